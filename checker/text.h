@@ -1,0 +1,49 @@
+// Texts, positions and character classes shared by every rule.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace lirn {
+
+using Text = std::u16string;
+using TextView = std::u16string_view;
+
+// A read outside 1..n gives NoChar: it is in no class and equals no character,
+// not even U+0000, which an entry may hold.
+inline constexpr int NoChar = -1;
+
+// The character at 1-based position i, or NoChar.
+constexpr int At(TextView t, std::ptrdiff_t i) noexcept {
+    return i >= 1 && static_cast<std::size_t>(i) <= t.size() ? static_cast<int>(t[static_cast<std::size_t>(i - 1)])
+                                                             : NoChar;
+}
+
+// Whether c occurs in the class text.
+constexpr bool In(TextView cls, int c) noexcept {
+    return c != NoChar && cls.find(static_cast<char16_t>(c)) != TextView::npos;
+}
+
+inline constexpr TextView OperandChars = u"0123456789ABCDEFGHK.xyz";
+inline constexpr TextView SignChars = u"+-";
+inline constexpr TextView OperatorChars = u"+-\u00B7:/\\=";
+inline constexpr TextView ParenChars = u"()";
+inline constexpr TextView OperationChars = u"+-\u00B7:/\\";
+inline constexpr TextView EqualsChar = u"=";
+inline constexpr TextView RunEndChars = u"+-\u00B7:/\\()=";
+
+inline constexpr char16_t Blank = u' ';
+inline constexpr char16_t Unknown = u'x';
+
+// Decimal form of a count, as the text operations pass numbers.
+Text DecimalText(long long value);
+
+// The text before the first "=" and the text after it (all of t when there is none).
+struct SideHalves {
+    TextView left;
+    TextView right;
+};
+SideHalves LeftRightHalves(TextView t) noexcept;
+
+}  // namespace lirn

@@ -1,0 +1,125 @@
+// lirn-check: the checker's messages for entries given as arguments or read line by line.
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include <utf8.h>
+
+#include "check_run.h"
+
+namespace {
+
+constexpr int kAllRight = 0;
+constexpr int kSomeWrong = 1;
+constexpr int kUsageOrInput = 2;
+
+constexpr char kHelp[] =
+    "Usage: lirn-check [--] [TEXT...]\n"
+    "Checks each TEXT, an equation in x, against the writing rules and prints\n"
+    "its message on a line of its own. With no TEXT, checks every line of\n"
+    "standard input (UTF-8) instead.\n"
+    "\n"
+    "  -h, --help     show this help and exit\n"
+    "      --version  show the version and exit\n"
+    "  --             end of options; every later argument is a TEXT\n"
+    "\n"
+    "Options are only read before the first TEXT, so a TEXT may begin with '-'.\n"
+    "Exit status: 0 when every TEXT is written right, 1 when at least one breaks\n"
+    "a rule, 2 on input that is not valid UTF-8.\n";
+
+// Checks entries and writes their messages as UTF-8 lines; only 30 messages
+// exist, so each is encoded once.
+class Checker {
+public:
+    // False when the bytes are not valid UTF-8.
+    bool CheckLine(std::string_view bytes) {
+        if (utf8::find_invalid(bytes.begin(), bytes.end()) != bytes.end()) return false;
+        entry_.clear();
+        utf8::unchecked::utf8to16(bytes.begin(), bytes.end(), std::back_inserter(entry_));
+        const std::u16string message = lirn::CheckEquation(entry_);
+        if (message != lirn::VerdictText) anyWrong_ = true;
+        auto [it, added] = encoded_.try_emplace(message);
+        if (added) {
+            utf8::unchecked::utf16to8(message.begin(), message.end(), std::back_inserter(it->second));
+            it->second.push_back('\n');
+        }
+        std::fwrite(it->second.data(), 1, it->second.size(), stdout);
+        return true;
+    }
+
+    int Status() const { return anyWrong_ ? kSomeWrong : kAllRight; }
+
+private:
+    std::u16string entry_;
+    std::unordered_map<std::u16string, std::string> encoded_;
+    bool anyWrong_ = false;
+};
+
+int Fail(const char* what, unsigned long long n) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "lirn-check: %s %llu: not valid UTF-8\n", what, n);
+    return kUsageOrInput;
+}
+
+int CheckStandardInput(Checker& checker) {
+    std::string pending;
+    char chunk[1 << 16];
+    unsigned long long lineNumber = 0;
+    auto line = [&](std::string_view bytes) {
+        ++lineNumber;
+        if (!bytes.empty() && bytes.back() == '\r') bytes.remove_suffix(1);
+        return checker.CheckLine(bytes);
+    };
+    for (;;) {
+        const std::size_t got = std::fread(chunk, 1, sizeof chunk, stdin);
+        if (got == 0) break;
+        // Only the new bytes are searched, so a long line costs linear time.
+        std::size_t begin = 0;
+        std::size_t from = pending.size();
+        pending.append(chunk, got);
+        for (std::size_t lf; (lf = pending.find('\n', from)) != std::string::npos; begin = from = lf + 1) {
+            if (!line(std::string_view(pending).substr(begin, lf - begin))) return Fail("line", lineNumber);
+        }
+        pending.erase(0, begin);
+    }
+    // A last line without LF still counts; a CR of its own is not a line ending.
+    if (!pending.empty()) {
+        ++lineNumber;
+        if (!checker.CheckLine(pending)) return Fail("line", lineNumber);
+    }
+    return checker.Status();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    static char outBuffer[1 << 16];
+    std::setvbuf(stdout, outBuffer, _IOFBF, sizeof outBuffer);
+
+    int first = 1;
+    for (; first < argc; ++first) {
+        const std::string_view arg = argv[first];
+        if (arg == "--") {
+            ++first;
+            break;
+        }
+        if (arg == "-h" || arg == "--help") {
+            std::fputs(kHelp, stdout);
+            return kAllRight;
+        }
+        if (arg == "--version") {
+            std::fputs("lirn-check " LIRN_VERSION "\n", stdout);
+            return kAllRight;
+        }
+        break;
+    }
+
+    Checker checker;
+    if (first >= argc) return CheckStandardInput(checker);
+    for (int i = first; i < argc; ++i) {
+        if (!checker.CheckLine(argv[i])) return Fail("argument", static_cast<unsigned long long>(i - first + 1));
+    }
+    return checker.Status();
+}
