@@ -4,7 +4,9 @@
 #include <iterator>
 
 #include "counting_rules.h"
+#include "mixing_rules.h"
 #include "operand_rules.h"
+#include "paren_table.h"
 #include "placement_rules.h"
 
 namespace lirn {
@@ -61,6 +63,12 @@ constexpr RuleStep kRuleTable[] = {
     {"R16", [](Run& r) { return CheckParenAdjacency(r.equationText); }},
     {"R17-R18", [](Run& r) { return CheckOperandFragments(r.equationText); }},
     {"R19", [](Run& r) { return CheckParenthesisedHalf(r.equationText); }},
+    {"R20", [](Run& r) { return CheckDoubledParens(r.equationText); }},
+    {"halves", [](Run& r) {
+         r.halves = SplitHalfViews(r.equationText);
+         return TextView{};
+     }},
+    {"R21", [](Run& r) { return CheckOperationMixing(r.halves.unknownHalf, r.halves.knownHalf); }},
 };
 
 }  // namespace

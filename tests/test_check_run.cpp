@@ -58,6 +58,10 @@ INSTANTIATE_TEST_SUITE_P(
         {u"x=3(5)", u"Alltid `(` dersom parentes står til høyre for tall."},           // R16 over R17
         {u"x2=(5)", u"Det skal ikke være parentes kring tall."},                        // R17 over R18 over R19
         {u"12x=(-5)", u"Virkerer kan ikke brukes som enkelttal i tall."},              // R18 over R19
+        {u"x+1=((-5))", u"Det skal ikke være parentes kring halvlirn med kun ett kest."},  // R19 over R20
+        {u"(-5)=((x+1))·2+3", u"Det skal ikke være parentes kring halvlirn med kun ett kest."},  // R19 over R20, R21
+        {u"((x+1))·2+3=4", u"Lirnet kan ikke inneholde tvefoldige parenteser."},       // R20 over R21
+        {u"(x+1)·((2+3))=4+5·6", u"Lirnet kan ikke inneholde tvefoldige parenteser."}, // R20 over R21 in the other half
     }));
 
 TEST(CheckEquation, AcceptsTypicalEquations) {

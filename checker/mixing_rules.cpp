@@ -1,0 +1,133 @@
+#include "mixing_rules.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace lirn {
+namespace {
+
+constexpr TextView kAddingMixed =
+    u"Tillegging ogell fratrekking kan ikke stå sammen med andre gjerninger enn seg selv innbyrdes det samme laget.";
+constexpr TextView kMultiplyingMixed =
+    u"Ganging kan ikke stå sammen med andre gjerningar enn seg selv innbyrdes det samme laget.";
+constexpr TextView kDividingMixed = u"Deling kan ikke stå sammen med andre gjerningar innbyrdes det samme laget.";
+constexpr TextView kRaisingMixed = u"Opphøying kan ikke stå sammen med andre gjerningar innbyrdes det samme laget.";
+
+// One bit per operation character.
+enum : std::uint8_t { kPlus = 1, kMinus = 2, kTimes = 4, kDivide = 8, kRaise = 16, kLower = 32 };
+
+std::uint8_t OperationBit(char16_t c) {
+    switch (c) {
+        case u'+': return kPlus;
+        case u'-': return kMinus;
+        case u'\u00B7': return kTimes;
+        case u':': return kDivide;
+        case u'/': return kRaise;
+        case u'\\': return kLower;
+        default: return 0;
+    }
+}
+
+// The message of the first of the four tests that holds for an operation set.
+TextView MixMessage(std::uint8_t s) {
+    constexpr std::uint8_t all = kPlus | kMinus | kTimes | kDivide | kRaise | kLower;
+    if ((s & (kPlus | kMinus)) && (s & (kTimes | kDivide | kRaise | kLower))) return kAddingMixed;
+    if ((s & kTimes) && (s & (all & ~kTimes))) return kMultiplyingMixed;
+    if ((s & kDivide) && (s & (all & ~kDivide))) return kDividingMixed;
+    if ((s & kRaise) && (s & (all & ~kRaise))) return kRaisingMixed;
+    return {};
+}
+
+// What a group has seen of its own content so far. A sign right after "(" or
+// right after an operator is a sign, not an operation; the character after such
+// a dropped sign is always taken as it stands.
+struct GroupState {
+    std::ptrdiff_t depth;
+    std::size_t openIndex;
+    bool atStart = true;
+    bool afterOperator = false;
+    std::uint8_t operations = 0;
+
+    // Feeds one character that stands directly in the group ('#' for a nested group);
+    // returns the operation character it counts as, or 0.
+    char16_t Take(char16_t c) {
+        const bool sign = In(SignChars, c);
+        const bool dropped = (atStart || afterOperator) && sign;
+        atStart = false;
+        if (dropped) {
+            afterOperator = false;
+            return 0;
+        }
+        afterOperator = In(OperatorChars, c);
+        if (const std::uint8_t bit = OperationBit(c)) {
+            operations |= bit;
+            return c;
+        }
+        return 0;
+    }
+};
+
+struct MixFinding {
+    TextView message;
+    std::ptrdiff_t depth = 0;
+    std::size_t openIndex = 0;
+};
+
+// Walks "(" + half + ")" once. Groups of depth 1 or more are judged when they close;
+// the deepest failing group wins, and the leftmost among equals, as a depth-by-depth
+// walk from the deepest level would meet it first.
+TextView FirstMixInHalf(TextView half) {
+    std::vector<GroupState> open;
+    std::ptrdiff_t level = 0;  // opened minus closed parentheses so far
+    MixFinding best;
+    const std::size_t n = half.size() + 2;
+    for (std::size_t i = 0; i < n; ++i) {
+        const char16_t c = i == 0 ? u'(' : i == n - 1 ? u')' : half[i - 1];
+        if (c == u'(') {
+            if (!open.empty()) open.back().Take(u'#');
+            open.push_back(GroupState{level + 1, i});
+            ++level;
+        } else if (c == u')') {
+            --level;
+            if (open.empty()) continue;  // closes nothing: what follows lies outside every group
+            const GroupState g = open.back();
+            open.pop_back();
+            if (g.depth < 1) continue;  // depths below 1 are never visited
+            const TextView message = MixMessage(g.operations);
+            if (!message.empty() && (best.message.empty() || g.depth > best.depth ||
+                                     (g.depth == best.depth && g.openIndex < best.openIndex)))
+                best = {message, g.depth, g.openIndex};
+        } else if (!open.empty()) {
+            open.back().Take(c);
+        }
+    }
+    return best.message;
+}
+
+}  // namespace
+
+Text GroupOperations(TextView group) {
+    Text s;
+    if (group.size() < 2) return s;
+    GroupState g{1, 0};
+    std::ptrdiff_t nested = 0;
+    for (std::size_t i = 1; i + 1 < group.size(); ++i) {
+        const char16_t c = group[i];
+        if (c == u'(') {
+            if (nested++ == 0) g.Take(u'#');
+        } else if (c == u')') {
+            if (nested > 0) --nested;
+        } else if (nested == 0) {
+            if (const char16_t op = g.Take(c)) s.push_back(op);
+        }
+    }
+    return s;
+}
+
+// Rejects a group whose own operations mix kinds: x+2·3=5 fails, x+(2·3)=5 passes.
+TextView CheckOperationMixing(TextView unknownHalf, TextView knownHalf) {
+    if (const TextView m = FirstMixInHalf(unknownHalf); !m.empty()) return m;
+    return FirstMixInHalf(knownHalf);
+}
+
+}  // namespace lirn
