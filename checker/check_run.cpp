@@ -74,9 +74,8 @@ constexpr RuleStep kRuleTable[] = {
 }  // namespace
 
 Text RemoveBlanks(TextView entryText) {
-    Text out;
-    out.reserve(entryText.size());
-    std::remove_copy(entryText.begin(), entryText.end(), std::back_inserter(out), Blank);
+    Text out(entryText.size(), u'\0');
+    out.resize(static_cast<std::size_t>(std::remove_copy(entryText.begin(), entryText.end(), out.begin(), Blank) - out.begin()));
     return out;
 }
 

@@ -12,8 +12,8 @@ constexpr TextView kPermitted = u"Bruk kun tegnene; x0123456789.+-·:/\\=().";
 constexpr TextView kBalancedWhole = u"Det skal være like mange `(` som `)` i lirnet.";
 constexpr TextView kBalancedHalves = u"Det skal være like mange `(` som `)` i hvert halvlirn.";
 
-constexpr TextView kNumberChars = u"0123456789.";
-constexpr TextView kPermittedChars = u"x0123456789.+-·:/\\=()";
+constexpr CharClass kNumberChars{u"0123456789."};
+constexpr CharClass kPermittedChars{u"x0123456789.+-·:/\\=()"};
 
 std::ptrdiff_t Count(TextView t, char16_t c) { return std::count(t.begin(), t.end(), c); }
 
@@ -33,12 +33,16 @@ TextView CheckOneUnknown(TextView equationText) {
 
 // Rejects a text with no digit and no decimal point: x=y fails, x=. passes.
 TextView CheckHasNumber(TextView equationText) {
-    return equationText.find_first_of(kNumberChars) == TextView::npos ? kHasNumber : TextView{};
+    return std::none_of(equationText.begin(), equationText.end(), [](char16_t c) { return In(kNumberChars, c); })
+               ? kHasNumber
+               : TextView{};
 }
 
 // Rejects any character outside the 21 permitted ones: x=2,5 fails, x=2.5 passes.
 TextView CheckPermittedChars(TextView equationText) {
-    return equationText.find_first_not_of(kPermittedChars) == TextView::npos ? TextView{} : kPermitted;
+    return std::all_of(equationText.begin(), equationText.end(), [](char16_t c) { return In(kPermittedChars, c); })
+               ? TextView{}
+               : kPermitted;
 }
 
 // Rejects unequal numbers of "(" and ")" in the whole text: 2·x=(4 fails, (x)=4 passes.

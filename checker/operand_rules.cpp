@@ -10,13 +10,13 @@ constexpr TextView kParenAroundNumber = u"Det skal ikke være parentes kring tal
 constexpr TextView kUnknownAsDigit = u"Virkerer kan ikke brukes som enkelttal i tall.";
 constexpr TextView kParenAroundHalf = u"Det skal ikke være parentes kring halvlirn med kun ett kest.";
 
-constexpr TextView kScanChars = u"0123456789.x";
+constexpr CharClass kScanChars{u"0123456789.x"};
 
 using Pos = std::ptrdiff_t;
 
 // Calls f(run) for every maximal run of class characters, left to right.
-template <class F>
-void ForEachRun(TextView classText, TextView text, F f) {
+template <class Class, class F>
+void ForEachRun(const Class& classText, TextView text, F f) {
     std::size_t i = 0;
     while (i < text.size()) {
         if (!In(classText, text[i])) {
@@ -29,31 +29,46 @@ void ForEachRun(TextView classText, TextView text, F f) {
     }
 }
 
-long long RunCount(TextView classText, TextView text) {
+template <class Class>
+long long RunCount(const Class& classText, TextView text) {
     long long count = 0;
     ForEachRun(classText, text, [&](TextView) { ++count; });
     return count;
 }
 
-// Walks the stretches of the operand scan; f(start, end, fragment) returns false to stop.
-// The fragment buffer is reused from stretch to stretch.
+// What the rules need of one stretch's fragment, without building it.
+struct Stretch {
+    Pos start;
+    Pos end;
+    Pos collected;  // the fragment is two characters longer
+    bool hasUnknown;
+    int before;
+    int last;
+};
+
+// Walks the stretches of the operand scan; f(stretch) returns false to stop.
 template <class F>
 void ForEachStretch(TextView w, F f) {
     const Pos length = static_cast<Pos>(w.size());
     if (length < 2) return;
-    Text fragment;
     Pos s = 2;  // the first stretch is always made; later ones start before the last position
     do {
-        fragment.assign(1, static_cast<char16_t>(At(w, s - 1)));
-        Pos p = s;
-        for (;; ++p) {
+        Stretch st{s, s, 0, false, At(w, s - 1), NoChar};
+        for (Pos p = s;; ++p) {
             const int c = At(w, p);
-            if (In(kScanChars, c)) fragment.push_back(static_cast<char16_t>(c));
-            if (In(RunEndChars, c) || p == length) break;
+            if (In(kScanChars, c)) {
+                ++st.collected;
+                st.hasUnknown |= c == Unknown;
+            }
+            if (In(RunEndChars, c) || p == length) {
+                st.end = p;
+                st.last = c;
+                break;
+            }
         }
-        fragment.push_back(static_cast<char16_t>(At(w, p)));
-        if (!f(s, p, TextView{fragment})) return;
-        s = p + 1;
+        st.hasUnknown |= st.before == Unknown || st.last == Unknown;
+        if (!f(st)) return;
+        s = st.end + 1;
     } while (s < length);
 }
 
@@ -72,8 +87,13 @@ Text CountOperandRuns(TextView classText, TextView text) { return DecimalText(Ru
 
 std::vector<ScanStretch> OperandScan(TextView text) {
     std::vector<ScanStretch> stretches;
-    ForEachStretch(text, [&](Pos s, Pos e, TextView fragment) {
-        stretches.push_back({s, e, Text{fragment}});
+    ForEachStretch(text, [&](const Stretch& st) {
+        Text fragment(1, static_cast<char16_t>(st.before));
+        for (Pos p = st.start; p <= st.end; ++p) {
+            if (In(kScanChars, At(text, p))) fragment.push_back(text[static_cast<std::size_t>(p - 1)]);
+        }
+        fragment.push_back(static_cast<char16_t>(st.last));
+        stretches.push_back({st.start, st.end, std::move(fragment)});
         return true;
     });
     return stretches;
@@ -97,10 +117,11 @@ TextView CheckDecimalPoints(TextView equationText) {
 // Rejects parentheses around a bare number and x used as a digit: x=(5) and 12x=5 fail, 2x=5 passes.
 TextView CheckOperandFragments(TextView equationText) {
     TextView verdict;
-    ForEachStretch(equationText, [&](Pos, Pos, TextView fragment) {
-        if (fragment.size() > 1 && fragment.front() == u'(' && fragment.back() == u')')
+    ForEachStretch(equationText, [&](const Stretch& st) {
+        const Pos fragmentLength = st.collected + 2;
+        if (fragmentLength > 1 && st.before == u'(' && st.last == u')')
             verdict = kParenAroundNumber;
-        else if (fragment.size() > 3 && fragment.find(Unknown) != TextView::npos)
+        else if (fragmentLength > 3 && st.hasUnknown)
             verdict = kUnknownAsDigit;
         return verdict.empty();
     });
@@ -117,7 +138,9 @@ TextView CheckParenthesisedHalf(TextView equationText) {
     const long long leftRuns = RunCount(OperandChars, left);
     const long long rightRuns = RunCount(OperandChars, right);
     TextView verdict;
-    ForEachStretch(w, [&](Pos s, Pos e, TextView) {
+    ForEachStretch(w, [&](const Stretch& st) {
+        const Pos s = st.start;
+        const Pos e = st.end;
         const long long runs = e < q ? leftRuns : rightRuns;
         if (At(w, e - 3) == u'(' && In(SignChars, At(w, s - 1)) && At(w, e) == u')' && runs == 1)
             verdict = kParenAroundHalf;

@@ -1,5 +1,7 @@
 #include "placement_rules.h"
 
+#include <iterator>
+
 namespace lirn {
 namespace {
 
@@ -30,7 +32,6 @@ bool TwoSignsAfter(TextView t, Pos p) {
 // One adjacency scan of R16: every inner position whose character is of the
 // scan's kind gets its left test, then its right test.
 struct AdjacencyScan {
-    bool (*kind)(int c);
     int leftNeighbour;   // NoChar: no left test
     TextView leftMessage;
     int rightNeighbour;  // NoChar: no right test
@@ -38,11 +39,20 @@ struct AdjacencyScan {
 };
 
 constexpr AdjacencyScan kAdjacencyScans[] = {
-    {[](int c) { return In(OperandChars, c); }, u')', kParenLeftOfNumber, u'(', kParenRightOfNumber},
-    {[](int c) { return In(NonSignOperationChars, c); }, u'(', kParenLeftOfOperation, u')', kParenRightOfOperation},
-    {[](int c) { return c == u'('; }, u')', kParenLeftOfParen, u')', kParenRightOfParen},
-    {[](int c) { return c == u')'; }, u'(', kParenLeftOfParen, NoChar, {}},
+    {u')', kParenLeftOfNumber, u'(', kParenRightOfNumber},           // a number
+    {u'(', kParenLeftOfOperation, u')', kParenRightOfOperation},     // an operation other than a sign
+    {u')', kParenLeftOfParen, u')', kParenRightOfParen},             // "("
+    {u'(', kParenLeftOfParen, NoChar, {}},                           // ")"
 };
+
+// Which scan of R16 looks at c, or -1.
+int AdjacencyScanOf(int c) {
+    if (In(OperandChars, c)) return 0;
+    if (In(NonSignOperationChars, c)) return 1;
+    if (c == u'(') return 2;
+    if (c == u')') return 3;
+    return -1;
+}
 
 }  // namespace
 
@@ -114,14 +124,23 @@ TextView CheckOpeningFirst(TextView equationText) {
 
 // Rejects a parenthesis of the wrong kind beside a number, an operation or a parenthesis: x=3(2+1) fails, x=3·(2+1) passes.
 TextView CheckParenAdjacency(TextView equationText) {
+    // The four scans run one after the other; one pass that keeps each scan's
+    // first finding gives the same answer.
     const TextView& t = equationText;
     const Pos n = Length(t);
-    for (const AdjacencyScan& scan : kAdjacencyScans) {
-        for (Pos i = 2; i <= n - 1; ++i) {
-            if (!scan.kind(At(t, i))) continue;
-            if (scan.leftNeighbour != NoChar && At(t, i - 1) == scan.leftNeighbour) return scan.leftMessage;
-            if (scan.rightNeighbour != NoChar && At(t, i + 1) == scan.rightNeighbour) return scan.rightMessage;
-        }
+    TextView found[std::size(kAdjacencyScans)];
+    for (Pos i = 2; i <= n - 1; ++i) {
+        const int k = AdjacencyScanOf(At(t, i));
+        if (k < 0 || !found[k].empty()) continue;
+        const AdjacencyScan& scan = kAdjacencyScans[k];
+        if (scan.leftNeighbour != NoChar && At(t, i - 1) == scan.leftNeighbour)
+            found[k] = scan.leftMessage;
+        else if (scan.rightNeighbour != NoChar && At(t, i + 1) == scan.rightNeighbour)
+            found[k] = scan.rightMessage;
+        if (k == 0 && !found[0].empty()) return found[0];  // nothing can come before the first scan
+    }
+    for (const TextView message : found) {
+        if (!message.empty()) return message;
     }
     return {};
 }

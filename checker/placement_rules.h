@@ -5,9 +5,9 @@
 
 namespace lirn {
 
-inline constexpr TextView HalfStartChars = u"+-(0123456789x";
-inline constexpr TextView HalfEndChars = u")0123456789x";
-inline constexpr TextView NonSignOperationChars = u"·:/\\";
+inline constexpr CharClass HalfStartChars{u"+-(0123456789x"};
+inline constexpr CharClass HalfEndChars{u")0123456789x"};
+inline constexpr CharClass NonSignOperationChars{u"·:/\\"};
 
 // Each rule returns its message, or an empty view when the text passes.
 TextView CheckLoneOperations(TextView equationText);                           // R7

@@ -1,6 +1,7 @@
 // Texts, positions and character classes shared by every rule.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -25,13 +26,36 @@ constexpr bool In(TextView cls, int c) noexcept {
     return c != NoChar && cls.find(static_cast<char16_t>(c)) != TextView::npos;
 }
 
-inline constexpr TextView OperandChars = u"0123456789ABCDEFGHK.xyz";
-inline constexpr TextView SignChars = u"+-";
-inline constexpr TextView OperatorChars = u"+-\u00B7:/\\=";
-inline constexpr TextView ParenChars = u"()";
-inline constexpr TextView OperationChars = u"+-\u00B7:/\\";
-inline constexpr TextView EqualsChar = u"=";
-inline constexpr TextView RunEndChars = u"+-\u00B7:/\\()=";
+// A class text with a lookup table beside it: the rules ask "is it in the class"
+// for every character of entries up to 32,767 long. Every class character is Latin-1.
+class CharClass {
+public:
+    consteval explicit CharClass(TextView chars) : text_(chars) {
+        for (char16_t c : chars) {
+            if (c >= member_.size()) throw "class characters are Latin-1";
+            member_[c] = true;
+        }
+    }
+    constexpr TextView text() const noexcept { return text_; }
+    constexpr operator TextView() const noexcept { return text_; }
+    constexpr bool Has(int c) const noexcept {
+        return c >= 0 && static_cast<std::size_t>(c) < member_.size() && member_[static_cast<std::size_t>(c)];
+    }
+
+private:
+    TextView text_;
+    std::array<bool, 256> member_{};
+};
+
+constexpr bool In(const CharClass& cls, int c) noexcept { return cls.Has(c); }
+
+inline constexpr CharClass OperandChars{u"0123456789ABCDEFGHK.xyz"};
+inline constexpr CharClass SignChars{u"+-"};
+inline constexpr CharClass OperatorChars{u"+-\u00B7:/\\="};
+inline constexpr CharClass ParenChars{u"()"};
+inline constexpr CharClass OperationChars{u"+-\u00B7:/\\"};
+inline constexpr CharClass EqualsChar{u"="};
+inline constexpr CharClass RunEndChars{u"+-\u00B7:/\\()="};
 
 inline constexpr char16_t Blank = u' ';
 inline constexpr char16_t Unknown = u'x';
