@@ -33,7 +33,7 @@ HalfViews SplitHalfViews(TextView equationText) {
 
 // What one run shares between its steps.
 struct Run {
-    TextView equationText;
+    const Equation& equation;
     HalfViews halves;
 };
 
@@ -44,28 +44,28 @@ struct RuleStep {
 };
 
 constexpr RuleStep kRuleTable[] = {
-    {"R1", [](Run& r) { return CheckOneEquals(r.equationText); }},
-    {"R2", [](Run& r) { return CheckOneUnknown(r.equationText); }},
-    {"R3", [](Run& r) { return CheckHasNumber(r.equationText); }},
-    {"R4", [](Run& r) { return CheckPermittedChars(r.equationText); }},
-    {"R5", [](Run& r) { return CheckBalancedWhole(r.equationText); }},
-    {"R6", [](Run& r) { return CheckBalancedHalves(r.equationText); }},
-    {"R7", [](Run& r) { return CheckLoneOperations(r.equationText); }},
-    {"R8-R10", [](Run& r) { return CheckDecimalPoints(r.equationText); }},
+    {"R1", [](Run& r) { return CheckOneEquals(r.equation); }},
+    {"R2", [](Run& r) { return CheckOneUnknown(r.equation); }},
+    {"R3", [](Run& r) { return CheckHasNumber(r.equation); }},
+    {"R4", [](Run& r) { return CheckPermittedChars(r.equation); }},
+    {"R5", [](Run& r) { return CheckBalancedWhole(r.equation); }},
+    {"R6", [](Run& r) { return CheckBalancedHalves(r.equation); }},
+    {"R7", [](Run& r) { return CheckLoneOperations(r.equation); }},
+    {"R8-R10", [](Run& r) { return CheckDecimalPoints(r.equation); }},
     {"halves", [](Run& r) {
-         r.halves = SplitHalfViews(r.equationText);
+         r.halves = SplitHalfViews(r.equation.text());
          return TextView{};
      }},
     {"R11-R12", [](Run& r) { return CheckHalfBoundaries(r.halves.unknownHalf, r.halves.knownHalf); }},
-    {"R13", [](Run& r) { return CheckSignBetweenOpenings(r.equationText); }},
-    {"R14", [](Run& r) { return CheckSignBeforeFirstOperand(r.equationText); }},
-    {"R15", [](Run& r) { return CheckOpeningFirst(r.equationText); }},
-    {"R16", [](Run& r) { return CheckParenAdjacency(r.equationText); }},
-    {"R17-R18", [](Run& r) { return CheckOperandFragments(r.equationText); }},
-    {"R19", [](Run& r) { return CheckParenthesisedHalf(r.equationText); }},
-    {"R20", [](Run& r) { return CheckDoubledParens(r.equationText); }},
+    {"R13", [](Run& r) { return CheckSignBetweenOpenings(r.equation); }},
+    {"R14", [](Run& r) { return CheckSignBeforeFirstOperand(r.equation); }},
+    {"R15", [](Run& r) { return CheckOpeningFirst(r.equation); }},
+    {"R16", [](Run& r) { return CheckParenAdjacency(r.equation); }},
+    {"R17-R18", [](Run& r) { return CheckOperandFragments(r.equation); }},
+    {"R19", [](Run& r) { return CheckParenthesisedHalf(r.equation); }},
+    {"R20", [](Run& r) { return CheckDoubledParens(r.equation); }},
     {"halves", [](Run& r) {
-         r.halves = SplitHalfViews(r.equationText);
+         r.halves = SplitHalfViews(r.equation.text());
          return TextView{};
      }},
     {"R21", [](Run& r) { return CheckOperationMixing(r.halves.unknownHalf, r.halves.knownHalf); }},
@@ -86,7 +86,8 @@ Halves SplitHalves(TextView equationText) {
 
 Text CheckEquation(TextView entryText) {
     const Text equationText = RemoveBlanks(entryText);
-    Run run{equationText, {}};
+    const Equation equation(equationText);
+    Run run{equation, {}};
     for (const RuleStep& step : kRuleTable) {
         if (const TextView message = step.apply(run); !message.empty()) return Text{message};
     }

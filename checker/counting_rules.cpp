@@ -1,7 +1,5 @@
 #include "counting_rules.h"
 
-#include <algorithm>
-
 namespace lirn {
 namespace {
 
@@ -12,48 +10,50 @@ constexpr TextView kPermitted = u"Bruk kun tegnene; x0123456789.+-·:/\\=().";
 constexpr TextView kBalancedWhole = u"Det skal være like mange `(` som `)` i lirnet.";
 constexpr TextView kBalancedHalves = u"Det skal være like mange `(` som `)` i hvert halvlirn.";
 
-constexpr CharClass kNumberChars{u"0123456789."};
-constexpr CharClass kPermittedChars{u"x0123456789.+-·:/\\=()"};
+// How many positions from..to (1-based, inclusive) are in the class.
+Pos CountIn(const Equation& e, const CharClass& cls, Pos from, Pos to) {
+    Pos count = 0;
+    for (Pos i = from; i <= to; ++i) count += e.Is(i, cls);
+    return count;
+}
 
-std::ptrdiff_t Count(TextView t, char16_t c) { return std::count(t.begin(), t.end(), c); }
+Pos CountIn(const Equation& e, const CharClass& cls) { return CountIn(e, cls, 1, e.size()); }
 
-bool Balanced(TextView t) { return Count(t, u'(') == Count(t, u')'); }
+bool Balanced(const Equation& e, Pos from, Pos to) {
+    Pos excess = 0;
+    for (Pos i = from; i <= to; ++i) excess += e.Is(i, OpeningParen) - e.Is(i, ClosingParen);
+    return excess == 0;
+}
 
 }  // namespace
 
 // Rejects none or several "=": x=2=3 fails, x=2 passes.
-TextView CheckOneEquals(TextView equationText) {
-    return Count(equationText, u'=') == 1 ? TextView{} : kOneEquals;
-}
+TextView CheckOneEquals(const Equation& equation) { return CountIn(equation, EqualsChar) == 1 ? TextView{} : kOneEquals; }
 
 // Rejects none or several lower-case x: xx=1 and X=2 fail, 2x=4 passes.
-TextView CheckOneUnknown(TextView equationText) {
-    return Count(equationText, Unknown) == 1 ? TextView{} : kOneUnknown;
+TextView CheckOneUnknown(const Equation& equation) {
+    return CountIn(equation, UnknownChar) == 1 ? TextView{} : kOneUnknown;
 }
 
 // Rejects a text with no digit and no decimal point: x=y fails, x=. passes.
-TextView CheckHasNumber(TextView equationText) {
-    return std::none_of(equationText.begin(), equationText.end(), [](char16_t c) { return In(kNumberChars, c); })
-               ? kHasNumber
-               : TextView{};
-}
+TextView CheckHasNumber(const Equation& equation) { return CountIn(equation, NumberChars) == 0 ? kHasNumber : TextView{}; }
 
 // Rejects any character outside the 21 permitted ones: x=2,5 fails, x=2.5 passes.
-TextView CheckPermittedChars(TextView equationText) {
-    return std::all_of(equationText.begin(), equationText.end(), [](char16_t c) { return In(kPermittedChars, c); })
-               ? TextView{}
-               : kPermitted;
+TextView CheckPermittedChars(const Equation& equation) {
+    return CountIn(equation, PermittedChars) == equation.size() ? TextView{} : kPermitted;
 }
 
 // Rejects unequal numbers of "(" and ")" in the whole text: 2·x=(4 fails, (x)=4 passes.
-TextView CheckBalancedWhole(TextView equationText) {
-    return Balanced(equationText) ? TextView{} : kBalancedWhole;
+TextView CheckBalancedWhole(const Equation& equation) {
+    return Balanced(equation, 1, equation.size()) ? TextView{} : kBalancedWhole;
 }
 
 // Rejects a half with unequal numbers of "(" and ")": (2=x) fails, )2(=x passes.
-TextView CheckBalancedHalves(TextView equationText) {
-    const auto [left, right] = LeftRightHalves(equationText);
-    return Balanced(left) && Balanced(right) ? TextView{} : kBalancedHalves;
+TextView CheckBalancedHalves(const Equation& equation) {
+    const Pos q = equation.EqualsPos();
+    const bool balanced = q == 0 ? Balanced(equation, 1, equation.size())
+                                 : Balanced(equation, 1, q - 1) && Balanced(equation, q + 1, equation.size());
+    return balanced ? TextView{} : kBalancedHalves;
 }
 
 }  // namespace lirn

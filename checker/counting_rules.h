@@ -6,11 +6,11 @@
 namespace lirn {
 
 // Each rule returns its message, or an empty view when the text passes.
-TextView CheckOneEquals(TextView equationText);           // R1
-TextView CheckOneUnknown(TextView equationText);          // R2
-TextView CheckHasNumber(TextView equationText);           // R3
-TextView CheckPermittedChars(TextView equationText);      // R4
-TextView CheckBalancedWhole(TextView equationText);       // R5
-TextView CheckBalancedHalves(TextView equationText);      // R6
+TextView CheckOneEquals(const Equation& equation);       // R1
+TextView CheckOneUnknown(const Equation& equation);      // R2
+TextView CheckHasNumber(const Equation& equation);       // R3
+TextView CheckPermittedChars(const Equation& equation);  // R4
+TextView CheckBalancedWhole(const Equation& equation);   // R5
+TextView CheckBalancedHalves(const Equation& equation);  // R6
 
 }  // namespace lirn

@@ -1,5 +1,6 @@
 #include "mixing_rules.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -42,8 +43,8 @@ TextView MixMessage(std::uint8_t s) {
 // right after an operator is a sign, not an operation; the character after such
 // a dropped sign is always taken as it stands.
 struct GroupState {
-    std::ptrdiff_t depth;
-    std::size_t openIndex;
+    std::int32_t depth;
+    std::uint32_t openIndex;
     bool atStart = true;
     bool afterOperator = false;
     std::uint8_t operations = 0;
@@ -51,26 +52,24 @@ struct GroupState {
     // Feeds one character that stands directly in the group ('#' for a nested group);
     // returns the operation character it counts as, or 0.
     char16_t Take(char16_t c) {
-        const bool sign = In(SignChars, c);
-        const bool dropped = (atStart || afterOperator) && sign;
+        const std::uint16_t bits = ClassBits(c);
+        const bool dropped = (atStart || afterOperator) && (bits & SignChars.bit());
         atStart = false;
         if (dropped) {
             afterOperator = false;
             return 0;
         }
-        afterOperator = In(OperatorChars, c);
-        if (const std::uint8_t bit = OperationBit(c)) {
-            operations |= bit;
-            return c;
-        }
-        return 0;
+        afterOperator = (bits & OperatorChars.bit()) != 0;
+        if (!(bits & OperationChars.bit())) return 0;
+        operations |= OperationBit(c);
+        return c;
     }
 };
 
 struct MixFinding {
     TextView message;
-    std::ptrdiff_t depth = 0;
-    std::size_t openIndex = 0;
+    std::int32_t depth = 0;
+    std::uint32_t openIndex = 0;
 };
 
 // Walks "(" + half + ")" once. Groups of depth 1 or more are judged when they close;
@@ -78,14 +77,15 @@ struct MixFinding {
 // walk from the deepest level would meet it first.
 TextView FirstMixInHalf(TextView half) {
     std::vector<GroupState> open;
-    std::ptrdiff_t level = 0;  // opened minus closed parentheses so far
+    open.reserve(static_cast<std::size_t>(std::count(half.begin(), half.end(), u'(')) + 1);  // one allocation
+    std::int32_t level = 0;  // opened minus closed parentheses so far
     MixFinding best;
     const std::size_t n = half.size() + 2;
     for (std::size_t i = 0; i < n; ++i) {
         const char16_t c = i == 0 ? u'(' : i == n - 1 ? u')' : half[i - 1];
         if (c == u'(') {
             if (!open.empty()) open.back().Take(u'#');
-            open.push_back(GroupState{level + 1, i});
+            open.push_back(GroupState{level + 1, static_cast<std::uint32_t>(i)});
             ++level;
         } else if (c == u')') {
             --level;

@@ -10,29 +10,33 @@ constexpr TextView kParenAroundNumber = u"Det skal ikke være parentes kring tal
 constexpr TextView kUnknownAsDigit = u"Virkerer kan ikke brukes som enkelttal i tall.";
 constexpr TextView kParenAroundHalf = u"Det skal ikke være parentes kring halvlirn med kun ett kest.";
 
-constexpr CharClass kScanChars{u"0123456789.x"};
-
-using Pos = std::ptrdiff_t;
-
-// Calls f(run) for every maximal run of class characters, left to right.
-template <class Class, class F>
-void ForEachRun(const Class& classText, TextView text, F f) {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        if (!In(classText, text[i])) {
+// Calls f(first, last) with the 1-based bounds of every maximal run of positions
+// 1..n for which inClass holds, left to right; f returns false to stop.
+template <class InClass, class F>
+void ForEachRun(Pos n, InClass inClass, F f) {
+    Pos i = 1;
+    while (i <= n) {
+        if (!inClass(i)) {
             ++i;
             continue;
         }
-        const std::size_t begin = i;
-        while (i < text.size() && In(classText, text[i])) ++i;
-        f(text.substr(begin, i - begin));
+        const Pos first = i;
+        while (i <= n && inClass(i)) ++i;
+        if (!f(first, i - 1)) return;
     }
 }
 
-template <class Class>
-long long RunCount(const Class& classText, TextView text) {
+long long RunCount(TextView classText, TextView text) {
     long long count = 0;
-    ForEachRun(classText, text, [&](TextView) { ++count; });
+    ForEachRun(static_cast<Pos>(text.size()), [&](Pos i) { return In(classText, text[static_cast<std::size_t>(i - 1)]); },
+               [&](Pos, Pos) { return ++count, true; });
+    return count;
+}
+
+// Operand runs of positions from..to of the equation.
+long long OperandRunCount(const Equation& e, Pos from, Pos to) {
+    long long count = 0;
+    for (Pos i = from; i <= to; ++i) count += e.Is(i, OperandChars) && (i == from || !e.Is(i - 1, OperandChars));
     return count;
 }
 
@@ -42,31 +46,31 @@ struct Stretch {
     Pos end;
     Pos collected;  // the fragment is two characters longer
     bool hasUnknown;
-    int before;
-    int last;
+    std::uint16_t before;  // class bits of the fragment's first and last characters
+    std::uint16_t last;
 };
 
 // Walks the stretches of the operand scan; f(stretch) returns false to stop.
 template <class F>
-void ForEachStretch(TextView w, F f) {
-    const Pos length = static_cast<Pos>(w.size());
+void ForEachStretch(const Equation& w, F f) {
+    const Pos length = w.size();
     if (length < 2) return;
     Pos s = 2;  // the first stretch is always made; later ones start before the last position
     do {
-        Stretch st{s, s, 0, false, At(w, s - 1), NoChar};
+        Stretch st{s, s, 0, false, w.Bits(s - 1), 0};
         for (Pos p = s;; ++p) {
-            const int c = At(w, p);
-            if (In(kScanChars, c)) {
+            const std::uint16_t bits = w.Bits(p);
+            if (bits & ScanChars.bit()) {
                 ++st.collected;
-                st.hasUnknown |= c == Unknown;
+                st.hasUnknown |= (bits & UnknownChar.bit()) != 0;
             }
-            if (In(RunEndChars, c) || p == length) {
+            if ((bits & RunEndChars.bit()) || p == length) {
                 st.end = p;
-                st.last = c;
+                st.last = bits;
                 break;
             }
         }
-        st.hasUnknown |= st.before == Unknown || st.last == Unknown;
+        st.hasUnknown |= ((st.before | st.last) & UnknownChar.bit()) != 0;
         if (!f(st)) return;
         s = st.end + 1;
     } while (s < length);
@@ -76,10 +80,12 @@ void ForEachStretch(TextView w, F f) {
 
 Text SplitOperandRuns(TextView classText, TextView text) {
     Text list;
-    ForEachRun(classText, text, [&](TextView run) {
-        list.append(run);
-        list.push_back(u'#');
-    });
+    ForEachRun(static_cast<Pos>(text.size()), [&](Pos i) { return In(classText, text[static_cast<std::size_t>(i - 1)]); },
+               [&](Pos first, Pos last) {
+                   list.append(text.substr(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(last - first + 1)));
+                   list.push_back(u'#');
+                   return true;
+               });
     return list;
 }
 
@@ -87,12 +93,13 @@ Text CountOperandRuns(TextView classText, TextView text) { return DecimalText(Ru
 
 std::vector<ScanStretch> OperandScan(TextView text) {
     std::vector<ScanStretch> stretches;
-    ForEachStretch(text, [&](const Stretch& st) {
-        Text fragment(1, static_cast<char16_t>(st.before));
+    const Equation w(text);
+    ForEachStretch(w, [&](const Stretch& st) {
+        Text fragment(1, text[static_cast<std::size_t>(st.start - 2)]);
         for (Pos p = st.start; p <= st.end; ++p) {
-            if (In(kScanChars, At(text, p))) fragment.push_back(text[static_cast<std::size_t>(p - 1)]);
+            if (w.Is(p, ScanChars)) fragment.push_back(text[static_cast<std::size_t>(p - 1)]);
         }
-        fragment.push_back(static_cast<char16_t>(st.last));
+        fragment.push_back(text[static_cast<std::size_t>(st.end - 1)]);
         stretches.push_back({st.start, st.end, std::move(fragment)});
         return true;
     });
@@ -100,26 +107,28 @@ std::vector<ScanStretch> OperandScan(TextView text) {
 }
 
 // Rejects a misplaced or second decimal point in an operand run, run by run: x=.5 and x=1.2.3 fail, x=1.5 passes.
-TextView CheckDecimalPoints(TextView equationText) {
+TextView CheckDecimalPoints(const Equation& equation) {
+    const TextView t = equation.text();
     TextView verdict;
-    ForEachRun(OperandChars, equationText, [&](TextView run) {
-        if (!verdict.empty()) return;
+    ForEachRun(equation.size(), [&](Pos i) { return equation.Is(i, OperandChars); }, [&](Pos first, Pos last) {
+        const TextView run = t.substr(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(last - first + 1));
         if (run.front() == u'.')
             verdict = kPointFirst;
         else if (run.back() == u'.')
             verdict = kPointLast;
-        else if (const auto first = run.find(u'.'); first != TextView::npos && run.find(u'.', first + 1) != TextView::npos)
+        else if (const auto point = run.find(u'.'); point != TextView::npos && run.find(u'.', point + 1) != TextView::npos)
             verdict = kOnePoint;
+        return verdict.empty();
     });
     return verdict;
 }
 
 // Rejects parentheses around a bare number and x used as a digit: x=(5) and 12x=5 fail, 2x=5 passes.
-TextView CheckOperandFragments(TextView equationText) {
+TextView CheckOperandFragments(const Equation& equation) {
     TextView verdict;
-    ForEachStretch(equationText, [&](const Stretch& st) {
+    ForEachStretch(equation, [&](const Stretch& st) {
         const Pos fragmentLength = st.collected + 2;
-        if (fragmentLength > 1 && st.before == u'(' && st.last == u')')
+        if (fragmentLength > 1 && (st.before & OpeningParen.bit()) && (st.last & ClosingParen.bit()))
             verdict = kParenAroundNumber;
         else if (fragmentLength > 3 && st.hasUnknown)
             verdict = kUnknownAsDigit;
@@ -129,20 +138,17 @@ TextView CheckOperandFragments(TextView equationText) {
 }
 
 // Rejects a signed single operand in parentheses as a whole half: x=(-5) fails, x=2·(-5) passes.
-TextView CheckParenthesisedHalf(TextView equationText) {
-    const TextView& w = equationText;
-    const auto eq = w.find(u'=');
-    const Pos q = eq == TextView::npos ? 0 : static_cast<Pos>(eq) + 1;
-    const auto [left, right] = LeftRightHalves(w);
+TextView CheckParenthesisedHalf(const Equation& equation) {
+    const Equation& w = equation;
+    const Pos q = w.EqualsPos();
     // Each half's runs are counted once, not once per stretch.
-    const long long leftRuns = RunCount(OperandChars, left);
-    const long long rightRuns = RunCount(OperandChars, right);
+    const long long leftRuns = OperandRunCount(w, 1, q == 0 ? w.size() : q - 1);
+    const long long rightRuns = q == 0 ? 0 : OperandRunCount(w, q + 1, w.size());
     TextView verdict;
     ForEachStretch(w, [&](const Stretch& st) {
-        const Pos s = st.start;
-        const Pos e = st.end;
-        const long long runs = e < q ? leftRuns : rightRuns;
-        if (At(w, e - 3) == u'(' && In(SignChars, At(w, s - 1)) && At(w, e) == u')' && runs == 1)
+        const long long runs = st.end < q ? leftRuns : rightRuns;
+        if (st.end - 3 >= 0 && w.Is(st.end - 3, OpeningParen) && (st.before & SignChars.bit()) &&
+            (st.last & ClosingParen.bit()) && runs == 1)
             verdict = kParenAroundHalf;
         return verdict.empty();
     });

@@ -27,8 +27,8 @@ struct ScanStretch {
 std::vector<ScanStretch> OperandScan(TextView text);
 
 // Each rule returns its message, or an empty view when the text passes.
-TextView CheckDecimalPoints(TextView equationText);     // R8, R9, R10
-TextView CheckOperandFragments(TextView equationText);  // R17, R18
-TextView CheckParenthesisedHalf(TextView equationText); // R19
+TextView CheckDecimalPoints(const Equation& equation);      // R8, R9, R10
+TextView CheckOperandFragments(const Equation& equation);   // R17, R18
+TextView CheckParenthesisedHalf(const Equation& equation);  // R19
 
 }  // namespace lirn

@@ -1,5 +1,6 @@
 #include "paren_table.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace lirn {
@@ -13,11 +14,12 @@ constexpr TextView kDoubledParens = u"Lirnet kan ikke inneholde tvefoldige paren
 // A pair of adjacent or once-separated openings whose inner one is closed by a ")" that
 // another ")" follows at once, all on one side of "=". The inner opening's match is the
 // ")" where the count of open parentheses first falls back, found for all with one stack.
-TextView CheckDoubledParens(TextView equationText) {
-    const TextView& w = equationText;
-    const auto eq = w.find(u'=');
-    const std::size_t q = eq == TextView::npos ? w.size() : eq;  // 0-based
+TextView CheckDoubledParens(const Equation& equation) {
+    const TextView w = equation.text();
+    const bool hasEquals = equation.EqualsPos() != 0;
+    const std::size_t q = static_cast<std::size_t>(equation.EqualsPos()) - 1;  // 0-based
     std::vector<std::size_t> open;
+    open.reserve(static_cast<std::size_t>(std::count(w.begin(), w.end(), u'(')));  // one allocation
     for (std::size_t i = 0; i < w.size(); ++i) {
         if (w[i] == u'(') {
             open.push_back(i);
@@ -33,7 +35,7 @@ TextView CheckDoubledParens(TextView equationText) {
             else
                 continue;
             const bool closedTwice = i + 1 < w.size() && w[i + 1] == u')';
-            const bool oneSide = eq == TextView::npos || q > i || q < outer;
+            const bool oneSide = !hasEquals || q > i || q < outer;
             if (closedTwice && oneSide) return kDoubledParens;
         }
     }

@@ -6,6 +6,6 @@
 namespace lirn {
 
 // R20: returns its message when two pairs of parentheses enclose one group, else an empty view.
-TextView CheckDoubledParens(TextView equationText);
+TextView CheckDoubledParens(const Equation& equation);
 
 }  // namespace lirn

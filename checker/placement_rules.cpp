@@ -18,55 +18,51 @@ constexpr TextView kParenRightOfOperation = u"Alltid `(` dersom parentes står t
 constexpr TextView kParenLeftOfParen = u"Alltid `(` dersom parentes står til venstre for `(`.";
 constexpr TextView kParenRightOfParen = u"Alltid `(` dersom parentes står til høyre for `(`.";
 
-using Pos = std::ptrdiff_t;
-
-Pos Length(TextView t) { return static_cast<Pos>(t.size()); }
-
-bool IsChar(int c, char16_t want) { return c == want; }
-
 // An operation followed by a sign: the start of a depth holding two signs.
-bool TwoSignsAfter(TextView t, Pos p) {
-    return In(OperationChars, At(t, p + 1)) && In(SignChars, At(t, p + 2));
-}
+bool TwoSignsAfter(const Equation& e, Pos p) { return e.Is(p + 1, OperationChars) && e.Is(p + 2, SignChars); }
 
 // One adjacency scan of R16: every inner position whose character is of the
 // scan's kind gets its left test, then its right test.
 struct AdjacencyScan {
-    int leftNeighbour;   // NoChar: no left test
+    std::uint16_t kind;
+    std::uint16_t leftNeighbour;   // 0: no left test
     TextView leftMessage;
-    int rightNeighbour;  // NoChar: no right test
+    std::uint16_t rightNeighbour;  // 0: no right test
     TextView rightMessage;
 };
 
 constexpr AdjacencyScan kAdjacencyScans[] = {
-    {u')', kParenLeftOfNumber, u'(', kParenRightOfNumber},           // a number
-    {u'(', kParenLeftOfOperation, u')', kParenRightOfOperation},     // an operation other than a sign
-    {u')', kParenLeftOfParen, u')', kParenRightOfParen},             // "("
-    {u'(', kParenLeftOfParen, NoChar, {}},                           // ")"
+    {OperandChars.bit(), ClosingParen.bit(), kParenLeftOfNumber, OpeningParen.bit(), kParenRightOfNumber},
+    {NonSignOperationChars.bit(), OpeningParen.bit(), kParenLeftOfOperation, ClosingParen.bit(), kParenRightOfOperation},
+    {OpeningParen.bit(), ClosingParen.bit(), kParenLeftOfParen, ClosingParen.bit(), kParenRightOfParen},
+    {ClosingParen.bit(), OpeningParen.bit(), kParenLeftOfParen, 0, {}},
 };
 
-// Which scan of R16 looks at c, or -1.
-int AdjacencyScanOf(int c) {
-    if (In(OperandChars, c)) return 0;
-    if (In(NonSignOperationChars, c)) return 1;
-    if (c == u'(') return 2;
-    if (c == u')') return 3;
-    return -1;
+// Whether the first "(" of positions from..to stands after its first ")",
+// a missing one counting as position 0.
+bool ClosingFirst(const Equation& e, Pos from, Pos to) {
+    Pos open = 0;
+    Pos close = 0;
+    for (Pos i = from; i <= to && (open == 0 || close == 0); ++i) {
+        if (open == 0 && e.Is(i, OpeningParen)) open = i;
+        if (close == 0 && e.Is(i, ClosingParen)) close = i;
+    }
+    return open > close;
 }
 
 }  // namespace
 
 // Rejects an operation followed by a second one, unless that is one sign: 2·--3 fails, 2·-3 passes.
-TextView CheckLoneOperations(TextView equationText) {
-    const TextView& t = equationText;
-    const Pos n = Length(t);
+TextView CheckLoneOperations(const Equation& equation) {
+    const Equation& e = equation;
+    const Pos n = e.size();
     if (n < 4) return {};
     for (Pos i = 2; i <= n - 2; ++i) {
-        if (!In(OperationChars, At(t, i)) || In(OperationChars, At(t, i - 1))) continue;
-        const int next = At(t, i + 1);
-        const int after = At(t, i + 2);
-        if ((In(SignChars, next) && In(OperationChars, after)) || (In(OperationChars, next) && In(OperationChars, after)) ||
-            (In(OperationChars, next) && !In(SignChars, next)))
+        if (!e.Is(i, OperationChars) || e.Is(i - 1, OperationChars)) continue;
+        const bool nextSign = e.Is(i + 1, SignChars);
+        const bool nextOperation = e.Is(i + 1, OperationChars);
+        const bool afterOperation = e.Is(i + 2, OperationChars);
+        if ((nextSign && afterOperation) || (nextOperation && afterOperation) || (nextOperation && !nextSign))
             return kLoneOperations;
     }
     return {};
@@ -83,61 +79,59 @@ TextView CheckHalfBoundaries(TextView unknownHalf, TextView knownHalf) {
 }
 
 // Rejects two signs framed by opening parentheses: (+-(x)=1 fails, (-(x))=1 passes.
-TextView CheckSignBetweenOpenings(TextView equationText) {
-    const TextView& t = equationText;
-    const Pos n = Length(t);
+TextView CheckSignBetweenOpenings(const Equation& equation) {
+    const Equation& e = equation;
+    const Pos n = e.size();
     if (n < 4) return {};
     for (Pos i = 2; i <= n - 2; ++i) {
-        if (In(SignChars, At(t, i)) && IsChar(At(t, i - 1), u'(') && In(SignChars, At(t, i + 1)) &&
-            IsChar(At(t, i + 2), u'('))
+        if (e.Is(i, SignChars) && e.Is(i - 1, OpeningParen) && e.Is(i + 1, SignChars) && e.Is(i + 2, OpeningParen))
             return kSignBetweenOpenings;
     }
     return {};
 }
 
 // Rejects two signs before the first operand of a depth: x=--3 fails, x=-3 passes.
-TextView CheckSignBeforeFirstOperand(TextView equationText) {
-    const TextView& t = equationText;
-    const Pos n = Length(t);
-    if (In(OperationChars, At(t, 1)) && In(SignChars, At(t, 2))) return kSignBeforeFirstOperand;
-    const auto eq = t.find(u'=');
-    const Pos p = eq == TextView::npos ? 0 : static_cast<Pos>(eq) + 1;
-    if (TwoSignsAfter(t, p)) return kSignBeforeFirstOperand;
-    for (Pos j = 1; j <= n - 2; ++j) {
-        if (IsChar(At(t, j), u'(') && TwoSignsAfter(t, j)) return kSignBeforeFirstOperand;
+TextView CheckSignBeforeFirstOperand(const Equation& equation) {
+    const Equation& e = equation;
+    if (TwoSignsAfter(e, 0)) return kSignBeforeFirstOperand;
+    if (TwoSignsAfter(e, e.EqualsPos())) return kSignBeforeFirstOperand;
+    for (Pos j = 1; j <= e.size() - 2; ++j) {
+        if (e.Is(j, OpeningParen) && TwoSignsAfter(e, j)) return kSignBeforeFirstOperand;
     }
     return {};
 }
 
 // Rejects a half whose first ")" comes before its first "(": x)+(3=5 fails, (x)+3=5 passes.
-TextView CheckOpeningFirst(TextView equationText) {
-    const auto [left, right] = LeftRightHalves(equationText);
-    for (const TextView half : {left, right}) {
-        const auto open = half.find(u'(');
-        const auto close = half.find(u')');
-        const Pos a = open == TextView::npos ? 0 : static_cast<Pos>(open) + 1;
-        const Pos b = close == TextView::npos ? 0 : static_cast<Pos>(close) + 1;
-        if (a > b) return kOpeningFirst;
-    }
-    return {};
+TextView CheckOpeningFirst(const Equation& equation) {
+    const Pos q = equation.EqualsPos();
+    const Pos n = equation.size();
+    const bool wrong = q == 0 ? ClosingFirst(equation, 1, n)
+                              : ClosingFirst(equation, 1, q - 1) || ClosingFirst(equation, q + 1, n);
+    return wrong ? kOpeningFirst : TextView{};
 }
 
 // Rejects a parenthesis of the wrong kind beside a number, an operation or a parenthesis: x=3(2+1) fails, x=3·(2+1) passes.
-TextView CheckParenAdjacency(TextView equationText) {
+TextView CheckParenAdjacency(const Equation& equation) {
     // The four scans run one after the other; one pass that keeps each scan's
     // first finding gives the same answer.
-    const TextView& t = equationText;
-    const Pos n = Length(t);
+    const Equation& e = equation;
+    const Pos n = e.size();
+    constexpr std::uint16_t anyKind =
+        OperandChars.bit() | NonSignOperationChars.bit() | OpeningParen.bit() | ClosingParen.bit();
     TextView found[std::size(kAdjacencyScans)];
     for (Pos i = 2; i <= n - 1; ++i) {
-        const int k = AdjacencyScanOf(At(t, i));
-        if (k < 0 || !found[k].empty()) continue;
+        const std::uint16_t bits = e.Bits(i);
+        if (!(bits & anyKind)) continue;
+        // The four kinds share no character.
+        std::size_t k = 0;
+        while (!(bits & kAdjacencyScans[k].kind)) ++k;
         const AdjacencyScan& scan = kAdjacencyScans[k];
-        if (scan.leftNeighbour != NoChar && At(t, i - 1) == scan.leftNeighbour)
+        if (!found[k].empty()) continue;
+        if (e.Bits(i - 1) & scan.leftNeighbour)
             found[k] = scan.leftMessage;
-        else if (scan.rightNeighbour != NoChar && At(t, i + 1) == scan.rightNeighbour)
+        else if (e.Bits(i + 1) & scan.rightNeighbour)
             found[k] = scan.rightMessage;
-        if (k == 0 && !found[0].empty()) return found[0];  // nothing can come before the first scan
+        if (!found[0].empty()) return found[0];  // nothing can come before the first scan
     }
     for (const TextView message : found) {
         if (!message.empty()) return message;

@@ -2,6 +2,21 @@
 
 namespace lirn {
 
+Equation::Equation(TextView text) : text_(text), bits_(text.size() + 3, 0) {
+    for (std::size_t i = 0; i < text.size(); ++i) bits_[i + 1] = ClassBits(text[i]);
+    const auto eq = text.find(u'=');
+    equalsPos_ = eq == TextView::npos ? 0 : static_cast<Pos>(eq) + 1;
+}
+
+// The text before the first "=" and the text after it; with no "=", all of it is the left half.
+TextView Equation::LeftHalf() const noexcept {
+    return equalsPos_ == 0 ? text_ : text_.substr(0, static_cast<std::size_t>(equalsPos_ - 1));
+}
+
+TextView Equation::RightHalf() const noexcept {
+    return equalsPos_ == 0 ? TextView{} : text_.substr(static_cast<std::size_t>(equalsPos_));
+}
+
 Text DecimalText(long long value) {
     Text out;
     const bool negative = value < 0;
@@ -12,12 +27,6 @@ Text DecimalText(long long value) {
     } while (v != 0);
     if (negative) out.insert(out.begin(), u'-');
     return out;
-}
-
-SideHalves LeftRightHalves(TextView t) noexcept {
-    const auto q = t.find(u'=');
-    if (q == TextView::npos) return {t, TextView{}};
-    return {t.substr(0, q), t.substr(q + 1)};
 }
 
 }  // namespace lirn

@@ -42,10 +42,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DoubledParens, LooksAtParenthesesOnlyOnOneSideOfTheEquals) {
     // Taken alone, without the earlier rules: "((" before "=" and "))" after it are no pair.
-    EXPECT_EQ(CheckDoubledParens(u"((x+1=2))"), u"");
-    EXPECT_EQ(Utf8(CheckDoubledParens(u"((x+1))=2")), Utf8(kDoubled));
-    EXPECT_EQ(CheckDoubledParens(u"x=2"), u"");
-    EXPECT_EQ(Utf8(CheckDoubledParens(u")((x))(=1")), Utf8(kDoubled));  // a leading ")" shifts every depth
+    EXPECT_EQ(CheckDoubledParens(Equation(u"((x+1=2))")), u"");
+    EXPECT_EQ(Utf8(CheckDoubledParens(Equation(u"((x+1))=2"))), Utf8(kDoubled));
+    EXPECT_EQ(CheckDoubledParens(Equation(u"x=2")), u"");
+    EXPECT_EQ(Utf8(CheckDoubledParens(Equation(u")((x))(=1"))), Utf8(kDoubled));  // a leading ")" shifts every depth
 }
 
 }  // namespace

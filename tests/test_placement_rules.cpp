@@ -102,10 +102,10 @@ TEST(HalfBoundaries, SkipAnEmptyHalfAndTestUnknownFirst) {
 }
 
 TEST(ParenAdjacency, ReportsEachPairByItsScan) {
-    EXPECT_EQ(Utf8(CheckParenAdjacency(u"x=(3)(4)")), Utf8(kLeftOfParen));   // )( by scan 3, left test
-    EXPECT_EQ(Utf8(CheckParenAdjacency(u"x+()=4")), Utf8(kRightOfParen));    // () by scan 3, right test
-    EXPECT_EQ(Utf8(CheckParenAdjacency(u"()+x=4")), Utf8(kLeftOfParen));     // () at 1 and 2: only scan 4 sees it
-    EXPECT_EQ(CheckParenAdjacency(u"(-3)=x"), u"");
+    EXPECT_EQ(Utf8(CheckParenAdjacency(Equation(u"x=(3)(4)"))), Utf8(kLeftOfParen));   // )( by scan 3, left test
+    EXPECT_EQ(Utf8(CheckParenAdjacency(Equation(u"x+()=4"))), Utf8(kRightOfParen));    // () by scan 3, right test
+    EXPECT_EQ(Utf8(CheckParenAdjacency(Equation(u"()+x=4"))), Utf8(kLeftOfParen));     // () at 1 and 2: only scan 4 sees it
+    EXPECT_EQ(CheckParenAdjacency(Equation(u"(-3)=x")), u"");
 }
 
 }  // namespace
