@@ -53,6 +53,31 @@ run_stdin "an encoded surrogate is invalid" 2 "" "lirn-check: line 1: not valid 
 run_stdin "a truncated sequence is invalid" 2 "$right$nl" "lirn-check: line 2: not valid UTF-8" 'x=1\nx=1\xE2\x82'
 run_stdin "the middle dot in UTF-8" 0 "$right$nl" "" '2\xC2\xB7x=4\n'
 
+# Limits: long lines, NUL bytes, garbage, a reader that stops early, a full disk.
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+python3 - "$tmp" <<'PY'
+import sys
+d = sys.argv[1]
+open(d + "/long", "wb").write(b"x=" + b"1" * (10 * 1024 * 1024) + b"\n" + b"(" * (10 * 1024 * 1024) + b"x=1\n")
+open(d + "/many", "wb").write(b"2x=4\n" * 300000)
+open(d + "/garbage", "wb").write(bytes(range(256)) * 64)
+PY
+out=$("$bin" < "$tmp/long"); s=$?
+check "a 10 MB line and a line of 10 MB parentheses" 1 "$right$nl""Det skal være like mange \`(\` som \`)\` i lirnet.$nl" "" "$s" "$out$nl" ""
+run_stdin "NUL inside a line is a character" 1 "Bruk kun tegnene; x0123456789.+-·:/\\=().$nl" "" 'x=\0001\n'
+run_stdin "binary garbage" 2 "" "lirn-check: line 1: not valid UTF-8" '\001\002\377\376\n'
+"$bin" < "$tmp/garbage" > /dev/null 2> "$tmp/err"; s=$?
+check "a garbage file stops at its first bad line" 2 "" "lirn-check: line 2: not valid UTF-8" "$s" "" "$(cat "$tmp/err")"
+first=$("$bin" < "$tmp/many" 2> "$tmp/err" | head -1)
+check "a reader that stops after one line" 0 "$right" "" 0 "$first" "$(cat "$tmp/err")"
+if [ -w /dev/full ]; then
+  "$bin" x=1 > /dev/full 2> "$tmp/err"; s=$?
+  check "a full disk is reported" 2 "" "lirn-check: cannot write the answers: No space left on device" "$s" "" "$(cat "$tmp/err")"
+fi
+"$bin" < "$tmp" > /dev/null 2> "$tmp/err"; s=$?
+check "a directory as input is reported" 2 "" "lirn-check: cannot read standard input: Is a directory" "$s" "" "$(cat "$tmp/err")"
+
 o=$("$bin" --help); s=$?
 case "$o" in "Usage: lirn-check"*) [ $s -eq 0 ] || { echo "FAIL: --help status $s"; fails=$((fails + 1)); } ;;
   *) echo "FAIL: --help prints: $o"; fails=$((fails + 1)) ;; esac

@@ -1,5 +1,8 @@
 // lirn-check: the checker's messages for entries given as arguments or read line by line.
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -27,7 +30,24 @@ constexpr char kHelp[] =
     "\n"
     "Options are only read before the first TEXT, so a TEXT may begin with '-'.\n"
     "Exit status: 0 when every TEXT is written right, 1 when at least one breaks\n"
-    "a rule, 2 on input that is not valid UTF-8.\n";
+    "a rule, 2 on input that is not valid UTF-8 or output that cannot be written.\n";
+
+// Standard output closed by the reader (as in "lirn-check < big | head -1") ends
+// the run quietly; any other write failure is reported.
+[[noreturn]] void OutputFailed() {
+    const int error = errno;
+    if (error != EPIPE) std::fprintf(stderr, "lirn-check: cannot write the answers: %s\n", std::strerror(error));
+    std::_Exit(kUsageOrInput);
+}
+
+void Write(const char* data, std::size_t size) {
+    if (std::fwrite(data, 1, size, stdout) != size) OutputFailed();
+}
+
+int Finish(int status) {
+    if (std::fflush(stdout) != 0) OutputFailed();
+    return status;
+}
 
 // Checks entries and writes their messages as UTF-8 lines; only 30 messages
 // exist, so each is encoded once.
@@ -45,7 +65,7 @@ public:
             utf8::unchecked::utf16to8(message.begin(), message.end(), std::back_inserter(it->second));
             it->second.push_back('\n');
         }
-        std::fwrite(it->second.data(), 1, it->second.size(), stdout);
+        Write(it->second.data(), it->second.size());
         return true;
     }
 
@@ -58,7 +78,7 @@ private:
 };
 
 int Fail(const char* what, unsigned long long n) {
-    std::fflush(stdout);
+    Finish(kUsageOrInput);
     std::fprintf(stderr, "lirn-check: %s %llu: not valid UTF-8\n", what, n);
     return kUsageOrInput;
 }
@@ -84,6 +104,12 @@ int CheckStandardInput(Checker& checker) {
         }
         pending.erase(0, begin);
     }
+    if (std::ferror(stdin)) {
+        const int error = errno;
+        Finish(kUsageOrInput);
+        std::fprintf(stderr, "lirn-check: cannot read standard input: %s\n", std::strerror(error));
+        return kUsageOrInput;
+    }
     // A last line without LF still counts; a CR of its own is not a line ending.
     if (!pending.empty()) {
         ++lineNumber;
@@ -97,6 +123,7 @@ int CheckStandardInput(Checker& checker) {
 int main(int argc, char** argv) {
     static char outBuffer[1 << 16];
     std::setvbuf(stdout, outBuffer, _IOFBF, sizeof outBuffer);
+    std::signal(SIGPIPE, SIG_IGN);
 
     int first = 1;
     for (; first < argc; ++first) {
@@ -106,20 +133,21 @@ int main(int argc, char** argv) {
             break;
         }
         if (arg == "-h" || arg == "--help") {
-            std::fputs(kHelp, stdout);
-            return kAllRight;
+            Write(kHelp, sizeof kHelp - 1);
+            return Finish(kAllRight);
         }
         if (arg == "--version") {
-            std::fputs("lirn-check " LIRN_VERSION "\n", stdout);
-            return kAllRight;
+            constexpr char version[] = "lirn-check " LIRN_VERSION "\n";
+            Write(version, sizeof version - 1);
+            return Finish(kAllRight);
         }
         break;
     }
 
     Checker checker;
-    if (first >= argc) return CheckStandardInput(checker);
+    if (first >= argc) return Finish(CheckStandardInput(checker));
     for (int i = first; i < argc; ++i) {
         if (!checker.CheckLine(argv[i])) return Fail("argument", static_cast<unsigned long long>(i - first + 1));
     }
-    return checker.Status();
+    return Finish(checker.Status());
 }
