@@ -5,6 +5,7 @@ set -euo pipefail
 LIRN_PACKAGES=(
   g++ cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev libutfcpp-dev
+  clang libclang-rt-14-dev
 )
 
 lirn_install_missing() {

@@ -1,0 +1,132 @@
+// The fast checker against the step-by-step reference, message for message, on generated entries.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "check_run.h"
+#include "entry_generator.h"
+#include "reference_check.h"
+#include "text_printing.h"
+
+namespace lirn {
+namespace {
+
+using testing::Utf8;
+
+// Every text a run can end with, in rule order; the last six come from R20, R21 and the verdict.
+constexpr std::array<std::u16string_view, 30> kResultTexts = {
+    u"Lirnet skal ha ett likhetstegn.",
+    u"Lirnet skal ha én nufe som x.",
+    u"Lirnet skal minst ha ett innfallig kest.",
+    u"Bruk kun tegnene; x0123456789.+-·:/\\=().",
+    u"Det skal være like mange `(` som `)` i lirnet.",
+    u"Det skal være like mange `(` som `)` i hvert halvlirn.",
+    u"Hver gjerning skal stå for seg selv, men kan ha et ejomtegn på høyresiden.",
+    u"Stikket skal ikke stå først i tall.",
+    u"Stikket skal ikke stå sist i tall.",
+    u"Det skal kun være ett stikk i tall.",
+    u"Ejom, tall eller begynnelsesparentes skal stå først i halvlirn.",
+    u"Tall eller endelsesparentes skal stå sist i halvlirn.",
+    u"Kun ett ejom mellom begynnelsesparenteser.",
+    u"Kun ett ejom fremfor første kest i lag.",
+    u"Alltid skal `(` stå før `)` i halvlirn.",
+    u"Alltid `(` dersom parentes står til venstre for tall.",
+    u"Alltid `(` dersom parentes står til høyre for tall.",
+    u"Alltid `(` dersom parentes står til venstre for gjerning.",
+    u"Alltid `(` dersom parentes står til høyre for gjerning.",
+    u"Alltid `(` dersom parentes står til venstre for `(`.",
+    u"Alltid `(` dersom parentes står til høyre for `(`.",
+    u"Det skal ikke være parentes kring tall.",
+    u"Virkerer kan ikke brukes som enkelttal i tall.",
+    u"Det skal ikke være parentes kring halvlirn med kun ett kest.",
+    u"Lirnet kan ikke inneholde tvefoldige parenteser.",
+    u"Tillegging ogell fratrekking kan ikke stå sammen med andre gjerninger enn seg selv innbyrdes det samme laget.",
+    u"Ganging kan ikke stå sammen med andre gjerningar enn seg selv innbyrdes det samme laget.",
+    u"Deling kan ikke stå sammen med andre gjerningar innbyrdes det samme laget.",
+    u"Opphøying kan ikke stå sammen med andre gjerningar innbyrdes det samme laget.",
+    u"Lirnet er rett.",
+};
+
+constexpr std::uint64_t kSeeds[] = {20240611, 7, 0x5EED};
+constexpr int kEntriesPerSeed = 40'000;
+constexpr int kMaxReported = 20;
+
+struct Outcomes {
+    std::u16string entry;
+    std::u16string checker;
+    std::u16string reference;
+};
+
+std::vector<Outcomes> ComputeOutcomes() {
+    std::vector<Outcomes> out;
+    for (const std::uint64_t seed : kSeeds) {
+        reference::EntryGenerator generator(seed);
+        for (int i = 0; i < kEntriesPerSeed; ++i) {
+            std::u16string entry = generator.Next();
+            Outcomes o{entry, CheckEquation(entry), reference::CheckEquationStepByStep(entry)};
+            out.push_back(std::move(o));
+        }
+    }
+    return out;
+}
+
+std::size_t IndexOf(std::u16string_view text) {
+    return static_cast<std::size_t>(std::find(kResultTexts.begin(), kResultTexts.end(), text) - kResultTexts.begin());
+}
+
+// Counts every difference and prints the first few.
+class Differences {
+public:
+    explicit Differences(const char* what) : what_(what) {}
+    int Count() const { return count_; }
+    void Add(const Outcomes& o, std::u16string_view expected) {
+        if (++count_ > kMaxReported) return;
+        ADD_FAILURE() << what_ << "\n  entry:     \"" << Utf8(o.entry) << "\"\n  checker:   " << Utf8(o.checker)
+                      << "\n  reference: " << Utf8(expected);
+    }
+
+private:
+    const char* what_;
+    int count_ = 0;
+};
+
+void CompareWithChecker(const std::vector<Outcomes>& outcomes) {
+    Differences differences("checker and reference differ");
+    for (const Outcomes& o : outcomes) {
+        if (o.checker != o.reference) differences.Add(o, o.reference);
+    }
+    EXPECT_EQ(differences.Count(), 0);
+}
+
+// Prints how many entries end with each text, and fails when a text is never reached or unknown.
+void CountResultTexts(const std::vector<Outcomes>& outcomes) {
+    std::array<int, kResultTexts.size()> counts{};
+    std::size_t longest = 0;
+    for (const Outcomes& o : outcomes) {
+        longest = std::max(longest, o.entry.size());
+        const std::size_t index = IndexOf(o.reference);
+        ASSERT_LT(index, kResultTexts.size()) << "unknown result \"" << Utf8(o.reference) << "\" for \""
+                                              << Utf8(o.entry) << "\"";
+        ++counts[index];
+    }
+    std::cout << "  " << outcomes.size() << " entries, the longest " << longest << " characters\n";
+    for (std::size_t i = 0; i < kResultTexts.size(); ++i) {
+        std::cout << "  " << counts[i] << "\t" << Utf8(kResultTexts[i]) << "\n";
+        EXPECT_GT(counts[i], 0) << "never reached: " << Utf8(kResultTexts[i]);
+    }
+}
+
+// One test, so that the entries are generated and checked once.
+TEST(Differential, CheckerMatchesStepByStepReference) {
+    const std::vector<Outcomes> outcomes = ComputeOutcomes();
+    CompareWithChecker(outcomes);
+    CountResultTexts(outcomes);
+}
+
+}  // namespace
+}  // namespace lirn

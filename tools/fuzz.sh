@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Builds the fuzz target with clang and the sanitizers in build-fuzz/, then fuzzes
+# for the given number of seconds (default 120) from a copy of fuzz/corpus.
+# Findings are written to build-fuzz/findings/; add each one to fuzz/corpus.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source tools/setup.sh
+lirn_install_missing
+seconds=${1:-120}
+if [ ! -f build-fuzz/CMakeCache.txt ]; then
+  CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DLIRN_FUZZ=ON -DLIRN_BUILD_TESTS=OFF -DLIRN_BUILD_BENCH=OFF -DLIRN_BUILD_UI=OFF
+fi
+cmake --build build-fuzz --target fuzz_check
+work=build-fuzz/corpus
+rm -rf "$work" && mkdir -p "$work" build-fuzz/findings
+cp fuzz/corpus/* "$work"/
+UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 build-fuzz/fuzz/fuzz_check \
+  -max_total_time="$seconds" -timeout=5 -max_len=256 -print_final_stats=1 \
+  -artifact_prefix=build-fuzz/findings/ "$work"

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds everything with gcc's address and undefined-behaviour sanitizers in
+# build-asan/ and runs every test there; any report fails the run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source tools/setup.sh
+lirn_install_missing
+if [ ! -f build-asan/CMakeCache.txt ]; then
+  cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLIRN_SANITIZE=ON -DLIRN_BUILD_BENCH=OFF
+fi
+cmake --build build-asan
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+ctest --test-dir build-asan --output-on-failure --timeout 900 -j "$(nproc)"
