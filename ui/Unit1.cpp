@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -52,6 +53,7 @@ constexpr int kButtonTop = 36;
 constexpr int kButtonHeight = 21;
 constexpr int kKeyWidth = 26;
 constexpr int kLastButton = 22;
+constexpr int kCaptionButtonsRoom = 120;  // a title bar's icon and buttons
 
 QString ToQString(std::u16string_view text) { return QStringView(text).toString(); }
 
@@ -142,6 +144,11 @@ void TForm1::Button1Click() {
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     box.setFont(font());
+    // A box only as wide as "Lirnet er rett." leaves a window manager no room for the caption.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        const int captionRoom = box.fontMetrics().horizontalAdvance(box.windowTitle()) + kCaptionButtonsRoom;
+        grid->addItem(new QSpacerItem(captionRoom, 0), grid->rowCount(), 0, 1, grid->columnCount());
+    }
     box.exec();
 }
 
