@@ -185,9 +185,12 @@ void AboutBoxTest::mainWindowWorksWhileBoxIsOpen() {
     QVERIFY(box && box->isVisible() && box->isEnabled());
 }
 
-// Closing the main window leaves the message loop though About boxes are open,
-// which Qt would not do by itself while other windows are visible.
+// Closing the main window leaves the message loop though About boxes are open. Qt
+// quits by itself when its last quit-on-close window closes; with that turned off,
+// only FormClose can end the loop.
 void AboutBoxTest::closingMainWindowEndsProgram() {
+    QApplication::setQuitOnLastWindowClosed(false);
+    const auto restore = qScopeGuard([] { QApplication::setQuitOnLastWindowClosed(true); });
     TForm1 form;
     QVERIFY(ShowAndActivate(form));
     QVERIFY(OpenBox(form));
