@@ -64,6 +64,7 @@ private slots:
     void panelBevels();
     void lukkClosesOnlyItsOwnBox();
     void mainWindowWorksWhileBoxIsOpen();
+    void checkBoxBlocksAboutBoxes();
     void closingMainWindowEndsProgram();
     void thousandBoxesLeaveNothing();
 };
@@ -183,6 +184,27 @@ void AboutBoxTest::mainWindowWorksWhileBoxIsOpen() {
     QCOMPARE(watcher.seen.size(), 1);
     QCOMPARE(watcher.seen[0].text, QStringLiteral("Tall eller endelsesparentes skal stå sist i halvlirn."));
     QVERIFY(box && box->isVisible() && box->isEnabled());
+}
+
+// The check's message box is modal to the whole program: an open About box takes no
+// click either. The click goes through the window system, as a user's does.
+void AboutBoxTest::checkBoxBlocksAboutBoxes() {
+    TForm1 form;
+    QVERIFY(ShowAndActivate(form));
+    QPointer<TForm2> about = OpenBox(form);
+    QVERIFY(about);
+    QPushButton* lukk = Button(*about, "Button1");
+    const QPoint lukkInBox = lukk->mapTo(about.data(), lukk->rect().center());
+    const auto clickLukk = [&] { QTest::mouseClick(about->windowHandle(), Qt::LeftButton, {}, lukkInBox); };
+
+    BoxWatcher watcher([&](QMessageBox&) { clickLukk(); });
+    QTest::mouseClick(Button(form, "Button1"), Qt::LeftButton);
+    QTest::qWait(50);
+    QCOMPARE(watcher.seen.size(), 1);
+    QVERIFY(about && about->isVisible());
+
+    clickLukk();  // with the message box gone, the same click closes it
+    QTRY_VERIFY(about.isNull());
 }
 
 // Closing the main window leaves the message loop though About boxes are open. Qt
