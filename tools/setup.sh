@@ -5,12 +5,19 @@ set -euo pipefail
 LIRN_PACKAGES=(
   g++ cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev libutfcpp-dev
+  qt6-base-dev fonts-wine
+  desktop-file-utils appstream xvfb xauth x11-utils
   clang libclang-rt-14-dev
 )
 
+# Only tools/screenshot.sh needs these: a window manager for title bars, and a way to type and capture.
+LIRN_SCREENSHOT_PACKAGES=(xvfb xauth x11-utils openbox xdotool imagemagick)
+
+# Installs the packages given, or LIRN_PACKAGES, that are not installed yet.
 lirn_install_missing() {
-  local missing=() pkg
-  for pkg in "${LIRN_PACKAGES[@]}"; do
+  local wanted=("$@") missing=() pkg
+  [ ${#wanted[@]} -eq 0 ] && wanted=("${LIRN_PACKAGES[@]}")
+  for pkg in "${wanted[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
       missing+=("$pkg")
     fi

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# The real lirn binary.
+#   no-display LIRN: with no display at all it says so in one line and exits 1.
+#   x11 LIRN: under Xvfb the X server gets the caption exactly as written (no
+#   application name appended), the class, and the main window's place and size.
+set -u
+mode=$1 lirn=$2
+caption='Lirn - tilsyn av skriveregler'
+
+case $mode in
+no-display)
+  err=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$lirn" 2>&1 >/dev/null)
+  status=$?
+  if [ "$status" -ne 1 ] || [ "$(printf '%s\n' "$err" | wc -l)" -ne 1 ] || [[ $err != *xvfb-run* ]]; then
+    echo "FAIL: status $status (want 1), stderr: $err"
+    exit 1
+  fi
+  echo "said: $err"
+  ;;
+x11)
+  # Runs inside xvfb-run, with no window manager: the window is where the program put it.
+  if [ -z "${LIRN_X11_INNER:-}" ]; then
+    exec xvfb-run -a -s "-screen 0 1024x300x24 -dpi 96" env -u QT_QPA_PLATFORM LIRN_X11_INNER=1 "$0" "$@"
+  fi
+  "$lirn" 2>/dev/null &
+  pid=$!
+  trap 'kill $pid 2>/dev/null' EXIT
+  for _ in $(seq 100); do
+    xwininfo -name "$caption" >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+  fails=0
+  expect() {  # what, want, got
+    if [ "$2" != "$3" ]; then echo "FAIL: $1: got [$3], want [$2]"; fails=$((fails + 1)); fi
+  }
+  info=$(xwininfo -name "$caption" 2>&1)
+  expect "window found" 0 $?
+  expect "left" 0 "$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")"
+  expect "top" 0 "$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")"
+  expect "width" 851 "$(sed -n 's/.*Width: *//p' <<<"$info")"
+  expect "height" 65 "$(sed -n 's/.*Height: *//p' <<<"$info")"
+  expect "_NET_WM_NAME" "_NET_WM_NAME(UTF8_STRING) = \"$caption\"" "$(xprop -name "$caption" _NET_WM_NAME)"
+  expect "WM_NAME" "WM_NAME(STRING) = \"$caption\"" "$(xprop -name "$caption" WM_NAME)"
+  expect "WM_CLASS" 'WM_CLASS(STRING) = "lirn", "Lirn"' "$(xprop -name "$caption" WM_CLASS)"
+  [ $fails -eq 0 ] || exit 1
+  echo "window: 851x65 at 0,0, caption \"$caption\""
+  ;;
+esac

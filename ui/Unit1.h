@@ -1,0 +1,42 @@
+// The main window: the entry line, the keypad, the check button and the About button.
+#pragma once
+
+#include <QWidget>
+
+class QLineEdit;
+class QPushButton;
+
+namespace lirn {
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+
+    // Checks the entry text and shows the checker's message in a modal box.
+    void Button1Click();
+    // Opens one more About box.
+    void Button20Click();
+    // Sees every key before the focused control does; Enter, whatever the modifiers, clicks Button1.
+    void FormKeyDown(int key, Qt::KeyboardModifiers shift);
+    // Ends the program, also while About boxes are open.
+    void FormClose();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreateEntryLine();
+    void CreateButtons();
+    void CreateKeypad();
+    void SetTabOrder();
+    QPushButton* AddButton(int number, const QString& caption, int left, int width);
+    void AppendKeypadChar(QChar c);
+
+    QLineEdit* Edit1 = nullptr;
+    QPushButton* Button1 = nullptr;
+};
+
+}  // namespace lirn
