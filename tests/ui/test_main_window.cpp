@@ -1,11 +1,13 @@
 // The main window in real widgets: layout, keypad, Enter, and the check's message box.
 #include <QAccessible>
+#include <QClipboard>
 #include <QFile>
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "Unit1.h"
+#include "entry_families.h"
 #include "window_test_support.h"
 
 using lirn::TForm1;
@@ -46,6 +48,7 @@ private slots:
     void checkLeavesEntryAlone();
     void boxBlocksTheWindow();
     void entryFiltersNothing();
+    void fullEntryGivesOneBox();
 };
 
 void MainWindowTest::windowAsDesigned() {
@@ -407,6 +410,32 @@ void MainWindowTest::entryFiltersNothing() {
     QCOMPARE(entry->maxLength(), 32767);
     QVERIFY(!entry->validator());
     QVERIFY(entry->inputMask().isEmpty());
+}
+
+// The longest entry the line holds, pasted in: one box with the checker's message.
+void MainWindowTest::fullEntryGivesOneBox() {
+    const std::u16string nested = lirn::families::Nested(32767);
+    const QString longest = QString::fromUtf16(nested.data(), static_cast<qsizetype>(nested.size()));
+    QCOMPARE(longest.size(), 32767);
+    TForm1 form;
+    QVERIFY(ShowAndActivate(form));
+    QLineEdit* entry = Entry(form);
+    QApplication::clipboard()->setText(longest);
+    entry->setFocus();
+    QTest::keyClick(entry, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(entry->text(), longest);
+
+    BoxWatcher watcher;
+    QTest::mouseClick(Button(form, QStringLiteral("Button1")), Qt::LeftButton);
+    QTest::qWait(50);
+    QCOMPARE(watcher.seen.size(), 1);
+    QCOMPARE(watcher.seen[0].text, kRight);
+
+    // One more character than the line holds is cut off, not passed on.
+    QApplication::clipboard()->setText(longest + QStringLiteral("+"));
+    entry->selectAll();
+    QTest::keyClick(entry, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(entry->text(), longest);
 }
 
 LIRN_WINDOW_TEST_MAIN(MainWindowTest)

@@ -1,0 +1,58 @@
+// Long entries of several shapes, for the benchmarks and the window's limit test.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace lirn::families {
+
+using Entry = std::u16string;
+
+inline Entry Repeat(std::u16string_view piece, std::size_t times) {
+    Entry out;
+    out.reserve(piece.size() * times);
+    for (std::size_t i = 0; i < times; ++i) out.append(piece);
+    return out;
+}
+
+inline Entry Join(std::u16string_view a, std::u16string_view b, std::u16string_view c = {}) {
+    Entry out;
+    out.reserve(a.size() + b.size() + c.size());
+    out.append(a).append(b).append(c);
+    return out;
+}
+
+// Closes an entry with "=" and a number of 2s, so that it is exactly n characters long.
+inline Entry Closed(Entry left, std::size_t n) {
+    left.push_back(u'=');
+    left.append(n > left.size() ? n - left.size() : 1, u'2');
+    return left;
+}
+
+// (((x+1)+1)…+1)=2
+inline Entry Nested(std::size_t n) {
+    const std::size_t k = (n - 3) / 4;
+    return Closed(Join(Repeat(u"(", k), u"x", Repeat(u"+1)", k)), n);
+}
+
+// x+(1+2)+(1+2)…=2
+inline Entry Siblings(std::size_t n) { return Closed(Join(u"x", Repeat(u"+(1+2)", (n - 3) / 6)), n); }
+
+// x+1+1…+1=2
+inline Entry Flat(std::size_t n) { return Closed(Join(u"x", Repeat(u"+1", (n - 3) / 2)), n); }
+
+// x+((1+1)+(1+1))+((1+1)+(1+1))…=2: every "((" starts a candidate for doubled parentheses.
+inline Entry DoubledCandidates(std::size_t n) { return Closed(Join(u"x", Repeat(u"+((1+1)+(1+1))", (n - 3) / 16)), n); }
+
+// x=111…1
+inline Entry LongNumber(std::size_t n) { return Join(u"x=", Entry(n - 2, u'1')); }
+
+// ((…((x·1+1)·1+1)…)=2: every group mixes, so every group is judged and the
+// deepest failing one must be kept until the end of the half.
+inline Entry NestedMixed(std::size_t n) {
+    const std::size_t k = (n - 3) / 6;
+    return Closed(Join(Repeat(u"(", k), u"x", Repeat(u"·1+1)", k)), n);
+}
+
+}  // namespace lirn::families
