@@ -97,24 +97,8 @@ Text DeleteRow(TextView table, TextView row) {
 }
 
 Text MaxParenDepth(TextView parenChars, TextView text) {
-    // The same depth rule as BuildParenTable, without building the table.
-    const int opening = At(parenChars, 1);
-    const int closing = At(parenChars, 2);
-    enum class Kind { None, Opening, Closing } previous = Kind::None;
-    long long depth = 0;
     long long deepest = 0;
-    for (const char16_t c : text) {
-        if (c == opening) {
-            if (previous != Kind::Closing) ++depth;
-            previous = Kind::Opening;
-        } else if (c == closing) {
-            if (previous != Kind::Opening) --depth;
-            previous = Kind::Closing;
-        } else {
-            continue;
-        }
-        deepest = std::max(deepest, depth);
-    }
+    ForEachParenDepth(parenChars, text, [&](long long, long long depth) { deepest = std::max(deepest, depth); });
     return DecimalText(deepest);
 }
 

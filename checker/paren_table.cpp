@@ -39,29 +39,14 @@ std::size_t FindFirst(TextView text, TextView pattern) {
 }
 
 Text BuildParenTable(TextView parenChars, TextView text) {
-    // A missing parenthesis character matches nothing; when both are the same, it counts as opening.
-    const int opening = At(parenChars, 1);
-    const int closing = At(parenChars, 2);
-    enum class Kind { None, Opening, Closing } previous = Kind::None;
-    long long depth = 0;
     long long row = 0;
     Text depths;
     Text positions;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const int c = text[i];
-        if (c == opening) {
-            if (previous != Kind::Closing) ++depth;
-            previous = Kind::Opening;
-        } else if (c == closing) {
-            if (previous != Kind::Opening) --depth;
-            previous = Kind::Closing;
-        } else {
-            continue;
-        }
+    ForEachParenDepth(parenChars, text, [&](long long position, long long depth) {
         ++row;
         AppendEntry(depths, row, u'1', depth);
-        AppendEntry(positions, row, u'2', static_cast<long long>(i) + 1);
-    }
+        AppendEntry(positions, row, u'2', position);
+    });
     if (depths.empty()) return {};
     depths += positions;
     depths += kEntryMark;
