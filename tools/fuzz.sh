@@ -15,6 +15,15 @@ cmake --build build-fuzz --target fuzz_check
 work=build-fuzz/corpus
 rm -rf "$work" && mkdir -p "$work" build-fuzz/findings
 cp fuzz/corpus/* "$work"/
+log=build-fuzz/fuzz.log
+echo "Fuzzing for $seconds s; the whole log is in $log"
+status=0
 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 build-fuzz/fuzz/fuzz_check \
   -max_total_time="$seconds" -timeout=5 -max_len=256 -print_final_stats=1 \
-  -artifact_prefix=build-fuzz/findings/ "$work"
+  -artifact_prefix=build-fuzz/findings/ "$work" > "$log" 2>&1 || status=$?
+if [ "$status" -ne 0 ]; then
+  tail -n 80 "$log"
+  echo "fuzz_check failed (status $status); the input is in build-fuzz/findings/" >&2
+  exit "$status"
+fi
+grep -E '^(Done|stat::)' "$log"
