@@ -76,31 +76,43 @@ struct MixFinding {
 // the deepest failing group wins, and the leftmost among equals, as a depth-by-depth
 // walk from the deepest level would meet it first.
 TextView FirstMixInHalf(TextView half) {
-    std::vector<GroupState> open;
-    open.reserve(static_cast<std::size_t>(std::count(half.begin(), half.end(), u'(')) + 1);  // one allocation
-    std::int32_t level = 0;  // opened minus closed parentheses so far
+    std::vector<GroupState> enclosing;  // the open groups around the current one
+    enclosing.reserve(static_cast<std::size_t>(std::count(half.begin(), half.end(), u'(')));  // one allocation
+    GroupState current{1, 0};  // the wrapping group
+    bool inGroup = true;
+    std::int32_t level = 1;  // opened minus closed parentheses so far
     MixFinding best;
-    const std::size_t n = half.size() + 2;
-    for (std::size_t i = 0; i < n; ++i) {
-        const char16_t c = i == 0 ? u'(' : i == n - 1 ? u')' : half[i - 1];
+    auto close = [&] {
+        if (current.depth >= 1) {  // depths below 1 are never visited
+            const TextView message = MixMessage(current.operations);
+            if (!message.empty() && (best.message.empty() || current.depth > best.depth ||
+                                     (current.depth == best.depth && current.openIndex < best.openIndex)))
+                best = {message, current.depth, current.openIndex};
+        }
+        inGroup = !enclosing.empty();
+        if (inGroup) {
+            current = enclosing.back();
+            enclosing.pop_back();
+        }
+    };
+    for (std::size_t i = 0; i < half.size(); ++i) {
+        const char16_t c = half[i];
         if (c == u'(') {
-            if (!open.empty()) open.back().Take(u'#');
-            open.push_back(GroupState{level + 1, static_cast<std::uint32_t>(i)});
+            if (inGroup) {
+                current.Take(u'#');
+                enclosing.push_back(current);
+            }
+            current = GroupState{level + 1, static_cast<std::uint32_t>(i + 1)};
+            inGroup = true;
             ++level;
         } else if (c == u')') {
             --level;
-            if (open.empty()) continue;  // closes nothing: what follows lies outside every group
-            const GroupState g = open.back();
-            open.pop_back();
-            if (g.depth < 1) continue;  // depths below 1 are never visited
-            const TextView message = MixMessage(g.operations);
-            if (!message.empty() && (best.message.empty() || g.depth > best.depth ||
-                                     (g.depth == best.depth && g.openIndex < best.openIndex)))
-                best = {message, g.depth, g.openIndex};
-        } else if (!open.empty()) {
-            open.back().Take(c);
+            if (inGroup) close();  // else it closes nothing: what follows lies outside every group
+        } else if (inGroup) {
+            current.Take(c);
         }
     }
+    if (inGroup) close();  // the wrapping ")"
     return best.message;
 }
 

@@ -109,18 +109,20 @@ std::vector<ScanStretch> OperandScan(TextView text) {
 // Rejects a misplaced or second decimal point in an operand run, run by run: x=.5 and x=1.2.3 fail, x=1.5 passes.
 TextView CheckDecimalPoints(const Equation& equation) {
     const TextView t = equation.text();
-    TextView verdict;
-    ForEachRun(equation.size(), [&](Pos i) { return equation.Is(i, OperandChars); }, [&](Pos first, Pos last) {
-        const TextView run = t.substr(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(last - first + 1));
-        if (run.front() == u'.')
-            verdict = kPointFirst;
-        else if (run.back() == u'.')
-            verdict = kPointLast;
-        else if (const auto point = run.find(u'.'); point != TextView::npos && run.find(u'.', point + 1) != TextView::npos)
-            verdict = kOnePoint;
-        return verdict.empty();
-    });
-    return verdict;
+    const Pos n = equation.size();
+    for (Pos i = 1; i <= n;) {
+        if (!equation.Is(i, OperandChars)) {
+            ++i;
+            continue;
+        }
+        const Pos first = i;
+        int points = 0;
+        for (; i <= n && equation.Is(i, OperandChars); ++i) points += t[static_cast<std::size_t>(i - 1)] == u'.';
+        if (t[static_cast<std::size_t>(first - 1)] == u'.') return kPointFirst;
+        if (t[static_cast<std::size_t>(i - 2)] == u'.') return kPointLast;
+        if (points > 1) return kOnePoint;
+    }
+    return {};
 }
 
 // Rejects parentheses around a bare number and x used as a digit: x=(5) and 12x=5 fail, 2x=5 passes.

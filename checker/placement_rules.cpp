@@ -38,16 +38,18 @@ constexpr AdjacencyScan kAdjacencyScans[] = {
     {ClosingParen.bit(), OpeningParen.bit(), kParenLeftOfParen, 0, {}},
 };
 
+// The first of positions from..to in the class, or 0.
+Pos FirstIn(const Equation& e, const CharClass& cls, Pos from, Pos to) {
+    for (Pos i = from; i <= to; ++i) {
+        if (e.Is(i, cls)) return i;
+    }
+    return 0;
+}
+
 // Whether the first "(" of positions from..to stands after its first ")",
 // a missing one counting as position 0.
 bool ClosingFirst(const Equation& e, Pos from, Pos to) {
-    Pos open = 0;
-    Pos close = 0;
-    for (Pos i = from; i <= to && (open == 0 || close == 0); ++i) {
-        if (open == 0 && e.Is(i, OpeningParen)) open = i;
-        if (close == 0 && e.Is(i, ClosingParen)) close = i;
-    }
-    return open > close;
+    return FirstIn(e, OpeningParen, from, to) > FirstIn(e, ClosingParen, from, to);
 }
 
 }  // namespace

@@ -3,9 +3,14 @@
 namespace lirn {
 
 Equation::Equation(TextView text) : text_(text), bits_(text.size() + 3, 0) {
-    for (std::size_t i = 0; i < text.size(); ++i) bits_[i + 1] = ClassBits(text[i]);
-    const auto eq = text.find(u'=');
-    equalsPos_ = eq == TextView::npos ? 0 : static_cast<Pos>(eq) + 1;
+    std::uint16_t* bits = bits_.data() + 1;
+    for (std::size_t i = 0; i < text.size(); ++i) bits[i] = ClassBits(text[i]);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (bits[i] & EqualsChar.bit()) {
+            equalsPos_ = static_cast<Pos>(i) + 1;
+            break;
+        }
+    }
 }
 
 // The text before the first "=" and the text after it; with no "=", all of it is the left half.
