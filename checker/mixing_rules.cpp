@@ -43,8 +43,8 @@ TextView MixMessage(std::uint8_t s) {
 // right after an operator is a sign, not an operation; the character after such
 // a dropped sign is always taken as it stands.
 struct GroupState {
-    std::int32_t depth;
-    std::uint32_t openIndex;
+    std::ptrdiff_t depth;
+    std::size_t openIndex;
     bool atStart = true;
     bool afterOperator = false;
     std::uint8_t operations = 0;
@@ -68,8 +68,8 @@ struct GroupState {
 
 struct MixFinding {
     TextView message;
-    std::int32_t depth = 0;
-    std::uint32_t openIndex = 0;
+    std::ptrdiff_t depth = 0;
+    std::size_t openIndex = 0;
 };
 
 // Walks "(" + half + ")" once. Groups of depth 1 or more are judged when they close;
@@ -80,7 +80,7 @@ TextView FirstMixInHalf(TextView half) {
     enclosing.reserve(static_cast<std::size_t>(std::count(half.begin(), half.end(), u'(')));  // one allocation
     GroupState current{1, 0};  // the wrapping group
     bool inGroup = true;
-    std::int32_t level = 1;  // opened minus closed parentheses so far
+    std::ptrdiff_t level = 1;  // opened minus closed parentheses so far
     MixFinding best;
     auto close = [&] {
         if (current.depth >= 1) {  // depths below 1 are never visited
@@ -102,7 +102,7 @@ TextView FirstMixInHalf(TextView half) {
                 current.Take(u'#');
                 enclosing.push_back(current);
             }
-            current = GroupState{level + 1, static_cast<std::uint32_t>(i + 1)};
+            current = GroupState{level + 1, i + 1};
             inGroup = true;
             ++level;
         } else if (c == u')') {
