@@ -4,7 +4,12 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source tools/setup.sh
 lirn_install_missing
-lirn_build build >/dev/null
+mkdir -p build
+# Quiet when the build goes well; its whole output when it does not.
+if ! lirn_build build > build/run-build.log 2>&1; then
+  cat build/run-build.log >&2
+  exit 1
+fi
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
   echo "run.sh: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are unset); without one, run: xvfb-run -a ./run.sh" >&2
   exit 1
