@@ -51,6 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
         {u"(x=)2·:3", u"Det skal være like mange `(` som `)` i hvert halvlirn."},      // R6 over R7
         {u"x=2·:.3", u"Hver gjerning skal stå for seg selv, men kan ha et ejomtegn på høyresiden."},  // R7 over R8
         {u"x=.3·", u"Stikket skal ikke stå først i tall."},                            // R8 over R12
+        {u"·x=1.2.3", u"Det skal kun være ett stikk i tall."},                         // R10 over R11
         {u"(+-(x))=1+", u"Tall eller endelsesparentes skal stå sist i halvlirn."},     // R12 over R13
         {u"(+-(-+x))=1", u"Kun ett ejom mellom begynnelsesparenteser."},               // R13 over R14
         {u"x=--3)+(4", u"Kun ett ejom fremfor første kest i lag."},                    // R14 over R15
