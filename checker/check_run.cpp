@@ -43,6 +43,12 @@ struct RuleStep {
     TextView (*apply)(Run&);
 };
 
+// Forms the halves afresh from the equation text; never fails.
+TextView FormHalves(Run& r) {
+    r.halves = SplitHalfViews(r.equation.text());
+    return {};
+}
+
 constexpr RuleStep kRuleTable[] = {
     {"R1", [](Run& r) { return CheckOneEquals(r.equation); }},
     {"R2", [](Run& r) { return CheckOneUnknown(r.equation); }},
@@ -52,10 +58,7 @@ constexpr RuleStep kRuleTable[] = {
     {"R6", [](Run& r) { return CheckBalancedHalves(r.equation); }},
     {"R7", [](Run& r) { return CheckLoneOperations(r.equation); }},
     {"R8-R10", [](Run& r) { return CheckDecimalPoints(r.equation); }},
-    {"halves", [](Run& r) {
-         r.halves = SplitHalfViews(r.equation.text());
-         return TextView{};
-     }},
+    {"halves", FormHalves},
     {"R11-R12", [](Run& r) { return CheckHalfBoundaries(r.halves.unknownHalf, r.halves.knownHalf); }},
     {"R13", [](Run& r) { return CheckSignBetweenOpenings(r.equation); }},
     {"R14", [](Run& r) { return CheckSignBeforeFirstOperand(r.equation); }},
@@ -64,10 +67,7 @@ constexpr RuleStep kRuleTable[] = {
     {"R17-R18", [](Run& r) { return CheckOperandFragments(r.equation); }},
     {"R19", [](Run& r) { return CheckParenthesisedHalf(r.equation); }},
     {"R20", [](Run& r) { return CheckDoubledParens(r.equation); }},
-    {"halves", [](Run& r) {
-         r.halves = SplitHalfViews(r.equation.text());
-         return TextView{};
-     }},
+    {"halves", FormHalves},
     {"R21", [](Run& r) { return CheckOperationMixing(r.halves.unknownHalf, r.halves.knownHalf); }},
 };
 
