@@ -1,7 +1,9 @@
 #include "mixing_rules.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace lirn {
@@ -17,17 +19,21 @@ constexpr TextView kRaisingMixed = u"Opphøying kan ikke stå sammen med andre g
 // One bit per operation character.
 enum : std::uint8_t { kPlus = 1, kMinus = 2, kTimes = 4, kDivide = 8, kRaise = 16, kLower = 32 };
 
-std::uint8_t OperationBit(char16_t c) {
-    switch (c) {
-        case u'+': return kPlus;
-        case u'-': return kMinus;
-        case u'\u00B7': return kTimes;
-        case u':': return kDivide;
-        case u'/': return kRaise;
-        case u'\\': return kLower;
-        default: return 0;
-    }
+// What a character is to a group: its operation bit, and whether it is a sign or an operator.
+enum : std::uint8_t { kOperationBits = 63, kSign = 64, kOperator = 128 };
+
+consteval std::array<std::uint8_t, 256> BuildRoles() {
+    std::array<std::uint8_t, 256> roles{};
+    const std::pair<char16_t, std::uint8_t> operations[] = {
+        {u'+', kPlus}, {u'-', kMinus}, {u'\u00B7', kTimes}, {u':', kDivide}, {u'/', kRaise}, {u'\\', kLower}};
+    for (const auto& [c, bit] : operations) roles[c] = bit;
+    for (char16_t c : SignChars.text()) roles[c] |= kSign;
+    for (char16_t c : OperatorChars.text()) roles[c] |= kOperator;
+    return roles;
 }
+constexpr std::array<std::uint8_t, 256> kRoles = BuildRoles();
+
+std::uint8_t RoleOf(char16_t c) { return c < kRoles.size() ? kRoles[c] : 0; }
 
 // The message of the first of the four tests that holds for an operation set.
 TextView MixMessage(std::uint8_t s) {
@@ -45,24 +51,18 @@ TextView MixMessage(std::uint8_t s) {
 struct GroupState {
     std::ptrdiff_t depth;
     std::size_t openIndex;
-    bool atStart = true;
-    bool afterOperator = false;
+    bool signDropsHere = true;  // at the start, or right after an operator
     std::uint8_t operations = 0;
 
     // Feeds one character that stands directly in the group ('#' for a nested group);
-    // returns the operation character it counts as, or 0.
-    char16_t Take(char16_t c) {
-        const std::uint16_t bits = ClassBits(c);
-        const bool dropped = (atStart || afterOperator) && (bits & SignChars.bit());
-        atStart = false;
-        if (dropped) {
-            afterOperator = false;
-            return 0;
-        }
-        afterOperator = (bits & OperatorChars.bit()) != 0;
-        if (!(bits & OperationChars.bit())) return 0;
-        operations |= OperationBit(c);
-        return c;
+    // returns whether it counts as an operation of the group.
+    bool Take(char16_t c) {
+        const std::uint8_t role = RoleOf(c);
+        const bool dropped = signDropsHere && (role & kSign);
+        signDropsHere = !dropped && (role & kOperator);
+        const std::uint8_t operation = dropped ? 0 : role & kOperationBits;
+        operations |= operation;
+        return operation != 0;
     }
 };
 
@@ -130,7 +130,7 @@ Text GroupOperations(TextView group) {
         } else if (c == u')') {
             if (nested > 0) --nested;
         } else if (nested == 0) {
-            if (const char16_t op = g.Take(c)) s.push_back(op);
+            if (g.Take(c)) s.push_back(c);
         }
     }
     return s;
