@@ -247,16 +247,7 @@ long long CountBeforeEquals(Text& work, char16_t c) {
 }
 
 long long CountAfterEquals(Text& work, char16_t c) {
-    long long count = 0;
-    if (PositionOfFirst(work, c) > PositionOfFirst(work, u'=')) {
-        do {
-            if (Holds(work, c)) {
-                ++count;
-                DeleteFirst(work, c);
-            }
-        } while (Holds(work, c));
-    }
-    return count;
+    return PositionOfFirst(work, c) > PositionOfFirst(work, u'=') ? CountByDeleting(work, c) : 0;
 }
 
 Outcome RuleR6(View equationText) {
