@@ -1,97 +1,109 @@
-#include "check_run.h"
+#include "lirn/check_run.h"
 
 #include <algorithm>
-#include <iterator>
+#include <vector>
 
 #include "counting_rules.h"
+#include "doubled_parens.h"
+#include "equation.h"
 #include "mixing_rules.h"
 #include "operand_rules.h"
-#include "paren_table.h"
 #include "placement_rules.h"
+#include "rule_result.h"
 
 namespace lirn {
-namespace {
 
-struct HalfViews {
-    TextView unknownHalf;
-    TextView knownHalf;
+// What a check needs beyond its entry, kept from check to check.
+struct detail::CheckWorkspace {
+    std::u16string equationText;
+    Equation equation;
+    std::vector<std::size_t> openings;  // R20's stack
+    MixingStack groups;                 // R21's stack
 };
 
-// Later pieces overwrite earlier ones, as the piece-by-piece split does.
-HalfViews SplitHalfViews(TextView equationText) {
-    HalfViews halves;
+namespace {
+
+// What one run shares between its steps.
+struct Run {
+    detail::CheckWorkspace& w;
+    Halves halves;
+};
+
+// A step either forms shared facts or tests a rule.
+struct RuleStep {
+    const char* label;
+    RuleResult (*apply)(Run&);
+};
+
+// Forms the halves afresh from the equation text; never fails.
+RuleResult FormHalves(Run& r) {
+    r.halves = SplitHalves(r.w.equation.text());
+    return Pass;
+}
+
+constexpr RuleStep kRuleTable[] = {
+    {"R1", [](Run& r) { return CheckOneEquals(r.w.equation); }},
+    {"R2", [](Run& r) { return CheckOneUnknown(r.w.equation); }},
+    {"R3", [](Run& r) { return CheckHasNumber(r.w.equation); }},
+    {"R4", [](Run& r) { return CheckPermittedChars(r.w.equation); }},
+    {"R5", [](Run& r) { return CheckBalancedWhole(r.w.equation); }},
+    {"R6", [](Run& r) { return CheckBalancedHalves(r.w.equation); }},
+    {"R7", [](Run& r) { return CheckLoneOperations(r.w.equation); }},
+    {"R8-R10", [](Run& r) { return CheckDecimalPoints(r.w.equation); }},
+    {"halves", FormHalves},
+    {"R11-R12", [](Run& r) { return CheckHalfBoundaries(r.halves.unknownHalf, r.halves.knownHalf); }},
+    {"R13", [](Run& r) { return CheckSignBetweenOpenings(r.w.equation); }},
+    {"R14", [](Run& r) { return CheckSignBeforeFirstOperand(r.w.equation); }},
+    {"R15", [](Run& r) { return CheckOpeningFirst(r.w.equation); }},
+    {"R16", [](Run& r) { return CheckParenAdjacency(r.w.equation); }},
+    {"R17-R18", [](Run& r) { return CheckOperandFragments(r.w.equation); }},
+    {"R19", [](Run& r) { return CheckParenthesisedHalf(r.w.equation); }},
+    {"R20", [](Run& r) { return CheckDoubledParens(r.w.equation, r.w.openings); }},
+    {"halves", FormHalves},
+    {"R21", [](Run& r) { return CheckOperationMixing(r.halves.unknownHalf, r.halves.knownHalf, r.w.groups); }},
+};
+
+}  // namespace
+
+std::u16string RemoveBlanks(std::u16string_view entryText) {
+    std::u16string out(entryText.size(), u'\0');
+    out.resize(static_cast<std::size_t>(std::remove_copy(entryText.begin(), entryText.end(), out.begin(), u' ') -
+                                        out.begin()));
+    return out;
+}
+
+Halves SplitHalves(std::u16string_view equationText) {
+    Halves halves;
     std::size_t begin = 0;
     while (begin < equationText.size()) {
         const auto eq = equationText.find(u'=', begin);
-        const std::size_t end = eq == TextView::npos ? equationText.size() : eq;
-        const TextView piece = equationText.substr(begin, end - begin);
-        if (!piece.empty()) (piece.find(Unknown) != TextView::npos ? halves.unknownHalf : halves.knownHalf) = piece;
+        const std::size_t end = eq == std::u16string_view::npos ? equationText.size() : eq;
+        const std::u16string_view piece = equationText.substr(begin, end - begin);
+        if (!piece.empty()) (piece.find(u'x') != std::u16string_view::npos ? halves.unknownHalf : halves.knownHalf) = piece;
         begin = end + 1;
     }
     return halves;
 }
 
-// What one run shares between its steps.
-struct Run {
-    const Equation& equation;
-    HalfViews halves;
-};
+Checker::Checker() : workspace_(std::make_unique<detail::CheckWorkspace>()) {}
+Checker::~Checker() = default;
 
-// A step either forms shared facts or tests a rule; an empty result means go on.
-struct RuleStep {
-    const char* label;
-    TextView (*apply)(Run&);
-};
-
-// Forms the halves afresh from the equation text; never fails.
-TextView FormHalves(Run& r) {
-    r.halves = SplitHalfViews(r.equation.text());
-    return {};
-}
-
-constexpr RuleStep kRuleTable[] = {
-    {"R1", [](Run& r) { return CheckOneEquals(r.equation); }},
-    {"R2", [](Run& r) { return CheckOneUnknown(r.equation); }},
-    {"R3", [](Run& r) { return CheckHasNumber(r.equation); }},
-    {"R4", [](Run& r) { return CheckPermittedChars(r.equation); }},
-    {"R5", [](Run& r) { return CheckBalancedWhole(r.equation); }},
-    {"R6", [](Run& r) { return CheckBalancedHalves(r.equation); }},
-    {"R7", [](Run& r) { return CheckLoneOperations(r.equation); }},
-    {"R8-R10", [](Run& r) { return CheckDecimalPoints(r.equation); }},
-    {"halves", FormHalves},
-    {"R11-R12", [](Run& r) { return CheckHalfBoundaries(r.halves.unknownHalf, r.halves.knownHalf); }},
-    {"R13", [](Run& r) { return CheckSignBetweenOpenings(r.equation); }},
-    {"R14", [](Run& r) { return CheckSignBeforeFirstOperand(r.equation); }},
-    {"R15", [](Run& r) { return CheckOpeningFirst(r.equation); }},
-    {"R16", [](Run& r) { return CheckParenAdjacency(r.equation); }},
-    {"R17-R18", [](Run& r) { return CheckOperandFragments(r.equation); }},
-    {"R19", [](Run& r) { return CheckParenthesisedHalf(r.equation); }},
-    {"R20", [](Run& r) { return CheckDoubledParens(r.equation); }},
-    {"halves", FormHalves},
-    {"R21", [](Run& r) { return CheckOperationMixing(r.halves.unknownHalf, r.halves.knownHalf); }},
-};
-
-}  // namespace
-
-Text RemoveBlanks(TextView entryText) {
-    Text out(entryText.size(), u'\0');
-    out.resize(static_cast<std::size_t>(std::remove_copy(entryText.begin(), entryText.end(), out.begin(), Blank) - out.begin()));
-    return out;
-}
-
-Halves SplitHalves(TextView equationText) {
-    const HalfViews views = SplitHalfViews(equationText);
-    return {Text{views.unknownHalf}, Text{views.knownHalf}};
-}
-
-Text CheckEquation(TextView entryText) {
-    const Text equationText = RemoveBlanks(entryText);
-    const Equation equation(equationText);
-    Run run{equation, {}};
+std::u16string_view Checker::CheckEquation(std::u16string_view entryText) {
+    detail::CheckWorkspace& w = *workspace_;
+    // Blanks out into the kept buffer: assign keeps its capacity.
+    w.equationText.assign(entryText);
+    w.equationText.erase(std::remove(w.equationText.begin(), w.equationText.end(), u' '), w.equationText.end());
+    w.equation.Assign(w.equationText);
+    Run run{w, {}};
     for (const RuleStep& step : kRuleTable) {
-        if (const TextView message = step.apply(run); !message.empty()) return Text{message};
+        if (const RuleResult result = step.apply(run); result != Pass) return result;
     }
-    return Text{VerdictText};
+    return VerdictText;
+}
+
+std::u16string CheckEquation(std::u16string_view entryText) {
+    Checker checker;
+    return std::u16string(checker.CheckEquation(entryText));
 }
 
 }  // namespace lirn

@@ -3,35 +3,12 @@
 namespace lirn {
 namespace {
 
-constexpr TextView kPointFirst = u"Stikket skal ikke stå først i tall.";
-constexpr TextView kPointLast = u"Stikket skal ikke stå sist i tall.";
-constexpr TextView kOnePoint = u"Det skal kun være ett stikk i tall.";
-constexpr TextView kParenAroundNumber = u"Det skal ikke være parentes kring tall.";
-constexpr TextView kUnknownAsDigit = u"Virkerer kan ikke brukes som enkelttal i tall.";
-constexpr TextView kParenAroundHalf = u"Det skal ikke være parentes kring halvlirn med kun ett kest.";
-
-// Calls f(first, last) with the 1-based bounds of every maximal run of positions
-// 1..n for which inClass holds, left to right; f returns false to stop.
-template <class InClass, class F>
-void ForEachRun(Pos n, InClass inClass, F f) {
-    Pos i = 1;
-    while (i <= n) {
-        if (!inClass(i)) {
-            ++i;
-            continue;
-        }
-        const Pos first = i;
-        while (i <= n && inClass(i)) ++i;
-        if (!f(first, i - 1)) return;
-    }
-}
-
-long long RunCount(TextView classText, TextView text) {
-    long long count = 0;
-    ForEachRun(static_cast<Pos>(text.size()), [&](Pos i) { return In(classText, text[static_cast<std::size_t>(i - 1)]); },
-               [&](Pos, Pos) { return ++count, true; });
-    return count;
-}
+constexpr RuleResult kPointFirst = u"Stikket skal ikke stå først i tall.";
+constexpr RuleResult kPointLast = u"Stikket skal ikke stå sist i tall.";
+constexpr RuleResult kOnePoint = u"Det skal kun være ett stikk i tall.";
+constexpr RuleResult kParenAroundNumber = u"Det skal ikke være parentes kring tall.";
+constexpr RuleResult kUnknownAsDigit = u"Virkerer kan ikke brukes som enkelttal i tall.";
+constexpr RuleResult kParenAroundHalf = u"Det skal ikke være parentes kring halvlirn med kun ett kest.";
 
 // Operand runs of positions from..to of the equation.
 long long OperandRunCount(const Equation& e, Pos from, Pos to) {
@@ -78,36 +55,8 @@ void ForEachStretch(const Equation& w, F f) {
 
 }  // namespace
 
-Text SplitOperandRuns(TextView classText, TextView text) {
-    Text list;
-    ForEachRun(static_cast<Pos>(text.size()), [&](Pos i) { return In(classText, text[static_cast<std::size_t>(i - 1)]); },
-               [&](Pos first, Pos last) {
-                   list.append(text.substr(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(last - first + 1)));
-                   list.push_back(u'#');
-                   return true;
-               });
-    return list;
-}
-
-Text CountOperandRuns(TextView classText, TextView text) { return DecimalText(RunCount(classText, text)); }
-
-std::vector<ScanStretch> OperandScan(TextView text) {
-    std::vector<ScanStretch> stretches;
-    const Equation w(text);
-    ForEachStretch(w, [&](const Stretch& st) {
-        Text fragment(1, text[static_cast<std::size_t>(st.start - 2)]);
-        for (Pos p = st.start; p <= st.end; ++p) {
-            if (w.Is(p, ScanChars)) fragment.push_back(text[static_cast<std::size_t>(p - 1)]);
-        }
-        fragment.push_back(text[static_cast<std::size_t>(st.end - 1)]);
-        stretches.push_back({st.start, st.end, std::move(fragment)});
-        return true;
-    });
-    return stretches;
-}
-
 // Rejects a misplaced or second decimal point in an operand run, run by run: x=.5 and x=1.2.3 fail, x=1.5 passes.
-TextView CheckDecimalPoints(const Equation& equation) {
+RuleResult CheckDecimalPoints(const Equation& equation) {
     const TextView t = equation.text();
     const Pos n = equation.size();
     for (Pos i = 1; i <= n;) {
@@ -122,37 +71,37 @@ TextView CheckDecimalPoints(const Equation& equation) {
         if (t[static_cast<std::size_t>(i - 2)] == u'.') return kPointLast;
         if (points > 1) return kOnePoint;
     }
-    return {};
+    return Pass;
 }
 
 // Rejects parentheses around a bare number and x used as a digit: x=(5) and 12x=5 fail, 2x=5 passes.
-TextView CheckOperandFragments(const Equation& equation) {
-    TextView verdict;
+RuleResult CheckOperandFragments(const Equation& equation) {
+    RuleResult verdict;
     ForEachStretch(equation, [&](const Stretch& st) {
         const Pos fragmentLength = st.collected + 2;
         if (fragmentLength > 1 && (st.before & OpeningParen.bit()) && (st.last & ClosingParen.bit()))
             verdict = kParenAroundNumber;
         else if (fragmentLength > 3 && st.hasUnknown)
             verdict = kUnknownAsDigit;
-        return verdict.empty();
+        return verdict == Pass;
     });
     return verdict;
 }
 
 // Rejects a signed single operand in parentheses as a whole half: x=(-5) fails, x=2·(-5) passes.
-TextView CheckParenthesisedHalf(const Equation& equation) {
+RuleResult CheckParenthesisedHalf(const Equation& equation) {
     const Equation& w = equation;
     const Pos q = w.EqualsPos();
     // Each half's runs are counted once, not once per stretch.
     const long long leftRuns = OperandRunCount(w, 1, q == 0 ? w.size() : q - 1);
     const long long rightRuns = q == 0 ? 0 : OperandRunCount(w, q + 1, w.size());
-    TextView verdict;
+    RuleResult verdict;
     ForEachStretch(w, [&](const Stretch& st) {
         const long long runs = st.end < q ? leftRuns : rightRuns;
         if (st.end - 3 >= 0 && w.Is(st.end - 3, OpeningParen) && (st.before & SignChars.bit()) &&
             (st.last & ClosingParen.bit()) && runs == 1)
             verdict = kParenAroundHalf;
-        return verdict.empty();
+        return verdict == Pass;
     });
     return verdict;
 }

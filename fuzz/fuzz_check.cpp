@@ -1,5 +1,6 @@
 // Feeds arbitrary entries to the checker: every run must end with one of the
-// known texts, the same one twice, and the same one the step-by-step form gives.
+// known texts, the same one from a Checker that has checked every earlier input,
+// and the same one the step-by-step form gives.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -7,12 +8,11 @@
 #include <string>
 #include <string_view>
 
-#include "check_run.h"
+#include "lirn/check_run.h"
 #include "reference_check.h"
 #include "result_texts.h"
 
 namespace {
-
 
 // The permitted characters and the blank: most inputs become entries that get
 // past the first rules.
@@ -45,14 +45,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::u16string entry = Entry(data, size);
     const std::u16string result = lirn::CheckEquation(entry);
     bool known = false;
-    for (std::u16string_view r : lirn::reference::kResultTexts) known |= r == result;
+    for (std::u16string_view r : lirn::messages::kResultTexts) known |= r == result;
     if (!known) {
         Dump("entry", entry);
         Dump("unknown result", result);
         std::abort();
     }
-    if (lirn::CheckEquation(entry) != result) {
+    // Kept across inputs, so that whatever an earlier input left in its buffers shows.
+    static lirn::Checker reused;
+    if (const std::u16string_view again = reused.CheckEquation(entry); again != result) {
         Dump("entry", entry);
+        Dump("checker", result);
+        Dump("reused checker", again);
         std::abort();
     }
     if (entry.size() <= kReferenceLimit) {

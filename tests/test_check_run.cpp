@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "check_run.h"
-#include "text_printing.h"
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "rule_table.h"
 
 namespace lirn {
 namespace {
 
-using testing::Case;
-using testing::Utf8;
+using namespace messages;
+using test::Utf8;
 
 TEST(RemoveBlanks, RemovesOnlyU0020) {
     EXPECT_EQ(Utf8(RemoveBlanks(u" 2 x = 4 ")), "2x=4");
@@ -35,44 +38,104 @@ TEST(SplitHalves, PutsTheHalfWithXFirst) {
     }
 }
 
-// An entry that breaks two rules gets the earlier rule's message.
-class RuleOrder : public ::testing::TestWithParam<Case> {};
-
-TEST_P(RuleOrder, EarlierRuleWins) { EXPECT_EQ(Utf8(CheckEquation(GetParam().input)), Utf8(GetParam().expected)); }
-
-INSTANTIATE_TEST_SUITE_P(
-    Pairs, RuleOrder,
-    ::testing::ValuesIn(std::vector<Case>{
-        {u"xx", u"Lirnet skal ha ett likhetstegn."},                                   // R1 over R2
-        {u"=y", u"Lirnet skal ha én nufe som x."},                                     // R2 over R3
-        {u"x=y", u"Lirnet skal minst ha ett innfallig kest."},                         // R3 over R4
-        {u"x=2a)", u"Bruk kun tegnene; x0123456789.+-·:/\\=()."},                      // R4 over R5
-        {u"(x=2", u"Det skal være like mange `(` som `)` i lirnet."},                  // R5 over R6
-        {u"(x=)2·:3", u"Det skal være like mange `(` som `)` i hvert halvlirn."},      // R6 over R7
-        {u"x=2·:.3", u"Hver gjerning skal stå for seg selv, men kan ha et ejomtegn på høyresiden."},  // R7 over R8
-        {u"x=.3·", u"Stikket skal ikke stå først i tall."},                            // R8 over R12
-        {u"·x=1.2.3", u"Det skal kun være ett stikk i tall."},                         // R10 over R11
-        {u"(+-(x))=1+", u"Tall eller endelsesparentes skal stå sist i halvlirn."},     // R12 over R13
-        {u"(+-(-+x))=1", u"Kun ett ejom mellom begynnelsesparenteser."},               // R13 over R14
-        {u"x=--3)+(4", u"Kun ett ejom fremfor første kest i lag."},                    // R14 over R15
-        {u"x=3)(4", u"Alltid skal `(` stå før `)` i halvlirn."},                       // R15 over R16
-        {u"x=3(5)", u"Alltid `(` dersom parentes står til høyre for tall."},           // R16 over R17
-        {u"x2=(5)", u"Det skal ikke være parentes kring tall."},                        // R17 over R18 over R19
-        {u"12x=(-5)", u"Virkerer kan ikke brukes som enkelttal i tall."},              // R18 over R19
-        {u"x+1=((-5))", u"Det skal ikke være parentes kring halvlirn med kun ett kest."},  // R19 over R20
-        {u"(-5)=((x+1))·2+3", u"Det skal ikke være parentes kring halvlirn med kun ett kest."},  // R19 over R20, R21
-        {u"((x+1))·2+3=4", u"Lirnet kan ikke inneholde tvefoldige parenteser."},       // R20 over R21
-        {u"(x+1)·((2+3))=4+5·6", u"Lirnet kan ikke inneholde tvefoldige parenteser."}, // R20 over R21 in the other half
-    }));
-
-TEST(CheckEquation, AcceptsTypicalEquations) {
-    for (std::u16string_view e : {u"2x=4", u"2·(x+3)=10", u" 2 x = 4 ", u"x-1-2+3=0", u"-(x+1)·-2=6"}) {
-        EXPECT_EQ(Utf8(CheckEquation(e)), "Lirnet er rett.") << Utf8(e);
+// The views point into the text they were taken from, and hold what the reference's copies hold.
+TEST(SplitHalves, ViewsAgreeWithTheReferenceOnTheWorkedCases) {
+    const struct {
+        std::u16string equation;
+        std::u16string_view unknownHalf, knownHalf;
+    } cases[] = {
+        {u"2·(x+3)=10", u"2·(x+3)", u"10"},
+        {u"10=2·(x+3)", u"2·(x+3)", u"10"},
+        {u"2x=", u"2x", u""},
+    };
+    for (const auto& c : cases) {
+        const Halves views = SplitHalves(c.equation);
+        const reference::Halves copies = reference::SplitHalves(c.equation);
+        EXPECT_EQ(Utf8(views.unknownHalf), Utf8(c.unknownHalf)) << Utf8(c.equation);
+        EXPECT_EQ(Utf8(views.knownHalf), Utf8(c.knownHalf)) << Utf8(c.equation);
+        EXPECT_EQ(Utf8(copies.unknownHalf), Utf8(c.unknownHalf)) << Utf8(c.equation);
+        EXPECT_EQ(Utf8(copies.knownHalf), Utf8(c.knownHalf)) << Utf8(c.equation);
+        for (const std::u16string_view half : {views.unknownHalf, views.knownHalf}) {
+            if (half.empty()) continue;
+            EXPECT_GE(half.data(), c.equation.data()) << Utf8(c.equation);
+            EXPECT_LE(half.data() + half.size(), c.equation.data() + c.equation.size()) << Utf8(c.equation);
+        }
     }
 }
 
-TEST(CheckEquation, GivesTheSameMessageTwice) {
-    EXPECT_EQ(CheckEquation(u"x=(5)"), CheckEquation(u"x=(5)"));
+// An entry that breaks two rules gets the earlier rule's message.
+LIRN_RULE_TABLE(RuleOrder)
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, RuleOrder,
+    ::testing::ValuesIn(std::vector<test::Case>{
+        {u"xx", kR1},                  // R1 over R2
+        {u"=y", kR2},                  // R2 over R3
+        {u"x=y", kR3},                 // R3 over R4
+        {u"x=2a)", kR4},               // R4 over R5
+        {u"(x=2", kR5},                // R5 over R6
+        {u"2·((x+1))=5·(", kR5},       // R5 over R20
+        {u"(x=)2·:3", kR6},            // R6 over R7
+        {u"x=2·:.3", kR7},             // R7 over R8
+        {u"x=.3·", kR8},               // R8 over R12
+        {u"·x=1.2.3", kR10},           // R10 over R11
+        {u"(+-(x))=1+", kR12},         // R12 over R13
+        {u"(+-(-+x))=1", kR13},        // R13 over R14
+        {u"x=--3)+(4", kR14},          // R14 over R15
+        {u"x=3)(4", kR15},             // R15 over R16
+        {u"x=3(5)", kR16RightOfNumber},  // R16 over R17
+        {u"x2=(5)", kR17},             // R17 over R18 over R19
+        {u"12x=(-5)", kR18},           // R18 over R19
+        {u"x+1=((-5))", kR19},         // R19 over R20
+        {u"(-5)=((x+1))·2+3", kR19},   // R19 over R20, R21
+        {u"((x+1))·2+3=4", kR20},      // R20 over R21
+        {u"(x+1)·((2+3))=4+5·6", kR20},  // R20 over R21 in the other half
+    }));
+
+LIRN_RULE_TABLE(TypicalEquations)
+
+INSTANTIATE_TEST_SUITE_P(
+    Accepted, TypicalEquations,
+    ::testing::ValuesIn(std::vector<test::Case>{
+        {u"2x=4", kVerdict},
+        {u"2·(x+3)=10", kVerdict},
+        {u" 2 x = 4 ", kVerdict},
+        {u"x-1-2+3=0", kVerdict},
+        {u"-(x+1)·-2=6", kVerdict},
+    }));
+
+std::u16string Repeat(std::u16string_view piece, int times) {
+    std::u16string out;
+    for (int i = 0; i < times; ++i) out += piece;
+    return out;
+}
+
+// One Checker keeps its buffers from entry to entry; what an earlier, longer or
+// deeper entry left in them must never reach a later answer.
+TEST(Checker, AnswersEachEntryAsAFreshCheckDoes) {
+    const std::vector<test::Case> entries = {
+        // Deep, and stopped by R20 with hundreds of openings still on its stack.
+        {u"x=1+" + Repeat(u"(1+", 300) + u"((2+3))" + Repeat(u")", 300), kR20},
+        // Deep and right; "·-" right after the third character, where "2x=" below reads past its end.
+        {u"x=1·-" + Repeat(u"(1+", 300) + u"2" + Repeat(u")", 300), kVerdict},
+        {u"2x=", kVerdict},
+        // Stopped by R20 with three openings left on its stack, one of them where the next
+        // entry has "((" and a spare "))".
+        {u"x=1+(2+(3+((4+5))))", kR20},
+        {u"(1+2)))+(((x+3)=4", kVerdict},
+        // Stopped by R21 in the half with x, before the other half is walked.
+        {u"(1+1))))+((((x+2·3)=4", kR21Adding},
+        {u"(1+2))·3+((x+3)=4", kVerdict},
+        {u" 2 · ( x + 3 ) = 1 0 ", kVerdict},
+        {u"x=(5)", kR17},
+        {u"", kR1},
+    };
+    Checker checker;
+    for (const test::Case& c : entries) {
+        const std::u16string fresh = CheckEquation(c.input);
+        EXPECT_EQ(Utf8(fresh), Utf8(c.expected)) << Utf8(c.input.substr(0, 40));
+        EXPECT_EQ(Utf8(checker.CheckEquation(c.input)), Utf8(fresh)) << Utf8(c.input.substr(0, 40));
+    }
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "check_run.h"
+#include "lirn/check_run.h"
 #include "entry_generator.h"
 #include "reference_check.h"
 #include "result_texts.h"
@@ -17,9 +17,8 @@
 namespace lirn {
 namespace {
 
-using reference::kResultTexts;
-using testing::Utf8;
-
+using messages::kResultTexts;
+using test::Utf8;
 
 constexpr std::uint64_t kSeeds[] = {20240611, 7, 0x5EED};
 constexpr int kEntriesPerSeed = 40'000;

@@ -3,8 +3,9 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 
-namespace lirn::testing {
+namespace lirn::test {
 
 inline std::string Utf8(std::u16string_view t) {
     std::string out;
@@ -24,12 +25,12 @@ inline std::string Utf8(std::u16string_view t) {
     return out;
 }
 
-// Named cases print as "entry -> message" in failures.
+// Named cases print as "entry -> message" in failures and in the test list.
 struct Case {
     std::u16string input;
-    std::u16string expected;
+    std::u16string_view expected;  // a message of the catalogue
 };
 
 inline void PrintTo(const Case& c, std::ostream* os) { *os << '"' << Utf8(c.input) << "\" -> \"" << Utf8(c.expected) << '"'; }
 
-}  // namespace lirn::testing
+}  // namespace lirn::test

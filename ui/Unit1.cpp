@@ -13,7 +13,6 @@
 #include <string_view>
 
 #include "Unit2.h"
-#include "check_run.h"
 #include "form_style.h"
 
 namespace lirn {
@@ -139,7 +138,7 @@ void TForm1::AppendKeypadChar(QChar c) {
 
 void TForm1::Button1Click() {
     const QString entry = Edit1->text();
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Feilmelding"), ToQString(CheckEquation(ToView(entry))),
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Feilmelding"), ToQString(checker_.CheckEquation(ToView(entry))),
                     QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);

@@ -3,6 +3,8 @@
 
 #include <QWidget>
 
+#include "lirn/check_run.h"
+
 class QLineEdit;
 class QPushButton;
 
@@ -37,6 +39,7 @@ private:
 
     QLineEdit* Edit1 = nullptr;
     QPushButton* Button1 = nullptr;
+    Checker checker_;  // keeps its buffers from check to check
 };
 
 }  // namespace lirn

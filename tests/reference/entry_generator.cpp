@@ -4,7 +4,17 @@
 #include <string_view>
 
 namespace lirn::reference {
+
 namespace {
+
+// Joins pieces by appending them: gcc 12 at -O2 and above warns falsely (-Wrestrict)
+// about a literal + std::u16string&& concatenation.
+template <class... Pieces>
+std::u16string Concat(const Pieces&... pieces) {
+    std::u16string out;
+    (out.append(pieces), ...);
+    return out;
+}
 
 constexpr std::u16string_view kPermitted = u"x0123456789.+-\u00B7:/\\=()";
 constexpr std::u16string_view kPermittedButXAndEquals = u"0123456789.+-\u00B7:/\\()";
@@ -94,15 +104,15 @@ std::u16string EntryGenerator::Half(int& budget) {
         --budget;
         return Chance(50) ? u"(-N)" : u"(+N)";
     }
-    if (shape < 8) return u"(" + Expression(1, budget, 2) + u")";
+    if (shape < 8) return Concat(u"(", Expression(1, budget, 2), u")");
     if (shape < 14) {
-        // Closes k parentheses too early and opens them again later, as in (1+2)))+(((x+3): the depths
-        // of the whole text go below 1, and below 0 from k = 2 on.
+        // Closes one to three parentheses too early and opens them again later, as in (1+2)))+(((x+3):
+        // the depths of the whole text go below 1, and below 0 when more than one closes early.
         const int k = 1 + static_cast<int>(Below(3));
         int first = 3;
         int second = 3;
         std::u16string text = Term(1, first, u'?', true) + std::u16string(k, u')') + PickFrom(kOperations);
-        if (Chance(50)) text += u"N" + std::u16string(1, PickFrom(kOperations));
+        if (Chance(50)) text += Concat(u"N", std::u16string(1, PickFrom(kOperations)));
         return text + std::u16string(k, u'(') + Term(1, second, u'?', true);
     }
     return Expression(0, budget, 1);
@@ -115,10 +125,10 @@ std::u16string EntryGenerator::DeepEquation() {
     const char16_t kind = PickFrom(kGroupKinds);
     const auto operation = [&] { return kind == u'+' ? PickFrom(u"+-") : kind; };
     for (int level = 7 + static_cast<int>(Below(5)); level > 0; --level) {
-        half = Chance(50) ? u"(N" + std::u16string(1, operation()) + half + u")"
-                          : u"(" + half + std::u16string(1, operation()) + u"N)";
+        half = Chance(50) ? Concat(u"(N", std::u16string(1, operation()), half, u")")
+                          : Concat(u"(", half, std::u16string(1, operation()), u"N)");
     }
-    if (Chance(50)) half = u"N" + std::u16string(1, operation()) + half;
+    if (Chance(50)) half = Concat(u"N", std::u16string(1, operation()), half);
     PlaceUnknown(half);
     std::u16string equation = Chance(50) ? half + u"=N" : u"N=" + half;
     std::u16string out;

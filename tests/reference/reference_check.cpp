@@ -4,6 +4,7 @@
 
 #include "depth_groups.h"
 #include "paren_table.h"
+#include "result_texts.h"
 
 namespace lirn::reference {
 namespace {
@@ -11,8 +12,8 @@ namespace {
 using Text = std::u16string;
 using View = std::u16string_view;
 
-// The fixed texts, typed here afresh rather than taken from the checker, so that a slip in either copy
-// shows up as a difference.
+// The class texts, typed here afresh rather than taken from the checker, so that a slip in either copy
+// shows up as a difference; the messages come from the tests' own catalogue.
 constexpr View kOperandChars = u"0123456789ABCDEFGHK.xyz";
 constexpr View kSignChars = u"+-";
 constexpr View kOperatorChars = u"+-\u00B7:/\\=";
@@ -28,38 +29,7 @@ constexpr View kScanChars = u"0123456789.x";
 constexpr char16_t kPermittedChars[] = {u'x', u'0', u'1', u'2', u'3', u'4', u'5', u'6', u'7', u'8', u'9',
                                         u'.', u'+', u'-', u'\u00B7', u':', u'/', u'\\', u'=', u'(', u')'};
 
-constexpr View kR1 = u"Lirnet skal ha ett likhetstegn.";
-constexpr View kR2 = u"Lirnet skal ha én nufe som x.";
-constexpr View kR3 = u"Lirnet skal minst ha ett innfallig kest.";
-constexpr View kR4 = u"Bruk kun tegnene; x0123456789.+-\u00B7:/\\=().";
-constexpr View kR5 = u"Det skal være like mange `(` som `)` i lirnet.";
-constexpr View kR6 = u"Det skal være like mange `(` som `)` i hvert halvlirn.";
-constexpr View kR7 = u"Hver gjerning skal stå for seg selv, men kan ha et ejomtegn på høyresiden.";
-constexpr View kR8 = u"Stikket skal ikke stå først i tall.";
-constexpr View kR9 = u"Stikket skal ikke stå sist i tall.";
-constexpr View kR10 = u"Det skal kun være ett stikk i tall.";
-constexpr View kR11 = u"Ejom, tall eller begynnelsesparentes skal stå først i halvlirn.";
-constexpr View kR12 = u"Tall eller endelsesparentes skal stå sist i halvlirn.";
-constexpr View kR13 = u"Kun ett ejom mellom begynnelsesparenteser.";
-constexpr View kR14 = u"Kun ett ejom fremfor første kest i lag.";
-constexpr View kR15 = u"Alltid skal `(` stå før `)` i halvlirn.";
-constexpr View kR16Test1 = u"Alltid `(` dersom parentes står til venstre for tall.";
-constexpr View kR16Test2 = u"Alltid `(` dersom parentes står til høyre for tall.";
-constexpr View kR16Test3 = u"Alltid `(` dersom parentes står til venstre for gjerning.";
-constexpr View kR16Test4 = u"Alltid `(` dersom parentes står til høyre for gjerning.";
-constexpr View kR16Test5 = u"Alltid `(` dersom parentes står til venstre for `(`.";
-constexpr View kR16Test6 = u"Alltid `(` dersom parentes står til høyre for `(`.";
-constexpr View kR16Test7 = kR16Test5;
-constexpr View kR17 = u"Det skal ikke være parentes kring tall.";
-constexpr View kR18 = u"Virkerer kan ikke brukes som enkelttal i tall.";
-constexpr View kR19 = u"Det skal ikke være parentes kring halvlirn med kun ett kest.";
-constexpr View kR20 = u"Lirnet kan ikke inneholde tvefoldige parenteser.";
-constexpr View kR21Test1 =
-    u"Tillegging ogell fratrekking kan ikke stå sammen med andre gjerninger enn seg selv innbyrdes det samme laget.";
-constexpr View kR21Test2 = u"Ganging kan ikke stå sammen med andre gjerningar enn seg selv innbyrdes det samme laget.";
-constexpr View kR21Test3 = u"Deling kan ikke stå sammen med andre gjerningar innbyrdes det samme laget.";
-constexpr View kR21Test4 = u"Opphøying kan ikke stå sammen med andre gjerningar innbyrdes det samme laget.";
-constexpr View kVerdict = u"Lirnet er rett.";
+using namespace lirn::messages;
 
 // A rule's outcome: its message, or empty for a pass.
 using Outcome = View;
@@ -149,10 +119,7 @@ Text RemoveBlanks(View entryText) {
     return t;
 }
 
-struct Halves {
-    Text unknownHalf;
-    Text knownHalf;
-};
+}  // namespace
 
 Halves SplitHalves(View equationText) {
     Text work{equationText};
@@ -178,6 +145,8 @@ Halves SplitHalves(View equationText) {
     } while (!work.empty());
     return halves;
 }
+
+namespace {
 
 // ---- R1 to R6 ----
 
@@ -279,6 +248,8 @@ Outcome RuleR7(View equationText) {
 
 // ---- R8 to R10 ----
 
+}  // namespace
+
 // Consumes a copy of the text from the front, one character at a time.
 Text SplitOperandRuns(View classText, View text) {
     Text result;
@@ -299,6 +270,8 @@ Text SplitOperandRuns(View classText, View text) {
     }
     return result;
 }
+
+namespace {
 
 Outcome RulesR8ToR10(View equationText) {
     Text runs = SplitOperandRuns(kOperandChars, equationText);
@@ -385,10 +358,10 @@ struct AdjacencyScan {
 
 Outcome RuleR16(View equationText) {
     static const AdjacencyScan scans[] = {
-        {[](int c) { return IsIn(kOperandChars, c); }, u')', kR16Test1, u'(', kR16Test2},
-        {[](int c) { return IsIn(kNonSignOperationChars, c); }, u'(', kR16Test3, u')', kR16Test4},
-        {[](int c) { return c == u'('; }, u')', kR16Test5, u')', kR16Test6},
-        {[](int c) { return c == u')'; }, u'(', kR16Test7, 0, kPass},
+        {[](int c) { return IsIn(kOperandChars, c); }, u')', kR16LeftOfNumber, u'(', kR16RightOfNumber},
+        {[](int c) { return IsIn(kNonSignOperationChars, c); }, u'(', kR16LeftOfOperation, u')', kR16RightOfOperation},
+        {[](int c) { return c == u'('; }, u')', kR16LeftOfParen, u')', kR16RightOfParen},
+        {[](int c) { return c == u')'; }, u'(', kR16LeftOfParen, 0, kPass},
     };
     for (const AdjacencyScan& scan : scans) {
         const Text w{equationText};
@@ -404,11 +377,7 @@ Outcome RuleR16(View equationText) {
 
 // ---- R17 to R19 ----
 
-struct Stretch {
-    long long start;
-    long long end;
-    Text fragment;
-};
+}  // namespace
 
 std::vector<Stretch> OperandScan(View w) {
     std::vector<Stretch> stretches;
@@ -437,6 +406,8 @@ std::vector<Stretch> OperandScan(View w) {
     return stretches;
 }
 
+namespace {
+
 Outcome RulesR17R18(View equationText) {
     const Text w{equationText};
     for (const Stretch& stretch : OperandScan(w)) {
@@ -446,6 +417,8 @@ Outcome RulesR17R18(View equationText) {
     }
     return kPass;
 }
+
+}  // namespace
 
 // Takes characters from the front; a character outside the class is dropped and ends the run.
 Text CountOperandRuns(View classText, View text) {
@@ -465,6 +438,8 @@ Text CountOperandRuns(View classText, View text) {
     return Decimal(count);
 }
 
+namespace {
+
 Outcome RuleR19(View equationText) {
     const Text w{equationText};
     const long long q = PositionOfFirst(w, u'=');
@@ -482,7 +457,12 @@ Outcome RuleR19(View equationText) {
 
 // ---- R20 ----
 
-Text CellKey(long long row, View columnPart) { return u"[" + Decimal(row) + Text{columnPart}; }
+Text CellKey(long long row, View columnPart) {
+    Text key = u"[";
+    key += Decimal(row);
+    key += columnPart;
+    return key;
+}
 
 Outcome RuleR20(View equationText) {
     const Text w{equationText};
@@ -532,6 +512,8 @@ Outcome RuleR20(View equationText) {
 // "1¤" + depth + "#": some depth cell holds the depth.
 bool HoldsDepthCell(View table, long long depth) { return HoldsText(table, u"1\u00A4" + Decimal(depth) + u"#"); }
 
+}  // namespace
+
 Text GroupOperations(View group) {
     Text w{group};
     Text t2 = BuildParenTable(kParenChars, w);
@@ -565,6 +547,8 @@ Text GroupOperations(View group) {
     return operations;
 }
 
+namespace {
+
 Outcome MixingTests(View s) {
     const auto holdsAny = [&](View chars) {
         for (const char16_t c : chars) {
@@ -572,10 +556,10 @@ Outcome MixingTests(View s) {
         }
         return false;
     };
-    if (holdsAny(u"+-") && holdsAny(u"\u00B7:/\\")) return kR21Test1;
-    if (holdsAny(u"+-:/\\") && holdsAny(u"\u00B7")) return kR21Test2;
-    if (holdsAny(u":") && holdsAny(u"+-\u00B7/\\")) return kR21Test3;
-    if (holdsAny(u"/") && holdsAny(u"+-\u00B7:\\")) return kR21Test4;
+    if (holdsAny(u"+-") && holdsAny(u"\u00B7:/\\")) return kR21Adding;
+    if (holdsAny(u"+-:/\\") && holdsAny(u"\u00B7")) return kR21Multiplying;
+    if (holdsAny(u":") && holdsAny(u"+-\u00B7/\\")) return kR21Dividing;
+    if (holdsAny(u"/") && holdsAny(u"+-\u00B7:\\")) return kR21Raising;
     return kPass;
 }
 

@@ -182,7 +182,7 @@ void AboutBoxTest::mainWindowWorksWhileBoxIsOpen() {
     QTest::qWait(50);
 
     QCOMPARE(watcher.seen.size(), 1);
-    QCOMPARE(watcher.seen[0].text, QStringLiteral("Tall eller endelsesparentes skal stå sist i halvlirn."));
+    QCOMPARE(watcher.seen[0].text, Message(lirn::messages::kR12));
     QVERIFY(box && box->isVisible() && box->isEnabled());
 }
 

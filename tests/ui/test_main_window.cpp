@@ -14,10 +14,10 @@ using lirn::TForm1;
 
 namespace {
 
-const QString kRight = QStringLiteral("Lirnet er rett.");
-const QString kOneEquals = QStringLiteral("Lirnet skal ha ett likhetstegn.");
-const QString kOnlySigns = QStringLiteral("Bruk kun tegnene; x0123456789.+-·:/\\=().");
-const QString kLastInHalf = QStringLiteral("Tall eller endelsesparentes skal stå sist i halvlirn.");
+const QString kRight = Message(lirn::messages::kVerdict);
+const QString kOneEquals = Message(lirn::messages::kR1);
+const QString kOnlySigns = Message(lirn::messages::kR4);
+const QString kLastInHalf = Message(lirn::messages::kR12);
 
 QLineEdit* Entry(TForm1& form) { return form.findChild<QLineEdit*>(QStringLiteral("Edit1")); }
 QPushButton* Button(TForm1& form, const QString& name) { return form.findChild<QPushButton*>(name); }
@@ -295,7 +295,7 @@ void MainWindowTest::messageBox_data() {
     QTest::newRow("empty") << QString() << kOneEquals;
     QTest::newRow("right") << QStringLiteral("2·(x+3)=10") << kRight;
     QTest::newRow("backquotes") << QStringLiteral("(2x=4")
-                                << QStringLiteral("Det skal være like mange `(` som `)` i lirnet.");
+                                << Message(lirn::messages::kR5);
     QTest::newRow("typed letter") << QStringLiteral("x=2a") << kOnlySigns;
     // Code units a lossy conversion would drop or change before the checker saw them.
     QTest::newRow("lone surrogate") << WithUnit(QStringLiteral("x=2"), 3, 0xD800) << kOnlySigns;

@@ -9,6 +9,9 @@
 #include <QtTest>
 
 #include <functional>
+#include <string_view>
+
+#include "result_texts.h"
 
 // Offscreen unless QT_QPA_PLATFORM says otherwise, so that listing the tests needs no display.
 #define LIRN_WINDOW_TEST_MAIN(TestClass)                                                                    \
@@ -18,6 +21,11 @@
         TestClass test;                                                                                 \
         return QTest::qExec(&test, argc, argv);                                                         \
     }
+
+// A message of the catalogue as the window shows it.
+inline QString Message(std::u16string_view message) {
+    return QString::fromUtf16(message.data(), static_cast<qsizetype>(message.size()));
+}
 
 struct SeenBox {
     QString title;

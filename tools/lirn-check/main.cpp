@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -10,7 +11,7 @@
 
 #include <utf8.h>
 
-#include "check_run.h"
+#include "lirn/check_run.h"
 
 namespace {
 
@@ -50,17 +51,15 @@ int Finish(int status) {
 }
 
 // Checks entries and writes their messages as UTF-8 lines; only 30 messages
-// exist, so each is encoded once.
-class Checker {
+// exist, each a fixed text, so each is encoded once.
+class LineChecker {
 public:
     // False when the bytes are not valid UTF-8.
     bool CheckLine(std::string_view bytes) {
-        if (utf8::find_invalid(bytes.begin(), bytes.end()) != bytes.end()) return false;
-        entry_.clear();
-        utf8::unchecked::utf8to16(bytes.begin(), bytes.end(), std::back_inserter(entry_));
-        const std::u16string message = lirn::CheckEquation(entry_);
+        if (!Decode(bytes)) return false;
+        const std::u16string_view message = checker_.CheckEquation(entry_);
         if (message != lirn::VerdictText) anyWrong_ = true;
-        auto [it, added] = encoded_.try_emplace(message);
+        auto [it, added] = encoded_.try_emplace(message.data());
         if (added) {
             utf8::unchecked::utf16to8(message.begin(), message.end(), std::back_inserter(it->second));
             it->second.push_back('\n');
@@ -72,8 +71,41 @@ public:
     int Status() const { return anyWrong_ ? kSomeWrong : kAllRight; }
 
 private:
+    // UTF-8 to UTF-16 in one validating pass into entry_, which keeps its size:
+    // ASCII as it stands, anything else through utfcpp's checked decoder.
+    bool Decode(std::string_view bytes) {
+        entry_.resize(bytes.size());  // never more code units than bytes
+        char16_t* out = entry_.data();
+        const char* it = bytes.data();
+        const char* const end = it + bytes.size();
+        while (it != end) {
+            const auto byte = static_cast<unsigned char>(*it);
+            if (byte < 0x80) {
+                *out++ = byte;
+                ++it;
+                continue;
+            }
+            std::uint32_t cp = 0;
+            try {
+                cp = utf8::next(it, end);
+            } catch (const utf8::exception&) {
+                return false;  // ends the run, so the cost of the throw does not matter
+            }
+            if (cp > 0xFFFF) {
+                cp -= 0x10000;
+                *out++ = static_cast<char16_t>(0xD800 + (cp >> 10));
+                *out++ = static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
+            } else {
+                *out++ = static_cast<char16_t>(cp);
+            }
+        }
+        entry_.resize(static_cast<std::size_t>(out - entry_.data()));
+        return true;
+    }
+
+    lirn::Checker checker_;  // its buffers, and entry_, keep their size from line to line
     std::u16string entry_;
-    std::unordered_map<std::u16string, std::string> encoded_;
+    std::unordered_map<const char16_t*, std::string> encoded_;
     bool anyWrong_ = false;
 };
 
@@ -83,7 +115,7 @@ int Fail(const char* what, unsigned long long n) {
     return kUsageOrInput;
 }
 
-int CheckStandardInput(Checker& checker) {
+int CheckStandardInput(LineChecker& checker) {
     std::string pending;
     char chunk[1 << 16];
     unsigned long long lineNumber = 0;
@@ -144,7 +176,7 @@ int main(int argc, char** argv) {
         break;
     }
 
-    Checker checker;
+    LineChecker checker;
     if (first >= argc) return Finish(CheckStandardInput(checker));
     for (int i = first; i < argc; ++i) {
         if (!checker.CheckLine(argv[i])) return Fail("argument", static_cast<unsigned long long>(i - first + 1));

@@ -1,10 +1,11 @@
+// Used by the step-by-step reference and its tests only.
 // Taking the parenthesised groups of a text out of its paren table, depth by depth.
 // Rows, columns, depths and positions pass between these as decimal texts.
 #pragma once
 
-#include "text.h"
+#include "table_text.h"
 
-namespace lirn {
+namespace lirn::reference {
 
 // The key of the first cell, in table order, whose whole value is value: depth cells come first,
 // but a position cell can match too (9 finds [4,2] when the fourth parenthesis stands at 9). "[]" for none.
@@ -28,4 +29,4 @@ Text ExtractGroup(TextView text, TextView table, TextView depth);
 // The table without the rows of the first two parentheses at depth, the ones ExtractGroup used.
 Text RemoveGroupRows(TextView table, TextView depth);
 
-}  // namespace lirn
+}  // namespace lirn::reference

@@ -1,12 +1,13 @@
+// Used by the step-by-step reference and its tests only.
 // The paren table: one row per parenthesis of a text, its depth in column 1 and its position in column 2,
 // kept as a plain text "#row,col¤value…#" and read cell by cell.
 #pragma once
 
 #include <cstddef>
 
-#include "text.h"
+#include "table_text.h"
 
-namespace lirn {
+namespace lirn::reference {
 
 // The table of the parentheses of text; parenChars holds the opening, then the closing parenthesis.
 // (a)(b) gives #1,1¤1#2,1¤1#3,1¤1#4,1¤1#1,2¤1#2,2¤3#3,2¤4#4,2¤6#; a text without parentheses gives "".
@@ -49,7 +50,4 @@ Text ReverseText(TextView text);
 // searches stay linear whatever the key or value looks like.
 std::size_t FindFirst(TextView text, TextView pattern);
 
-// R20: returns its message when two pairs of parentheses enclose one group, else an empty view.
-TextView CheckDoubledParens(const Equation& equation);
-
-}  // namespace lirn
+}  // namespace lirn::reference

@@ -5,7 +5,7 @@
 
 #include "paren_table.h"
 
-namespace lirn {
+namespace lirn::reference {
 namespace {
 
 constexpr char16_t kEntryMark = u'#';
@@ -121,4 +121,4 @@ Text RemoveGroupRows(TextView table, TextView depth) {
     return DeleteRow(once, KeyRow(FindCellKey(once, depth)));
 }
 
-}  // namespace lirn
+}  // namespace lirn::reference

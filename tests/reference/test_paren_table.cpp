@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "paren_table.h"
-#include "text.h"
 #include "text_printing.h"
 
-namespace lirn {
+namespace lirn::reference {
 namespace {
 
-using testing::Utf8;
+using test::Utf8;
+
+constexpr TextView kParens = u"()";
 
 TEST(BuildParenTable, WritesDepthsThenPositions) {
     const struct {
@@ -25,12 +26,12 @@ TEST(BuildParenTable, WritesDepthsThenPositions) {
         {u"(a))(b)", u"#1,1¤1#2,1¤1#3,1¤0#4,1¤0#5,1¤0#1,2¤1#2,2¤3#3,2¤4#4,2¤5#5,2¤7#"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(Utf8(BuildParenTable(ParenChars, c.text)), Utf8(c.table)) << Utf8(c.text);
+        EXPECT_EQ(Utf8(BuildParenTable(kParens, c.text)), Utf8(c.table)) << Utf8(c.text);
     }
 }
 
 TEST(BuildParenTable, NumbersRowsAndPositionsPastNine) {
-    EXPECT_EQ(Utf8(BuildParenTable(ParenChars, u"(1)(2)(3)(4)(5)(6)")),
+    EXPECT_EQ(Utf8(BuildParenTable(kParens, u"(1)(2)(3)(4)(5)(6)")),
               Utf8(u"#1,1¤1#2,1¤1#3,1¤1#4,1¤1#5,1¤1#6,1¤1#7,1¤1#8,1¤1#9,1¤1#10,1¤1#11,1¤1#12,1¤1#"
                    u"1,2¤1#2,2¤3#3,2¤4#4,2¤6#5,2¤7#6,2¤9#7,2¤10#8,2¤12#9,2¤13#10,2¤15#11,2¤16#12,2¤18#"));
 }
@@ -42,7 +43,7 @@ TEST(BuildParenTable, TakesItsParenthesesFromTheFirstArgument) {
 }
 
 TEST(CellValue, ReadsOneCell) {
-    const std::u16string table = BuildParenTable(ParenChars, u"2·(x-(3+1))=4");
+    const std::u16string table = BuildParenTable(kParens, u"2·(x-(3+1))=4");
     const struct {
         std::u16string_view key, value;
     } cases[] = {
@@ -55,7 +56,7 @@ TEST(CellValue, ReadsOneCell) {
 }
 
 TEST(CellValue, TellsRowOneFromRowsTenAndEleven) {
-    const std::u16string table = BuildParenTable(ParenChars, u"(1)(2)(3)(4)(5)(6)");
+    const std::u16string table = BuildParenTable(kParens, u"(1)(2)(3)(4)(5)(6)");
     EXPECT_EQ(Utf8(CellValue(table, u"[1,2]")), "1");
     EXPECT_EQ(Utf8(CellValue(table, u"[10,2]")), "15");
     EXPECT_EQ(Utf8(CellValue(table, u"[11,2]")), "16");
@@ -84,4 +85,4 @@ TEST(FindFirst, FindsTheFirstOccurrence) {
 }
 
 }  // namespace
-}  // namespace lirn
+}  // namespace lirn::reference

@@ -1,26 +1,26 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <string>
 
 #include "depth_groups.h"
 #include "paren_table.h"
-#include "text.h"
 #include "text_printing.h"
 
-namespace lirn {
+namespace lirn::reference {
 namespace {
 
-using testing::Utf8;
+using test::Utf8;
+
+constexpr TextView kParens = u"()";
 
 // (1+(2·x))·(3-4): parentheses at 1, 4, 8, 9, 11, 15 with the depths 1, 2, 2, 1, 1, 1.
 constexpr std::u16string_view kText = u"(1+(2·x))·(3-4)";
 constexpr std::u16string_view kTable = u"#1,1¤1#2,1¤2#3,1¤2#4,1¤1#5,1¤1#6,1¤1#1,2¤1#2,2¤4#3,2¤8#4,2¤9#5,2¤11#6,2¤15#";
 
 TEST(DepthGroups, WorkedExample) {
-    ASSERT_EQ(Utf8(BuildParenTable(ParenChars, kText)), Utf8(kTable));
-    EXPECT_EQ(Utf8(MaxParenDepth(ParenChars, kText)), "2");
+    ASSERT_EQ(Utf8(BuildParenTable(kParens, kText)), Utf8(kTable));
+    EXPECT_EQ(Utf8(MaxParenDepth(kParens, kText)), "2");
     EXPECT_EQ(Utf8(FindCellKey(kTable, u"2")), "[2,1]");
     EXPECT_EQ(Utf8(FindCellKey(kTable, u"1")), "[1,1]");
     EXPECT_EQ(Utf8(FindCellKey(kTable, u"9")), "[4,2]");  // no depth 9, but a parenthesis at position 9
@@ -51,7 +51,7 @@ TEST(FindCellKey, MatchesWholeValuesOnly) {
         {u"ab¤1#", u"1", u"[ab]"},                          // no "#" before the match: all of it is the key
     };
     for (const auto& c : cases) EXPECT_EQ(Utf8(FindCellKey(c.table, c.value)), Utf8(c.key)) << Utf8(c.table);
-    const std::u16string sixPairs = BuildParenTable(ParenChars, u"(1)(2)(3)(4)(5)(6)");
+    const std::u16string sixPairs = BuildParenTable(kParens, u"(1)(2)(3)(4)(5)(6)");
     EXPECT_EQ(Utf8(FindCellKey(sixPairs, u"15")), "[10,2]");
     EXPECT_EQ(Utf8(FindCellKey(sixPairs, u"16")), "[11,2]");
 }
@@ -73,7 +73,7 @@ TEST(DeleteRow, RemovesOneRowAndRenumbers) {
     const std::u16string oneRow = u"#1,1¤1#1,2¤4#";
     EXPECT_EQ(Utf8(DeleteRow(oneRow, u"1")), "");
     EXPECT_EQ(Utf8(DeleteRow(oneRow, u"2")), Utf8(oneRow));
-    EXPECT_EQ(Utf8(DeleteRow(BuildParenTable(ParenChars, u"(1)(2)(3)(4)(5)(6)"), u"3")),
+    EXPECT_EQ(Utf8(DeleteRow(BuildParenTable(kParens, u"(1)(2)(3)(4)(5)(6)"), u"3")),
               Utf8(u"#1,1¤1#2,1¤1#3,1¤1#4,1¤1#5,1¤1#6,1¤1#7,1¤1#8,1¤1#9,1¤1#10,1¤1#11,1¤1#"
                    u"1,2¤1#2,2¤3#3,2¤6#4,2¤7#5,2¤9#6,2¤10#7,2¤12#8,2¤13#9,2¤15#10,2¤16#11,2¤18#"));
     EXPECT_EQ(Utf8(DeleteRow(kTable, u"6")),
@@ -95,12 +95,12 @@ TEST(MaxParenDepth, GivesTheDeepestDepthAboveZero) {
         {u"x+1", u"0"}, {u")(", u"0"}, {u"", u"0"}, {u"))", u"0"}, {u"(a)(b)", u"1"},
         {u"((a)+(b·(c)))", u"3"}, {u"((1)+(2))", u"2"}, {u"((((((((((1))))))))))", u"10"},
     };
-    for (const auto& c : cases) EXPECT_EQ(Utf8(MaxParenDepth(ParenChars, c.text)), Utf8(c.depth)) << Utf8(c.text);
+    for (const auto& c : cases) EXPECT_EQ(Utf8(MaxParenDepth(kParens, c.text)), Utf8(c.depth)) << Utf8(c.text);
 }
 
 TEST(ExtractGroup, WalksTheGroupsOfOneDepthLeftToRight) {
     const std::u16string text = u"()+(a)";
-    std::u16string table = BuildParenTable(ParenChars, text);
+    std::u16string table = BuildParenTable(kParens, text);
     EXPECT_EQ(Utf8(ExtractGroup(text, table, u"1")), "()");
     table = RemoveGroupRows(table, u"1");
     EXPECT_EQ(Utf8(ExtractGroup(text, table, u"1")), "(a)");
@@ -113,7 +113,7 @@ TEST(ExtractGroup, WalksTheGroupsOfOneDepthLeftToRight) {
 TEST(ExtractGroup, DepthWithFewerThanTwoCells) {
     // (a)) has the depths 1, 1, 0: depth 0 has one cell, depth 5 none.
     const std::u16string text = u"(a))";
-    const std::u16string table = BuildParenTable(ParenChars, text);
+    const std::u16string table = BuildParenTable(kParens, text);
     EXPECT_EQ(Utf8(ExtractGroup(text, table, u"0")), "");
     EXPECT_EQ(Utf8(ExtractGroup(text, table, u"5")), "");
     EXPECT_EQ(Utf8(ExtractGroup(text, u"", u"1")), "");
@@ -146,7 +146,7 @@ TEST(TableOperations, TakeAnyTextsWithoutThrowing) {
     for (int i = 0; i < 20000; ++i) {
         const std::u16string a = texts.Next();
         const std::u16string b = texts.Next();
-        const std::u16string table = i % 2 == 0 ? BuildParenTable(ParenChars, a) : a;
+        const std::u16string table = i % 2 == 0 ? BuildParenTable(kParens, a) : a;
         ASSERT_NO_THROW({
             (void)CellValue(table, b);
             (void)FindCellKey(table, b);
@@ -161,20 +161,5 @@ TEST(TableOperations, TakeAnyTextsWithoutThrowing) {
     }
 }
 
-TEST(MaxParenDepth, IsTheGreatestDepthCellOfTheTable) {
-    ArbitraryTexts texts;
-    for (int i = 0; i < 2000; ++i) {
-        const std::u16string text = texts.Next();
-        const std::u16string table = BuildParenTable(ParenChars, text);
-        long long deepest = 0;
-        for (int row = 1;; ++row) {
-            const std::u16string depth = CellValue(table, u"[" + DecimalText(row) + u",1]");
-            if (depth.empty()) break;
-            deepest = std::max(deepest, std::stoll(std::string(depth.begin(), depth.end())));
-        }
-        EXPECT_EQ(Utf8(MaxParenDepth(ParenChars, text)), Utf8(DecimalText(deepest))) << Utf8(text);
-    }
-}
-
 }  // namespace
-}  // namespace lirn
+}  // namespace lirn::reference

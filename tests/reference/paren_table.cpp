@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace lirn {
+namespace lirn::reference {
 namespace {
 
 constexpr char16_t kEntryMark = u'#';
@@ -68,42 +68,4 @@ Text CellValue(TextView table, TextView cellKey) {
 
 Text ReverseText(TextView text) { return Text{text.rbegin(), text.rend()}; }
 
-namespace {
-
-constexpr TextView kDoubledParens = u"Lirnet kan ikke inneholde tvefoldige parenteser.";
-
-}  // namespace
-
-// Rejects two pairs of parentheses around one group: 2·((x+1))=5 fails, (2·(x+1))=5 passes.
-// A pair of adjacent or once-separated openings whose inner one is closed by a ")" that
-// another ")" follows at once, all on one side of "=". The inner opening's match is the
-// ")" where the count of open parentheses first falls back, found for all with one stack.
-TextView CheckDoubledParens(const Equation& equation) {
-    const TextView w = equation.text();
-    const bool hasEquals = equation.EqualsPos() != 0;
-    const std::size_t q = static_cast<std::size_t>(equation.EqualsPos()) - 1;  // 0-based
-    std::vector<std::size_t> open;
-    open.reserve(static_cast<std::size_t>(std::count(w.begin(), w.end(), u'(')));  // one allocation
-    for (std::size_t i = 0; i < w.size(); ++i) {
-        if (w[i] == u'(') {
-            open.push_back(i);
-        } else if (w[i] == u')' && !open.empty()) {
-            const std::size_t inner = open.back();
-            open.pop_back();
-            // The parenthesis before the inner opening, with at most one other character between.
-            std::size_t outer;
-            if (inner >= 1 && w[inner - 1] == u'(')
-                outer = inner - 1;
-            else if (inner >= 2 && w[inner - 1] != u')' && w[inner - 2] == u'(')
-                outer = inner - 2;
-            else
-                continue;
-            const bool closedTwice = i + 1 < w.size() && w[i + 1] == u')';
-            const bool oneSide = !hasEquals || q > i || q < outer;
-            if (closedTwice && oneSide) return kDoubledParens;
-        }
-    }
-    return {};
-}
-
-}  // namespace lirn
+}  // namespace lirn::reference

@@ -1,0 +1,103 @@
+// The character classes the rules ask about, each defined once: its characters,
+// and, from its place in the one list below, its bit in the lookup table.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace lirn {
+
+// Every class character is Latin-1, so one 256-entry table answers every class.
+#define LIRN_CHAR_CLASSES(CLASS)                          \
+    CLASS(OperandChars, u"0123456789ABCDEFGHK.xyz")       \
+    CLASS(SignChars, u"+-")                               \
+    CLASS(OperatorChars, u"+-\u00B7:/\\=")                \
+    CLASS(ParenChars, u"()")                              \
+    CLASS(OperationChars, u"+-\u00B7:/\\")                \
+    CLASS(EqualsChar, u"=")                               \
+    CLASS(RunEndChars, u"+-\u00B7:/\\()=")                \
+    CLASS(HalfStartChars, u"+-(0123456789x")              \
+    CLASS(HalfEndChars, u")0123456789x")                  \
+    CLASS(NonSignOperationChars, u"\u00B7:/\\")           \
+    /* the characters R4 permits */                       \
+    CLASS(PermittedChars, u"x0123456789.+-\u00B7:/\\=()") \
+    /* R3's number characters */                          \
+    CLASS(NumberChars, u"0123456789.")                    \
+    /* what the operand scan collects */                  \
+    CLASS(ScanChars, u"0123456789.x")                     \
+    CLASS(OpeningParen, u"(")                             \
+    CLASS(ClosingParen, u")")                             \
+    CLASS(UnknownChar, u"x")
+
+using ClassBits = std::uint16_t;
+
+namespace detail {
+enum ClassIndex : unsigned {
+#define LIRN_CLASS_INDEX(name, chars) name##Index,
+    LIRN_CHAR_CLASSES(LIRN_CLASS_INDEX)
+#undef LIRN_CLASS_INDEX
+    kClassCount
+};
+}  // namespace detail
+
+static_assert(detail::kClassCount <= sizeof(ClassBits) * 8, "every class needs a bit of its own in ClassBits");
+
+class CharClass {
+public:
+    consteval CharClass(std::u16string_view chars, detail::ClassIndex index)
+        : text_(chars), bit_(static_cast<ClassBits>(1u << index)) {
+        for (char16_t c : chars) {
+            if (c >= 256) throw "class characters are Latin-1";
+        }
+    }
+    constexpr std::u16string_view text() const noexcept { return text_; }
+    constexpr ClassBits bit() const noexcept { return bit_; }
+
+private:
+    std::u16string_view text_;
+    ClassBits bit_;
+};
+
+#define LIRN_DEFINE_CLASS(name, chars) inline constexpr CharClass name{chars, detail::name##Index};
+LIRN_CHAR_CLASSES(LIRN_DEFINE_CLASS)
+#undef LIRN_DEFINE_CLASS
+
+namespace detail {
+
+inline constexpr CharClass kAllClasses[] = {
+#define LIRN_CLASS_ENTRY(name, chars) name,
+    LIRN_CHAR_CLASSES(LIRN_CLASS_ENTRY)
+#undef LIRN_CLASS_ENTRY
+};
+
+consteval std::array<ClassBits, 256> BuildClassTable() {
+    std::array<ClassBits, 256> table{};
+    for (const CharClass& cls : kAllClasses) {
+        for (char16_t c : cls.text()) table[c] |= cls.bit();
+    }
+    return table;
+}
+inline constexpr std::array<ClassBits, 256> kClassTable = BuildClassTable();
+
+// Each character's bits name exactly the classes whose text holds it.
+consteval bool TableMatchesTexts() {
+    for (const CharClass& cls : kAllClasses) {
+        for (std::size_t c = 0; c < kClassTable.size(); ++c) {
+            const bool inText = cls.text().find(static_cast<char16_t>(c)) != std::u16string_view::npos;
+            if (inText != ((kClassTable[c] & cls.bit()) != 0)) return false;
+        }
+    }
+    return true;
+}
+static_assert(TableMatchesTexts(), "the class table disagrees with a class text");
+
+}  // namespace detail
+
+// The class bits of one character; none past Latin-1.
+constexpr ClassBits BitsOf(char16_t c) noexcept { return c < 256 ? detail::kClassTable[c] : 0; }
+
+constexpr bool In(const CharClass& cls, char16_t c) noexcept { return (BitsOf(c) & cls.bit()) != 0; }
+
+}  // namespace lirn

@@ -1,0 +1,16 @@
+// R20: doubled parentheses, in one pass with a stack of openings.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "equation.h"
+#include "rule_result.h"
+
+namespace lirn {
+
+// Returns its message when two pairs of parentheses enclose one group, else Pass.
+// openings is scratch space, kept by the caller so that its capacity carries over.
+RuleResult CheckDoubledParens(const Equation& equation, std::vector<std::size_t>& openings);
+
+}  // namespace lirn

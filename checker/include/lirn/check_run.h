@@ -1,0 +1,49 @@
+// The checker: blanks out, rules R1 to R21 in their fixed order, first failure wins.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace lirn {
+
+namespace detail {
+struct CheckWorkspace;
+}  // namespace detail
+
+inline constexpr std::u16string_view VerdictText = u"Lirnet er rett.";
+
+// The halves of an equation text, as views into it.
+struct Halves {
+    std::u16string_view unknownHalf;  // the half that holds x
+    std::u16string_view knownHalf;    // the other half; empty when "=" stands first or last
+    friend bool operator==(const Halves&, const Halves&) = default;
+};
+
+// The entry text without its blanks (U+0020 only).
+std::u16string RemoveBlanks(std::u16string_view entryText);
+
+// The pieces around "=" sorted into the half with x and the other one; later pieces win.
+Halves SplitHalves(std::u16string_view equationText);
+
+// Checks entry after entry with buffers that keep their size, so that a long
+// entry costs no allocation once one as long has been checked.
+class Checker {
+public:
+    Checker();
+    ~Checker();
+    Checker(const Checker&) = delete;
+    Checker& operator=(const Checker&) = delete;
+
+    // The message of the first rule the entry breaks, or "Lirnet er rett.";
+    // a fixed text that stays valid for ever.
+    std::u16string_view CheckEquation(std::u16string_view entryText);
+
+private:
+    std::unique_ptr<detail::CheckWorkspace> workspace_;
+};
+
+// The same for a single entry.
+std::u16string CheckEquation(std::u16string_view entryText);
+
+}  // namespace lirn
