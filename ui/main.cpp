@@ -2,22 +2,34 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <cstring>
 
 #include "Unit1.h"
 
 namespace {
 
+// Whether Qt's own options name a platform or a display, as -platform offscreen
+// or -display :1 do (Qt takes them with one dash or two).
+bool PlatformGiven(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const char* arg = argv[i][0] == '-' && argv[i][1] == '-' ? argv[i] + 1 : argv[i];
+        if (std::strcmp(arg, "-platform") == 0 || std::strcmp(arg, "-display") == 0) return i + 1 < argc;
+    }
+    return false;
+}
+
 // Without any display Qt aborts with a long plugin error; one plain line says more.
-bool NoDisplay() {
+bool NoDisplay(int argc, char** argv) {
     return qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-           qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+           qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !PlatformGiven(argc, argv);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (NoDisplay()) {
-        std::fputs("lirn: no display (DISPLAY and WAYLAND_DISPLAY are unset); without one, try: xvfb-run -a lirn\n",
+    if (NoDisplay(argc, argv)) {
+        std::fputs("lirn: no display (DISPLAY and WAYLAND_DISPLAY are unset); without one, try: xvfb-run -a lirn, "
+                   "or lirn -platform offscreen\n",
                    stderr);
         return 1;
     }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real lirn binary.
 #   no-display LIRN: with no display at all it says so in one line and exits 1.
+#   offscreen LIRN: with no display but Qt's own -platform option, it starts and keeps running.
 #   x11 LIRN: under Xvfb the X server gets the caption exactly as written (no
 #   application name appended), the class, and the main window's place and size.
 set -u
@@ -16,6 +17,17 @@ no-display)
     exit 1
   fi
   echo "said: $err"
+  ;;
+offscreen)
+  for option in -platform --platform; do
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 2 "$lirn" "$option" offscreen 2>/dev/null
+    status=$?
+    if [ "$status" -ne 124 ]; then
+      echo "FAIL: lirn $option offscreen ended with status $status before it was stopped"
+      exit 1
+    fi
+  done
+  echo "ran until stopped with -platform offscreen and --platform offscreen"
   ;;
 x11)
   # Runs inside xvfb-run, with no window manager: the window is where the program put it.
