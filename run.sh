@@ -1,17 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts Lirn.
+# Installs what building and running Lirn needs, builds lirn and lirn-check, and starts the window.
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/setup.sh
-lirn_install_missing
-mkdir -p build
-# Quiet when the build goes well; its whole output when it does not.
-if ! lirn_build build > build/run-build.log 2>&1; then
-  cat build/run-build.log >&2
-  exit 1
+lirn_install_missing "${LIRN_RUN_PACKAGES[@]}"
+if [ ! -f build/CMakeCache.txt ]; then
+  echo "First build of lirn and lirn-check in build/ (about a minute on two cores)"
 fi
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
-  echo "run.sh: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are unset); without one, run: xvfb-run -a ./run.sh" >&2
-  exit 1
-fi
+lirn_build build -- lirn lirn-check
 exec build/ui/lirn "$@"

@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test.
+# Installs what building and testing Lirn needs, builds everything with the
+# tests and benchmarks, and runs every test. LIRN_WERROR=ON makes warnings errors.
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/setup.sh
-lirn_install_missing
-lirn_build build
+lirn_install_missing "${LIRN_RUN_PACKAGES[@]}" "${LIRN_TEST_PACKAGES[@]}"
+if [ ! -f build/CMakeCache.txt ] || ! grep -qx 'LIRN_BUILD_TESTS:BOOL=ON' build/CMakeCache.txt; then
+  echo "Building the programs, the tests and the benchmarks in build/ (about three minutes on two cores)"
+fi
+lirn_build build -DLIRN_BUILD_TESTS=ON -DLIRN_BUILD_BENCH=ON -DLIRN_WERROR="${LIRN_WERROR:-OFF}"
 ctest --test-dir build --output-on-failure --timeout 300 -j "$(nproc)"

@@ -56,13 +56,11 @@ run_stdin "the middle dot in UTF-8" 0 "$right$nl" "" '2\xC2\xB7x=4\n'
 # Limits: long lines, NUL bytes, garbage, a reader that stops early, a full disk.
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-python3 - "$tmp" <<'PY'
-import sys
-d = sys.argv[1]
-open(d + "/long", "wb").write(b"x=" + b"1" * (10 * 1024 * 1024) + b"\n" + b"(" * (10 * 1024 * 1024) + b"x=1\n")
-open(d + "/many", "wb").write(b"2x=4\n" * 300000)
-open(d + "/garbage", "wb").write(bytes(range(256)) * 64)
-PY
+mb10() { head -c $((10 * 1024 * 1024)) /dev/zero | tr '\0' "$1"; }
+{ printf 'x='; mb10 1; printf '\n'; mb10 '('; printf 'x=1\n'; } > "$tmp/long"
+yes 2x=4 | head -n 300000 > "$tmp/many"
+all_bytes=$(printf '%03o ' $(seq 0 255))
+for _ in $(seq 64); do for o in $all_bytes; do printf "\\$o"; done; done > "$tmp/garbage"
 out=$("$bin" < "$tmp/long"); s=$?
 check "a 10 MB line and a line of 10 MB parentheses" 1 "$right$nl""Det skal være like mange \`(\` som \`)\` i lirnet.$nl" "" "$s" "$out$nl" ""
 run_stdin "NUL inside a line is a character" 1 "Bruk kun tegnene; x0123456789.+-·:/\\=().$nl" "" 'x=\0001\n'

@@ -5,13 +5,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/setup.sh
-lirn_install_missing
+lirn_install_missing "${LIRN_RUN_PACKAGES[@]}"
+lirn_install_clang
 seconds=${1:-120}
-if [ ! -f build-fuzz/CMakeCache.txt ]; then
-  CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DLIRN_FUZZ=ON -DLIRN_BUILD_TESTS=OFF -DLIRN_BUILD_BENCH=OFF -DLIRN_BUILD_UI=OFF
-fi
-cmake --build build-fuzz --target fuzz_check
+CC=clang CXX=clang++ lirn_build build-fuzz -DLIRN_FUZZ=ON -DLIRN_BUILD_UI=OFF -- fuzz_check
 work=build-fuzz/corpus
 rm -rf "$work" && mkdir -p "$work" build-fuzz/findings
 cp fuzz/corpus/* "$work"/

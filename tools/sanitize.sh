@@ -4,11 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/setup.sh
-lirn_install_missing
-if [ ! -f build-asan/CMakeCache.txt ]; then
-  cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLIRN_SANITIZE=ON -DLIRN_BUILD_BENCH=OFF
-fi
-cmake --build build-asan
+lirn_install_missing "${LIRN_RUN_PACKAGES[@]}" "${LIRN_TEST_PACKAGES[@]}"
+lirn_build build-asan -DLIRN_SANITIZE=ON -DLIRN_BUILD_TESTS=ON -DLIRN_WERROR="${LIRN_WERROR:-OFF}"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 ctest --test-dir build-asan --output-on-failure --timeout 900 -j "$(nproc)"

@@ -8,9 +8,8 @@ cd "$(dirname "$0")/.."
 
 if [ -z "${LIRN_SCREENSHOT_INNER:-}" ]; then
   source tools/setup.sh
-  lirn_install_missing
-  lirn_install_missing "${LIRN_SCREENSHOT_PACKAGES[@]}"
-  lirn_build build >/dev/null
+  lirn_install_missing "${LIRN_RUN_PACKAGES[@]}" "${LIRN_SCREENSHOT_PACKAGES[@]}"
+  lirn_build build -- lirn >/dev/null
   # -wr: a white desktop, so that crops around two windows have a plain background.
   exec xvfb-run -a -s "-screen 0 860x240x24 -dpi 96 -wr" env -u QT_QPA_PLATFORM LIRN_SCREENSHOT_INNER=1 "$0"
 fi
