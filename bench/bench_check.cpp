@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "check_run.h"
+#include "lirn/check_run.h"
 #include "entry_families.h"
 
 namespace {
@@ -13,7 +13,8 @@ using namespace lirn::families;
 template <Entry (*Make)(std::size_t)>
 void BM_Family(benchmark::State& state) {
     const Entry entry = Make(static_cast<std::size_t>(state.range(0)));
-    for (auto _ : state) benchmark::DoNotOptimize(lirn::CheckEquation(entry));
+    lirn::Checker checker;  // as lirn-check and the window keep theirs
+    for (auto _ : state) benchmark::DoNotOptimize(checker.CheckEquation(entry));
     state.counters["chars"] = static_cast<double>(entry.size());
     state.SetLabel(std::string(lirn::CheckEquation(entry) == lirn::VerdictText ? "right" : "rule broken"));
 }
@@ -25,9 +26,11 @@ LIRN_FAMILY(Flat);
 LIRN_FAMILY(DoubledCandidates);
 LIRN_FAMILY(LongNumber);
 LIRN_FAMILY(NestedMixed);
+LIRN_FAMILY(DeepKnownHalf);
 
 void BM_Typical(benchmark::State& state, std::u16string_view entry) {
-    for (auto _ : state) benchmark::DoNotOptimize(lirn::CheckEquation(entry));
+    lirn::Checker checker;
+    for (auto _ : state) benchmark::DoNotOptimize(checker.CheckEquation(entry));
 }
 BENCHMARK_CAPTURE(BM_Typical, right, u"2·(x+3)=10");
 BENCHMARK_CAPTURE(BM_Typical, mixed, u"2·(x+3·(4-1))=10");

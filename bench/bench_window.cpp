@@ -9,7 +9,7 @@
 #include <QTimer>
 
 #include "Unit1.h"
-#include "check_run.h"
+#include "lirn/check_run.h"
 #include "entry_families.h"
 
 namespace {
@@ -24,11 +24,12 @@ void BM_CheckOfFullEntry(benchmark::State& state) {
     lirn::TForm1 form;
     auto* edit = form.findChild<QLineEdit*>(QStringLiteral("Edit1"));
     edit->setText(FullEntry());
+    lirn::Checker checker;  // the form keeps one the same way
     for (auto _ : state) {
         const QString text = edit->text();
-        const std::u16string message =
-            lirn::CheckEquation(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
-                                                    static_cast<std::size_t>(text.size())));
+        const std::u16string_view message =
+            checker.CheckEquation(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
+                                                      static_cast<std::size_t>(text.size())));
         benchmark::DoNotOptimize(QString::fromUtf16(message.data(), static_cast<qsizetype>(message.size())));
     }
 }

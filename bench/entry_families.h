@@ -36,6 +36,13 @@ inline Entry Nested(std::size_t n) {
     return Closed(Join(Repeat(u"(", k), u"x", Repeat(u"+1)", k)), n);
 }
 
+// x=((…(1+1)+1)…+1): the nesting in the half without x.
+inline Entry DeepKnownHalf(std::size_t n) {
+    const std::size_t k = (n - 3) / 4;
+    // The innermost number takes up what the groups leave, so that the entry is n long.
+    return Join(Join(u"x=", Repeat(u"(", k)), Entry(n - 2 - 4 * k, u'1'), Repeat(u"+1)", k));
+}
+
 // x+(1+2)+(1+2)…=2
 inline Entry Siblings(std::size_t n) { return Closed(Join(u"x", Repeat(u"+(1+2)", (n - 3) / 6)), n); }
 

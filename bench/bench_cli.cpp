@@ -1,0 +1,172 @@
+// Per-entry cost of a check in-process and through lirn-check, for every long
+// family at 4,096 and 32,767 characters, beside the floor: one pass that looks
+// up the class bits of each character and sums them.
+//   bench_cli PATH-TO-LIRN-CHECK
+// CPU time throughout (the child's user + system time for lirn-check); medians of 3.
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "char_classes.h"
+#include "entry_families.h"
+#include "lirn/check_run.h"
+
+extern char** environ;
+
+namespace {
+
+using namespace lirn::families;
+
+double CpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+template <class F>
+double Median3(F f) {
+    double v[3] = {f(), f(), f()};
+    std::sort(v, v + 3);
+    return v[1];
+}
+
+// Seconds per call of f, repeated for at least 0.2 s of CPU time.
+template <class F>
+double PerCall(F f) {
+    return Median3([&] {
+        long calls = 0;
+        const double start = CpuSeconds();
+        double now = start;
+        do {
+            for (int i = 0; i < 16; ++i) f();
+            calls += 16;
+            now = CpuSeconds();
+        } while (now - start < 0.2);
+        return (now - start) / static_cast<double>(calls);
+    });
+}
+
+volatile unsigned long gSink;
+
+unsigned long ClassPass(std::u16string_view text) {
+    unsigned long sum = 0;
+    for (char16_t c : text) sum += lirn::BitsOf(c);
+    return sum;
+}
+
+std::string Utf8(std::u16string_view text) {
+    std::string out;
+    for (char16_t c : text) {  // the families hold no surrogates
+        if (c < 0x80) {
+            out.push_back(static_cast<char>(c));
+        } else if (c < 0x800) {
+            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        } else {
+            out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        }
+    }
+    return out;
+}
+
+// CPU seconds lirn-check spends on a file, its output thrown away.
+double CliSeconds(const char* cli, const char* input) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, input, O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    char* argv[] = {const_cast<char*>(cli), nullptr};
+    pid_t pid = 0;
+    if (posix_spawn(&pid, cli, &actions, nullptr, argv, environ) != 0) {
+        std::perror("bench_cli: cannot start lirn-check");
+        std::exit(2);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) > 1) {
+        std::fprintf(stderr, "bench_cli: lirn-check failed on %s\n", input);
+        std::exit(2);
+    }
+    const auto seconds = [](timeval t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+struct Family {
+    const char* name;
+    Entry (*make)(std::size_t);
+};
+
+constexpr Family kFamilies[] = {
+    {"nested `(((x+1)+1)…+1)=2`", Nested},
+    {"deep known half `x=((…(1+1)+1)…+1)`", DeepKnownHalf},
+    {"siblings `x+(1+2)+(1+2)…=2`", Siblings},
+    {"flat `x+1+1…+1=2`", Flat},
+    {"doubled-pair candidates `x+((1+1)+(1+1))+…=2`", DoubledCandidates},
+    {"one long number `x=111…1`", LongNumber},
+    {"nested, every group mixing `((x·1+1)·1+1)…=2`", NestedMixed},
+};
+
+struct Row {
+    double inProcess, cli, floor;
+};
+
+Row Measure(const char* cli, const Entry& entry) {
+    lirn::Checker checker;
+    Row row{};
+    row.inProcess = PerCall([&] { gSink = checker.CheckEquation(entry).size(); });
+    row.floor = PerCall([&] { gSink = ClassPass(entry); });
+    // Enough lines for about half a second of checking.
+    const long lines = std::max(200L, static_cast<long>(0.5 / row.inProcess));
+    char path[] = "/tmp/bench_cli.XXXXXX";
+    const int fd = mkstemp(path);
+    std::string line = Utf8(entry);
+    line.push_back('\n');
+    for (long i = 0; i < lines; ++i) {
+        if (write(fd, line.data(), line.size()) != static_cast<ssize_t>(line.size())) {
+            std::perror("bench_cli: cannot write the input");
+            std::exit(2);
+        }
+    }
+    close(fd);
+    row.cli = Median3([&] { return CliSeconds(cli, path); }) / static_cast<double>(lines);
+    unlink(path);
+    return row;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: bench_cli PATH-TO-LIRN-CHECK\n");
+        return 2;
+    }
+    std::printf("| entry | chars | in-process | lirn-check per line | CLI / in-process | floor | in-process / floor | "
+                "CLI / floor |\n|---|---|---|---|---|---|---|---|\n");
+    for (const Family& family : kFamilies) {
+        Row rows[2];
+        const std::size_t sizes[2] = {4096, 32767};
+        for (int i = 0; i < 2; ++i) {
+            const Row r = rows[i] = Measure(argv[1], family.make(sizes[i]));
+            std::printf("| %s | %zu | %.1f µs | %.1f µs | %.2f | %.2f µs | %.0f | %.0f |\n", family.name, sizes[i],
+                        r.inProcess * 1e6, r.cli * 1e6, r.cli / r.inProcess, r.floor * 1e6, r.inProcess / r.floor,
+                        r.cli / r.floor);
+        }
+        std::printf("| %s | growth 4,096 → 32,767 | %.1f× | %.1f× | | %.1f× | | |\n", family.name,
+                    rows[1].inProcess / rows[0].inProcess, rows[1].cli / rows[0].cli, rows[1].floor / rows[0].floor);
+        std::fflush(stdout);
+    }
+    return 0;
+}
