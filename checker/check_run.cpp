@@ -9,6 +9,7 @@
 #include "mixing_rules.h"
 #include "operand_rules.h"
 #include "placement_rules.h"
+#include "rule_catalogue.h"
 #include "rule_result.h"
 
 namespace lirn {
@@ -19,6 +20,7 @@ struct detail::CheckWorkspace {
     Equation equation;
     std::vector<std::size_t> openings;  // R20's stack
     MixingStack groups;                 // R21's stack
+    std::vector<std::size_t> kept;      // the entry position of each equation position, for marks
 };
 
 namespace {
@@ -88,22 +90,81 @@ Halves SplitHalves(std::u16string_view equationText) {
 Checker::Checker() : workspace_(std::make_unique<detail::CheckWorkspace>()) {}
 Checker::~Checker() = default;
 
-std::u16string_view Checker::CheckEquation(std::u16string_view entryText) {
-    detail::CheckWorkspace& w = *workspace_;
+namespace {
+
+// The first rule's message, or Pass, with the halves as the rules saw them.
+struct Outcome {
+    RuleResult result = Pass;
+    Halves halves;
+};
+
+Outcome RunRules(detail::CheckWorkspace& w, std::u16string_view entryText) {
     // Blanks out into the kept buffer: assign keeps its capacity.
     w.equationText.assign(entryText);
     w.equationText.erase(std::remove(w.equationText.begin(), w.equationText.end(), u' '), w.equationText.end());
     w.equation.Assign(w.equationText);
     Run run{w, {}};
     for (const RuleStep& step : kRuleTable) {
-        if (const RuleResult result = step.apply(run); result != Pass) return result;
+        if (const RuleResult result = step.apply(run); result != Pass) return {result, run.halves};
     }
-    return VerdictText;
+    return {Pass, run.halves};
+}
+
+bool IsHigh(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool IsLow(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+
+// Equation positions to entry positions; then widened so that no mark splits a
+// surrogate pair of the entry, sorted, and merged where they overlap.
+void ToEntryPositions(std::u16string_view entry, std::vector<std::size_t>& kept, std::vector<Mark>& marks) {
+    kept.clear();
+    for (std::size_t i = 0; i < entry.size(); ++i) {
+        if (entry[i] != u' ') kept.push_back(i + 1);
+    }
+    for (Mark& m : marks) {
+        m.first = kept[m.first - 1];
+        m.last = kept[m.last - 1];
+        if (m.first >= 2 && IsLow(entry[m.first - 1]) && IsHigh(entry[m.first - 2])) --m.first;
+        if (m.last < entry.size() && IsHigh(entry[m.last - 1]) && IsLow(entry[m.last])) ++m.last;
+    }
+    std::sort(marks.begin(), marks.end(), [](const Mark& a, const Mark& b) { return a.first < b.first; });
+    std::size_t out = 0;
+    for (const Mark& m : marks) {
+        if (out > 0 && m.first <= marks[out - 1].last)
+            marks[out - 1].last = std::max(marks[out - 1].last, m.last);
+        else
+            marks[out++] = m;
+    }
+    marks.resize(out);
+}
+
+}  // namespace
+
+std::u16string_view Checker::CheckEquation(std::u16string_view entryText) {
+    const RuleResult result = RunRules(*workspace_, entryText).result;
+    return result == Pass ? VerdictText : result;
+}
+
+Finding Checker::Check(std::u16string_view entryText) {
+    detail::CheckWorkspace& w = *workspace_;
+    const Outcome outcome = RunRules(w, entryText);
+    if (outcome.result == Pass) return {{}, VerdictText, {}};
+    const RuleEntry& rule = EntryFor(outcome.result);
+    Finding finding{rule.info.id, outcome.result, {}};
+    if (rule.mark != nullptr) {
+        rule.mark(MarkInput{w.equation, outcome.halves, outcome.result, w.openings, w.groups}, finding.marks);
+        ToEntryPositions(entryText, w.kept, finding.marks);
+    }
+    return finding;
 }
 
 std::u16string CheckEquation(std::u16string_view entryText) {
     Checker checker;
     return std::u16string(checker.CheckEquation(entryText));
+}
+
+Finding Check(std::u16string_view entryText) {
+    Checker checker;
+    return checker.Check(entryText);
 }
 
 }  // namespace lirn

@@ -1,14 +1,11 @@
 #include "counting_rules.h"
 
+#include <algorithm>
+
+#include "messages.h"
+
 namespace lirn {
 namespace {
-
-constexpr RuleResult kOneEquals = u"Lirnet skal ha ett likhetstegn.";
-constexpr RuleResult kOneUnknown = u"Lirnet skal ha én nufe som x.";
-constexpr RuleResult kHasNumber = u"Lirnet skal minst ha ett innfallig kest.";
-constexpr RuleResult kPermitted = u"Bruk kun tegnene; x0123456789.+-·:/\\=().";
-constexpr RuleResult kBalancedWhole = u"Det skal være like mange `(` som `)` i lirnet.";
-constexpr RuleResult kBalancedHalves = u"Det skal være like mange `(` som `)` i hvert halvlirn.";
 
 // How many positions from..to (1-based, inclusive) are in the class.
 Pos CountIn(const Equation& e, const CharClass& cls, Pos from, Pos to) {
@@ -23,6 +20,37 @@ bool Balanced(const Equation& e, Pos from, Pos to) {
     Pos excess = 0;
     for (Pos i = from; i <= to; ++i) excess += e.Is(i, OpeningParen) - e.Is(i, ClosingParen);
     return excess == 0;
+}
+
+// Marks every position of the class after its first.
+void MarkAllButFirst(const Equation& e, const CharClass& cls, Marks& marks) {
+    bool seen = false;
+    for (Pos i = 1; i <= e.size(); ++i) {
+        if (!e.Is(i, cls)) continue;
+        if (seen) AddMark(marks, i, i);
+        seen = true;
+    }
+}
+
+// Marks the parentheses of positions from..to that find no partner there: each ")"
+// with no "(" open before it, and each "(" still open at the end.
+void MarkUnpartnered(const Equation& e, Pos from, Pos to, std::vector<std::size_t>& open, Marks& marks) {
+    open.clear();
+    const std::size_t start = marks.size();
+    for (Pos i = from; i <= to; ++i) {
+        if (e.Is(i, OpeningParen)) {
+            open.push_back(static_cast<std::size_t>(i));
+        } else if (e.Is(i, ClosingParen)) {
+            if (open.empty())
+                AddMark(marks, i, i);
+            else
+                open.pop_back();
+        }
+    }
+    for (const std::size_t i : open) AddMark(marks, static_cast<Pos>(i), static_cast<Pos>(i));
+    std::inplace_merge(marks.begin() + static_cast<std::ptrdiff_t>(start),
+                       marks.end() - static_cast<std::ptrdiff_t>(open.size()), marks.end(),
+                       [](const Mark& a, const Mark& b) { return a.first < b.first; });
 }
 
 }  // namespace
@@ -54,6 +82,29 @@ RuleResult CheckBalancedHalves(const Equation& equation) {
     const bool balanced = q == 0 ? Balanced(equation, 1, equation.size())
                                  : Balanced(equation, 1, q - 1) && Balanced(equation, q + 1, equation.size());
     return balanced ? Pass : kBalancedHalves;
+}
+
+void MarkOneEquals(const MarkInput& in, Marks& marks) { MarkAllButFirst(in.equation, EqualsChar, marks); }
+
+void MarkOneUnknown(const MarkInput& in, Marks& marks) { MarkAllButFirst(in.equation, UnknownChar, marks); }
+
+void MarkPermittedChars(const MarkInput& in, Marks& marks) {
+    for (Pos i = 1; i <= in.equation.size(); ++i) {
+        if (!in.equation.Is(i, PermittedChars)) AddMark(marks, i, i);
+    }
+}
+
+void MarkBalancedWhole(const MarkInput& in, Marks& marks) {
+    MarkUnpartnered(in.equation, 1, in.equation.size(), in.openings, marks);
+}
+
+void MarkBalancedHalves(const MarkInput& in, Marks& marks) {
+    const Pos q = in.equation.EqualsPos();
+    if (q == 0) return MarkUnpartnered(in.equation, 1, in.equation.size(), in.openings, marks);
+    // Only a half whose counts differ breaks the rule; the other may pair ")(" and still keep it.
+    if (!Balanced(in.equation, 1, q - 1)) MarkUnpartnered(in.equation, 1, q - 1, in.openings, marks);
+    if (!Balanced(in.equation, q + 1, in.equation.size()))
+        MarkUnpartnered(in.equation, q + 1, in.equation.size(), in.openings, marks);
 }
 
 }  // namespace lirn

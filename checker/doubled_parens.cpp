@@ -1,17 +1,22 @@
 #include "doubled_parens.h"
 
+#include "messages.h"
+
 namespace lirn {
+
 namespace {
 
-constexpr RuleResult kDoubledParens = u"Lirnet kan ikke inneholde tvefoldige parenteser.";
+// The four parentheses of the first doubled pair, 1-based; outer is 0 for none.
+struct DoubledPair {
+    Pos outer = 0;
+    Pos inner = 0;
+    Pos innerClose = 0;  // the ")" that matches inner; the next ")" closes outer
+};
 
-}  // namespace
-
-// Rejects two pairs of parentheses around one group: 2·((x+1))=5 fails, (2·(x+1))=5 passes.
 // A pair of adjacent or once-separated openings whose inner one is closed by a ")" that
 // another ")" follows at once, all on one side of "=". The inner opening's match is the
 // ")" where the count of open parentheses first falls back, found for all with one stack.
-RuleResult CheckDoubledParens(const Equation& equation, std::vector<std::size_t>& openings) {
+DoubledPair FirstDoubledPair(const Equation& equation, std::vector<std::size_t>& openings) {
     const TextView w = equation.text();
     const bool hasEquals = equation.EqualsPos() != 0;
     const std::size_t q = static_cast<std::size_t>(equation.EqualsPos()) - 1;  // 0-based
@@ -32,10 +37,29 @@ RuleResult CheckDoubledParens(const Equation& equation, std::vector<std::size_t>
                 continue;
             const bool closedTwice = i + 1 < w.size() && w[i + 1] == u')';
             const bool oneSide = !hasEquals || q > i || q < outer;
-            if (closedTwice && oneSide) return kDoubledParens;
+            if (closedTwice && oneSide)
+                return {static_cast<Pos>(outer) + 1, static_cast<Pos>(inner) + 1, static_cast<Pos>(i) + 1};
         }
     }
-    return Pass;
+    return {};
+}
+
+}  // namespace
+
+// Rejects two pairs of parentheses around one group: 2·((x+1))=5 fails, (2·(x+1))=5 passes.
+RuleResult CheckDoubledParens(const Equation& equation, std::vector<std::size_t>& openings) {
+    return FirstDoubledPair(equation, openings).outer != 0 ? kDoubledParens : Pass;
+}
+
+void MarkDoubledParens(const MarkInput& in, Marks& marks) {
+    const DoubledPair pair = FirstDoubledPair(in.equation, in.openings);
+    if (pair.inner == pair.outer + 1) {
+        AddMark(marks, pair.outer, pair.inner);
+    } else {
+        AddMark(marks, pair.outer, pair.outer);
+        AddMark(marks, pair.inner, pair.inner);
+    }
+    AddMark(marks, pair.innerClose, pair.innerClose + 1);
 }
 
 }  // namespace lirn

@@ -6,15 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "messages.h"
+
 namespace lirn {
 namespace {
-
-constexpr RuleResult kAddingMixed =
-    u"Tillegging ogell fratrekking kan ikke stå sammen med andre gjerninger enn seg selv innbyrdes det samme laget.";
-constexpr RuleResult kMultiplyingMixed =
-    u"Ganging kan ikke stå sammen med andre gjerningar enn seg selv innbyrdes det samme laget.";
-constexpr RuleResult kDividingMixed = u"Deling kan ikke stå sammen med andre gjerningar innbyrdes det samme laget.";
-constexpr RuleResult kRaisingMixed = u"Opphøying kan ikke stå sammen med andre gjerningar innbyrdes det samme laget.";
 
 // One bit per operation character.
 enum : std::uint8_t { kPlus = 1, kMinus = 2, kTimes = 4, kDivide = 8, kRaise = 16, kLower = 32 };
@@ -59,7 +54,7 @@ bool Take(OpenGroup& g, char16_t c) {
 }
 
 struct MixFinding {
-    RuleResult message;
+    RuleResult message = Pass;
     std::ptrdiff_t depth = 0;
     std::size_t openIndex = 0;
 };
@@ -67,7 +62,7 @@ struct MixFinding {
 // Walks "(" + half + ")" once. Groups of depth 1 or more are judged when they close;
 // the deepest failing group wins, and the leftmost among equals, as a depth-by-depth
 // walk from the deepest level would meet it first.
-RuleResult FirstMixInHalf(TextView half, MixingStack& enclosing) {
+MixFinding FirstMixInHalf(TextView half, MixingStack& enclosing) {
     enclosing.clear();         // the open groups around the current one
     OpenGroup current{1, 0};  // the wrapping group
     bool inGroup = true;
@@ -104,15 +99,48 @@ RuleResult FirstMixInHalf(TextView half, MixingStack& enclosing) {
         }
     }
     if (inGroup) close();  // the wrapping ")"
-    return best.message;
+    return best;
 }
 
 }  // namespace
 
 // Rejects a group whose own operations mix kinds: x+2·3=5 fails, x+(2·3)=5 passes.
 RuleResult CheckOperationMixing(TextView unknownHalf, TextView knownHalf, MixingStack& stack) {
-    if (const RuleResult m = FirstMixInHalf(unknownHalf, stack); m != Pass) return m;
-    return FirstMixInHalf(knownHalf, stack);
+    if (const RuleResult m = FirstMixInHalf(unknownHalf, stack).message; m != Pass) return m;
+    return FirstMixInHalf(knownHalf, stack).message;
+}
+
+void MarkOperationMixing(const MarkInput& in, Marks& marks) {
+    TextView half = in.halves.unknownHalf;
+    MixFinding found = FirstMixInHalf(half, in.groups);
+    if (found.message == Pass) {
+        half = in.halves.knownHalf;
+        found = FirstMixInHalf(half, in.groups);
+    }
+    const Pos offset = StartOf(in.equation, half);  // the position of half[0]
+    // The wrapping group is the whole half and has no parentheses of its own;
+    // any other group starts at half[openIndex - 1].
+    std::size_t i = 0;
+    if (found.openIndex != 0) {
+        i = found.openIndex;
+        AddMark(marks, offset + static_cast<Pos>(i) - 1, offset + static_cast<Pos>(i) - 1);
+    }
+    // Every operation the group counts as its own mixes with another kind there.
+    OpenGroup group{found.depth, found.openIndex};
+    std::ptrdiff_t nested = 0;
+    for (; i < half.size(); ++i) {
+        const char16_t c = half[i];
+        if (c == u'(') {
+            if (nested++ == 0) Take(group, u'#');
+        } else if (c == u')') {
+            if (nested-- == 0) {  // the group's own ")"
+                if (found.openIndex != 0) AddMark(marks, offset + static_cast<Pos>(i), offset + static_cast<Pos>(i));
+                return;
+            }
+        } else if (nested == 0 && Take(group, c)) {
+            AddMark(marks, offset + static_cast<Pos>(i), offset + static_cast<Pos>(i));
+        }
+    }
 }
 
 }  // namespace lirn

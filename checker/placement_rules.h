@@ -2,6 +2,7 @@
 #pragma once
 
 #include "equation.h"
+#include "marks.h"
 #include "rule_result.h"
 
 namespace lirn {
@@ -13,5 +14,13 @@ RuleResult CheckSignBetweenOpenings(const Equation& equation);              // R
 RuleResult CheckSignBeforeFirstOperand(const Equation& equation);           // R14
 RuleResult CheckOpeningFirst(const Equation& equation);                     // R15
 RuleResult CheckParenAdjacency(const Equation& equation);                   // R16
+
+// Where each broke.
+void MarkLoneOperations(const MarkInput& in, Marks& marks);          // the operations that stand together
+void MarkHalfBoundaries(const MarkInput& in, Marks& marks);          // the half's first or last character
+void MarkSignBetweenOpenings(const MarkInput& in, Marks& marks);     // "(", the two signs, "("
+void MarkSignBeforeFirstOperand(const MarkInput& in, Marks& marks);  // the two signs and the "=" or "(" before them
+void MarkOpeningFirst(const MarkInput& in, Marks& marks);            // the half's first ")" and first "("
+void MarkParenAdjacency(const MarkInput& in, Marks& marks);          // the parenthesis and its neighbour
 
 }  // namespace lirn

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "lirn/finding.h"
+
 namespace lirn {
 
 namespace detail {
@@ -39,11 +41,15 @@ public:
     // a fixed text that stays valid for ever.
     std::u16string_view CheckEquation(std::u16string_view entryText);
 
+    // The same check with its rule and marks; the marks cost time only when a rule breaks.
+    Finding Check(std::u16string_view entryText);
+
 private:
     std::unique_ptr<detail::CheckWorkspace> workspace_;
 };
 
 // The same for a single entry.
 std::u16string CheckEquation(std::u16string_view entryText);
+Finding Check(std::u16string_view entryText);
 
 }  // namespace lirn
