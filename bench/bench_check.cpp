@@ -28,6 +28,22 @@ LIRN_FAMILY(LongNumber);
 LIRN_FAMILY(NestedMixed);
 LIRN_FAMILY(DeepKnownHalf);
 
+// The whole finding, marks included; the last four families break a rule and mark where.
+template <Entry (*Make)(std::size_t)>
+void BM_Finding(benchmark::State& state) {
+    const Entry entry = Make(static_cast<std::size_t>(state.range(0)));
+    lirn::Checker checker;
+    for (auto _ : state) benchmark::DoNotOptimize(checker.Check(entry));
+    state.counters["marks"] = static_cast<double>(checker.Check(entry).marks.size());
+}
+
+#define LIRN_FINDING(f) BENCHMARK_TEMPLATE(BM_Finding, f)->Arg(4096)->Arg(32767)->Unit(benchmark::kMicrosecond)
+LIRN_FINDING(Nested);
+LIRN_FINDING(NestedMixed);
+LIRN_FINDING(ManyForeign);
+LIRN_FINDING(ManyEquals);
+LIRN_FINDING(Unclosed);
+
 void BM_Typical(benchmark::State& state, std::u16string_view entry) {
     lirn::Checker checker;
     for (auto _ : state) benchmark::DoNotOptimize(checker.CheckEquation(entry));

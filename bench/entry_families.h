@@ -62,4 +62,14 @@ inline Entry NestedMixed(std::size_t n) {
     return Closed(Join(Repeat(u"(", k), u"x", Repeat(u"·1+1)", k)), n);
 }
 
+// Entries whose finding has a mark for every second character or so.
+// x=1,1,1…: R4 marks every comma.
+inline Entry ManyForeign(std::size_t n) { return Join(u"x=1", Repeat(u",1", (n - 3) / 2)); }
+
+// x=1=1=1…: R1 marks every "=" after the first.
+inline Entry ManyEquals(std::size_t n) { return Join(u"x", Repeat(u"=1", (n - 1) / 2)); }
+
+// x=(1+(1+(1…: R5 marks every "(", none of which is closed.
+inline Entry Unclosed(std::size_t n) { return Join(u"x=1", Repeat(u"+(1", (n - 3) / 3)); }
+
 }  // namespace lirn::families

@@ -101,10 +101,9 @@ void MarkBalancedWhole(const MarkInput& in, Marks& marks) {
 void MarkBalancedHalves(const MarkInput& in, Marks& marks) {
     const Pos q = in.equation.EqualsPos();
     if (q == 0) return MarkUnpartnered(in.equation, 1, in.equation.size(), in.openings, marks);
-    // Only a half whose counts differ breaks the rule; the other may pair ")(" and still keep it.
-    if (!Balanced(in.equation, 1, q - 1)) MarkUnpartnered(in.equation, 1, q - 1, in.openings, marks);
-    if (!Balanced(in.equation, q + 1, in.equation.size()))
-        MarkUnpartnered(in.equation, q + 1, in.equation.size(), in.openings, marks);
+    // R5 passed, so when one half's counts differ, so do the other's.
+    MarkUnpartnered(in.equation, 1, q - 1, in.openings, marks);
+    MarkUnpartnered(in.equation, q + 1, in.equation.size(), in.openings, marks);
 }
 
 }  // namespace lirn

@@ -20,6 +20,6 @@ void MarkOneEquals(const MarkInput& in, Marks& marks);       // every "=" after 
 void MarkOneUnknown(const MarkInput& in, Marks& marks);      // every x after the first
 void MarkPermittedChars(const MarkInput& in, Marks& marks);  // every character not permitted
 void MarkBalancedWhole(const MarkInput& in, Marks& marks);   // every parenthesis without a partner
-void MarkBalancedHalves(const MarkInput& in, Marks& marks);  // the same within each half that breaks it
+void MarkBalancedHalves(const MarkInput& in, Marks& marks);  // the same within each half
 
 }  // namespace lirn

@@ -44,7 +44,7 @@ constexpr RuleEntry kRules[] = {
     {{"R3", kR3, "nothing: the rule is about the whole entry", u"x=y", u"x=5"}, nullptr},
     {{"R4", kR4, "every character that is not permitted", u"x=2,5", u"x=2.5"}, MarkPermittedChars},
     {{"R5", kR5, "every parenthesis without a partner", u"2·(x+1=4", u"2·(x+1)=4"}, MarkBalancedWhole},
-    {{"R6", kR6, "the parentheses without a partner in the half whose counts differ", u"(2=x)", u"(x+1)=2"},
+    {{"R6", kR6, "every parenthesis without a partner in its half", u"(2=x)", u"(x+1)=2"},
      MarkBalancedHalves},
     {{"R7", kR7, "the operations that stand together", u"x=2·:3", u"x=2·-3"}, MarkLoneOperations},
     {{"R8", kR8, "the decimal point that begins the number", u"x=.5", u"x=0.5"}, MarkDecimalPoints},

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "lirn/check_run.h"
+#include "finding_checks.h"
 #include "reference_check.h"
 #include "result_texts.h"
 
@@ -57,6 +58,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Dump("entry", entry);
         Dump("checker", result);
         Dump("reused checker", again);
+        std::abort();
+    }
+    // The finding: the same message, sound marks, and the same finding twice.
+    const lirn::Finding finding = reused.Check(entry);
+    const std::string problem = lirn::reference::FindingProblem(entry, finding);
+    if (finding.message != result || !problem.empty()) {
+        Dump("entry", entry);
+        Dump("finding's message", finding.message);
+        std::fprintf(stderr, "rule %.*s: %s\n", static_cast<int>(finding.rule.size()), finding.rule.data(),
+                     problem.c_str());
+        std::abort();
+    }
+    if (const lirn::Finding again = lirn::Check(entry); again.rule != finding.rule || again.marks != finding.marks) {
+        Dump("entry", entry);
+        std::fprintf(stderr, "a second check gives other marks\n");
         std::abort();
     }
     if (entry.size() <= kReferenceLimit) {

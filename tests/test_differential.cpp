@@ -10,6 +10,7 @@
 
 #include "lirn/check_run.h"
 #include "entry_generator.h"
+#include "finding_checks.h"
 #include "reference_check.h"
 #include "result_texts.h"
 #include "text_printing.h"
@@ -28,15 +29,20 @@ struct Outcomes {
     std::u16string entry;
     std::u16string checker;
     std::u16string reference;
+    std::string findingProblem;  // empty when the finding agrees with the message and its marks are sound
 };
 
 std::vector<Outcomes> ComputeOutcomes() {
     std::vector<Outcomes> out;
+    Checker checker;
     for (const std::uint64_t seed : kSeeds) {
         reference::EntryGenerator generator(seed);
         for (int i = 0; i < kEntriesPerSeed; ++i) {
             std::u16string entry = generator.Next();
-            Outcomes o{entry, CheckEquation(entry), reference::CheckEquationStepByStep(entry)};
+            Outcomes o{entry, CheckEquation(entry), reference::CheckEquationStepByStep(entry), {}};
+            const Finding finding = checker.Check(entry);
+            o.findingProblem = finding.message != o.checker ? "its message differs"
+                                                            : reference::FindingProblem(entry, finding);
             out.push_back(std::move(o));
         }
     }
@@ -71,6 +77,15 @@ void CompareWithChecker(const std::vector<Outcomes>& outcomes) {
     EXPECT_EQ(differences.Count(), 0);
 }
 
+void CheckFindings(const std::vector<Outcomes>& outcomes) {
+    int count = 0;
+    for (const Outcomes& o : outcomes) {
+        if (o.findingProblem.empty() || ++count > kMaxReported) continue;
+        ADD_FAILURE() << "unsound finding: " << o.findingProblem << "\n  entry: \"" << Utf8(o.entry) << "\"";
+    }
+    EXPECT_EQ(count, 0);
+}
+
 // Prints how many entries end with each text, and fails when a text is never reached or unknown.
 void CountResultTexts(const std::vector<Outcomes>& outcomes) {
     std::array<int, kResultTexts.size()> counts{};
@@ -93,6 +108,7 @@ void CountResultTexts(const std::vector<Outcomes>& outcomes) {
 TEST(Differential, CheckerMatchesStepByStepReference) {
     const std::vector<Outcomes> outcomes = ComputeOutcomes();
     CompareWithChecker(outcomes);
+    CheckFindings(outcomes);
     CountResultTexts(outcomes);
 }
 
