@@ -21,6 +21,7 @@ struct detail::CheckWorkspace {
     std::vector<std::size_t> openings;  // R20's stack
     MixingStack groups;                 // R21's stack
     std::vector<std::size_t> kept;      // the entry position of each equation position, for marks
+    std::vector<Mark> marks;            // the marks as they are made, before the finding gets its copy
 };
 
 namespace {
@@ -126,7 +127,9 @@ void ToEntryPositions(std::u16string_view entry, std::vector<std::size_t>& kept,
         if (m.first >= 2 && IsLow(entry[m.first - 1]) && IsHigh(entry[m.first - 2])) --m.first;
         if (m.last < entry.size() && IsHigh(entry[m.last - 1]) && IsLow(entry[m.last])) ++m.last;
     }
-    std::sort(marks.begin(), marks.end(), [](const Mark& a, const Mark& b) { return a.first < b.first; });
+    // The markers give their marks in order but for a few; sorting only then keeps this linear.
+    const auto byFirst = [](const Mark& a, const Mark& b) { return a.first < b.first; };
+    if (!std::is_sorted(marks.begin(), marks.end(), byFirst)) std::sort(marks.begin(), marks.end(), byFirst);
     std::size_t out = 0;
     for (const Mark& m : marks) {
         if (out > 0 && m.first <= marks[out - 1].last)
@@ -151,8 +154,11 @@ Finding Checker::Check(std::u16string_view entryText) {
     const RuleEntry& rule = EntryFor(outcome.result);
     Finding finding{rule.info.id, outcome.result, {}};
     if (rule.mark != nullptr) {
-        rule.mark(MarkInput{w.equation, outcome.halves, outcome.result, w.openings, w.groups}, finding.marks);
-        ToEntryPositions(entryText, w.kept, finding.marks);
+        // Made in a kept buffer, so a finding with many marks costs one allocation of its own.
+        w.marks.clear();
+        rule.mark(MarkInput{w.equation, outcome.halves, outcome.result, w.openings, w.groups}, w.marks);
+        ToEntryPositions(entryText, w.kept, w.marks);
+        finding.marks.assign(w.marks.begin(), w.marks.end());
     }
     return finding;
 }

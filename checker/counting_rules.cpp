@@ -1,7 +1,5 @@
 #include "counting_rules.h"
 
-#include <algorithm>
-
 #include "messages.h"
 
 namespace lirn {
@@ -33,24 +31,32 @@ void MarkAllButFirst(const Equation& e, const CharClass& cls, Marks& marks) {
 }
 
 // Marks the parentheses of positions from..to that find no partner there: each ")"
-// with no "(" open before it, and each "(" still open at the end.
+// with no "(" open before it, and each "(" still open at the end. The first pass
+// finds the latter; the second gives all of them in order, so nothing is sorted.
 void MarkUnpartnered(const Equation& e, Pos from, Pos to, std::vector<std::size_t>& open, Marks& marks) {
     open.clear();
-    const std::size_t start = marks.size();
+    for (Pos i = from; i <= to; ++i) {
+        if (e.Is(i, OpeningParen))
+            open.push_back(static_cast<std::size_t>(i));
+        else if (e.Is(i, ClosingParen) && !open.empty())
+            open.pop_back();
+    }
+    std::size_t nextUnclosed = 0;
+    Pos depth = 0;
     for (Pos i = from; i <= to; ++i) {
         if (e.Is(i, OpeningParen)) {
-            open.push_back(static_cast<std::size_t>(i));
+            ++depth;
+            if (nextUnclosed < open.size() && open[nextUnclosed] == static_cast<std::size_t>(i)) {
+                AddMark(marks, i, i);
+                ++nextUnclosed;
+            }
         } else if (e.Is(i, ClosingParen)) {
-            if (open.empty())
+            if (depth == 0)
                 AddMark(marks, i, i);
             else
-                open.pop_back();
+                --depth;
         }
     }
-    for (const std::size_t i : open) AddMark(marks, static_cast<Pos>(i), static_cast<Pos>(i));
-    std::inplace_merge(marks.begin() + static_cast<std::ptrdiff_t>(start),
-                       marks.end() - static_cast<std::ptrdiff_t>(open.size()), marks.end(),
-                       [](const Mark& a, const Mark& b) { return a.first < b.first; });
 }
 
 }  // namespace
