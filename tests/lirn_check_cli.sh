@@ -28,9 +28,9 @@ run_args() {  # name, status, stdout, stderr, args...
   check "$name" "$st" "$out" "$err" "$s" "$o" "$e"
 }
 
-run_stdin() {  # name, status, stdout, stderr, printf-format input
+run_stdin() {  # name, status, stdout, stderr, printf-format input, options...
   local o e s
-  o=$(printf "$5" | "$bin" 2>/tmp/lirn-cli-err.$$; echo "#$?")
+  o=$(printf "$5" | "$bin" "${@:6}" 2>/tmp/lirn-cli-err.$$; echo "#$?")
   s=${o##*#}; o=${o%#*}
   e=$(cat /tmp/lirn-cli-err.$$)
   check "$1" "$2" "$3" "$4" "$s" "$o" "$e"
@@ -52,6 +52,80 @@ run_stdin "invalid UTF-8 stops at its line" 2 "$right$nl$right$nl" "lirn-check: 
 run_stdin "an encoded surrogate is invalid" 2 "" "lirn-check: line 1: not valid UTF-8" 'x=\xED\xA0\x80\n'
 run_stdin "a truncated sequence is invalid" 2 "$right$nl" "lirn-check: line 2: not valid UTF-8" 'x=1\nx=1\xE2\x82'
 run_stdin "the middle dot in UTF-8" 0 "$right$nl" "" '2\xC2\xB7x=4\n'
+
+# --format=json, --explain and --rules. Positions count code points: the emoji is
+# one, though two UTF-16 units and four bytes; "·" is one, though two bytes.
+paren_number='Det skal ikke være parentes kring tall.'
+doubled='Lirnet kan ikke inneholde tvefoldige parenteser.'
+no_number='Lirnet skal minst ha ett innfallig kest.'
+permitted='Bruk kun tegnene; x0123456789.+-·:/\=().'
+permitted_json='Bruk kun tegnene; x0123456789.+-·:/\\=().'
+run_args "json: blanks, an emoji, the verdict" 1 \
+  '{"line":1,"entry":" x = ( 5 ) ","rule":"R17","message":"'"$paren_number"'","marks":[[6,10]]}'"$nl"'{"line":2,"entry":"x=2😀","rule":"R4","message":"'"$permitted_json"'","marks":[[4,4]]}'"$nl"'{"line":3,"entry":"2x=4","rule":null,"message":"'"$right"'","marks":[]}'"$nl" \
+  "" --format=json ' x = ( 5 ) ' 'x=2😀' '2x=4'
+run_stdin "json: line numbers, marks after an emoji, escapes" 1 \
+  '{"line":1,"entry":"2·((x+1))=5","rule":"R20","message":"'"$doubled"'","marks":[[3,4],[8,9]]}'"$nl"'{"line":2,"entry":"x=😀2😀","rule":"R4","message":"'"$permitted_json"'","marks":[[3,3],[5,5]]}'"$nl"'{"line":3,"entry":"x=\"\t\\","rule":"R3","message":"'"$no_number"'","marks":[]}'"$nl"'{"line":4,"entry":"","rule":"R1","message":"'"$one_equals"'","marks":[]}'"$nl" \
+  "" '2\xC2\xB7((x+1))=5\r\nx=\xF0\x9F\x98\x802\xF0\x9F\x98\x80\nx="\t\\\n\n' --format=json
+run_stdin "json: an invalid line ends the run after the lines before it" 2 \
+  '{"line":1,"entry":"x=1","rule":null,"message":"'"$right"'","marks":[]}'"$nl" \
+  "lirn-check: line 2: not valid UTF-8" 'x=1\nx=\xC3\nx=2\n' --format=json
+explained="argument 1: R17: $paren_number$nl x = ( 5 ) $nl     ^~~~~$nl"
+explained+="argument 2: R20: $doubled${nl}2·((x+1))=5$nl  ^~   ^~$nl"
+explained+="argument 3: R4: $permitted${nl}x=😀2😀$nl  ^ ^$nl"
+explained+="argument 4: R3: $no_number${nl}x=y$nl"
+explained+="argument 5: $right$nl"
+run_args "explain: carets by code point, no caret line without marks" 1 "$explained" "" --explain ' x = ( 5 ) ' '2·((x+1))=5' 'x=😀2😀' x=y x=2
+run_stdin "explain: lines of standard input" 1 "line 1: $right${nl}line 2: R17: $paren_number${nl}x=(5)$nl  ^~~$nl" "" 'x=2\nx=(5)\n' --explain
+e=$'\033'
+coloured="argument 1: $e[1mR17$e[0m: $paren_number${nl}x=(5)$nl  $e[31m^~~$e[0m${nl}argument 2: $right$nl"
+plain="argument 1: R17: $paren_number${nl}x=(5)$nl  ^~~${nl}argument 2: $right$nl"
+run_args "colour when asked for" 1 "$coloured" "" --color=never --explain --color=always 'x=(5)' x=2
+NO_COLOR=1 run_args "colour when asked for, NO_COLOR or not" 1 "$coloured" "" --explain --color=always 'x=(5)' x=2
+run_args "no colour when asked for none" 1 "$plain" "" --explain --color=never 'x=(5)' x=2
+run_args "no colour by default when not a terminal" 1 "$plain" "" --explain 'x=(5)' x=2
+run_args "colour has no say in json" 1 '{"line":1,"entry":"x=(5)","rule":"R17","message":"'"$paren_number"'","marks":[[3,5]]}'"$nl" "" --color=always --format=json 'x=(5)'
+# On a terminal: script(1)'s pseudo-terminal, which ends lines with CRLF.
+on_terminal() {  # name, expected stdout, environment, options before the entries
+  local o s
+  o=$(script -qec "env ${3-} $(printf '%q' "$bin") --explain ${4-} 'x=(5)' x=2" /dev/null < /dev/null | tr -d '\r'; echo "#${PIPESTATUS[0]}")
+  s=${o##*#}; o=${o%#*}
+  check "$1" 1 "$2" "" "$s" "$o" ""
+}
+if script -qec true /dev/null < /dev/null > /dev/null 2>&1; then
+  on_terminal "colour by default on a terminal" "$coloured"
+  on_terminal "an empty NO_COLOR is no NO_COLOR" "$coloured" NO_COLOR=
+  on_terminal "NO_COLOR on a terminal" "$plain" NO_COLOR=1
+  on_terminal "NO_COLOR with --color=auto" "$plain" NO_COLOR=1 --color=auto
+  on_terminal "never on a terminal" "$plain" "" --color=never
+fi
+
+# The rule list: 21 rules and their 29 messages, in order.
+ids="$(seq -f 'R%g' -s ' ' 21) "
+o=$("$bin" --rules); s=$?
+check "rules: a few lines" 0 "R1	$one_equals${nl}R4	$permitted${nl}R16	Alltid \`(\` dersom parentes står til venstre for tall.${nl}R21	Opphøying kan ikke stå sammen med andre gjerningar innbyrdes det samme laget." "" \
+  "$s" "$(sed -n '1p;4p;16p;29p' <<< "$o")" ""
+check "rules: 29 messages of 21 rules" 0 "29 $ids" "" 0 "$(wc -l <<< "$o") $(cut -f1 <<< "$o" | uniq | tr '\n' ' ')" ""
+o=$("$bin" --format=json --rules); s=$?
+check "rules as JSON: a few lines" 0 '{"rule":"R1","messages":["'"$one_equals"'"],"marks":"every \"=\" after the first; nothing when there is none"}'"$nl"'{"rule":"R4","messages":["'"$permitted_json"'"],"marks":"every character that is not permitted"}' "" \
+  "$s" "$(sed -n '1p;4p' <<< "$o")" ""
+check "rules as JSON: 29 messages of 21 rules" 0 "29 $ids" "" 0 \
+  "$(sed 's/.*"messages":\[\(.*\)\],"marks".*/\1/' <<< "$o" | awk -F'","' '{n += NF} END {printf "%d", n}') $(sed 's/^{"rule":"\(R[0-9]*\)",.*/\1/' <<< "$o" | tr '\n' ' ')" ""
+
+# Wrong options; anything else stays an entry, as before these options existed.
+use_format="lirn-check: '--format=xml': use --format=text or --format=json"
+use_color="use --color=auto, --color=always or --color=never"
+run_args "an unknown format" 2 "" "$use_format" --format=xml x=2
+run_args "--format without a value" 2 "" "${use_format/=xml}" --format x=2
+run_args "an unknown colour choice" 2 "" "lirn-check: '--color=yes': $use_color" --color=yes x=2
+run_args "--color without a value" 2 "" "lirn-check: '--color': $use_color" --color x=2
+run_args "--explain with a value" 2 "" "lirn-check: '--explain=yes': use --explain" --explain=yes x=2
+run_args "--rules with a value" 2 "" "lirn-check: '--rules=all': use --rules" --rules=all
+run_args "--explain and json together" 2 "" "lirn-check: --explain and --format=json cannot be used together" --explain --format=json x=2
+run_args "--rules with an entry" 2 "" "lirn-check: --rules takes no TEXT" --rules x=2
+run_args "the last --format counts" 0 "$right$nl" "" --format=json --format=text x=2
+run_args "an unknown --option is an entry" 1 "Kun ett ejom fremfor første kest i lag.$nl" "" --x=2
+run_args "options after an entry are entries" 1 "$right$nl$no_x$nl" "" x=2 --format=json
+run_args "-- before an option's name" 1 '{"line":1,"entry":"--rules","rule":"R1","message":"'"$one_equals"'","marks":[]}'"$nl" "" --format=json -- --rules
 
 # Limits: long lines, NUL bytes, garbage, a reader that stops early, a full disk.
 tmp=$(mktemp -d)
@@ -80,7 +154,7 @@ o=$("$bin" --help); s=$?
 case "$o" in "Usage: lirn-check"*) [ $s -eq 0 ] || { echo "FAIL: --help status $s"; fails=$((fails + 1)); } ;;
   *) echo "FAIL: --help prints: $o"; fails=$((fails + 1)) ;; esac
 o=$("$bin" -h | head -1)
-[ "$o" = "Usage: lirn-check [--] [TEXT...]" ] || { echo "FAIL: -h prints: $o"; fails=$((fails + 1)); }
+[ "$o" = "Usage: lirn-check [OPTION...] [--] [TEXT...]" ] || { echo "FAIL: -h prints: $o"; fails=$((fails + 1)); }
 o=$("$bin" --version); s=$?
 case "$o" in "lirn-check "[0-9]*) [ $s -eq 0 ] || { echo "FAIL: --version status $s"; fails=$((fails + 1)); } ;;
   *) echo "FAIL: --version prints: $o"; fails=$((fails + 1)) ;; esac

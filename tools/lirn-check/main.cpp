@@ -1,70 +1,91 @@
 // lirn-check: the checker's messages for entries given as arguments or read line by line.
+#include <unistd.h>
+
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
 #include <utf8.h>
 
+#include "answers.h"
 #include "lirn/check_run.h"
 
 namespace {
 
-constexpr int kAllRight = 0;
-constexpr int kSomeWrong = 1;
-constexpr int kUsageOrInput = 2;
+using namespace lirn_check;
 
 constexpr char kHelp[] =
-    "Usage: lirn-check [--] [TEXT...]\n"
+    "Usage: lirn-check [OPTION...] [--] [TEXT...]\n"
+    "  or:  lirn-check --rules [--format=FORMAT]\n"
     "Checks each TEXT, an equation in x, against the writing rules and prints\n"
     "its message on a line of its own. With no TEXT, checks every line of\n"
     "standard input (UTF-8) instead.\n"
     "\n"
-    "  -h, --help     show this help and exit\n"
-    "      --version  show the version and exit\n"
-    "  --             end of options; every later argument is a TEXT\n"
+    "      --format=FORMAT  text (the default): each message alone on its line;\n"
+    "                       json: one JSON object a line, as below\n"
+    "      --explain        for people: the rule, the message, the TEXT and carets\n"
+    "                       under the characters that break the rule, as below\n"
+    "      --color=WHEN     colour for --explain: auto (the default: when standard\n"
+    "                       output is a terminal and NO_COLOR is unset or empty),\n"
+    "                       always (NO_COLOR or not) or never\n"
+    "      --rules          list each rule's messages, one \"R16<TAB>message\" a\n"
+    "                       line, or with --format=json one JSON object a rule:\n"
+    "                       {\"rule\":\"R16\",\"messages\":[...],\"marks\":\"...\"}\n"
+    "  -h, --help           show this help and exit\n"
+    "      --version        show the version and exit\n"
+    "  --                   end of options; every later argument is a TEXT\n"
     "\n"
-    "Options are only read before the first TEXT, so a TEXT may begin with '-'.\n"
+    "Options are only read before the first TEXT, so a TEXT may begin with '-';\n"
+    "any argument there that is none of these options, '--x=2' too, is the first\n"
+    "TEXT. Of repeated options the last counts. --explain and --format=json\n"
+    "cannot be used together, and --rules takes no TEXT.\n"
+    "\n"
+    "--format=json writes for each TEXT\n"
+    "  {\"line\":1,\"entry\":\"x=(5)\",\"rule\":\"R17\",\"message\":\"...\",\"marks\":[[3,5]]}\n"
+    "with \"rule\":null and \"marks\":[] for \"Lirnet er rett.\". \"line\" counts lines\n"
+    "of standard input, or TEXT arguments, from 1. Each mark is [first,last],\n"
+    "both included, in Unicode code points of the entry as given, counted from 1\n"
+    "(blanks count), so entry[first-1:last] in Python and\n"
+    "Array.from(entry).slice(first-1, last) in JavaScript are the marked part.\n"
+    "\n"
+    "--explain writes for each TEXT \"line N: R17: message\" (\"argument N: ...\"\n"
+    "for arguments), then the TEXT, then a line with '^' under each marked\n"
+    "character and '^~~' under each marked stretch, in code points. A finding\n"
+    "that marks nothing (R3 never marks) gets no caret line; a TEXT written\n"
+    "right gets the one line \"line N: Lirnet er rett.\".\n"
+    "\n"
     "Exit status: 0 when every TEXT is written right, 1 when at least one breaks\n"
-    "a rule, 2 on input that is not valid UTF-8 or output that cannot be written.\n";
+    "a rule, 2 on input that is not valid UTF-8, output that cannot be written,\n"
+    "or a wrong option.\n";
 
-// Standard output closed by the reader (as in "lirn-check < big | head -1") ends
-// the run quietly; any other write failure is reported.
-[[noreturn]] void OutputFailed() {
-    const int error = errno;
-    if (error != EPIPE) std::fprintf(stderr, "lirn-check: cannot write the answers: %s\n", std::strerror(error));
-    std::_Exit(kUsageOrInput);
-}
-
-void Write(const char* data, std::size_t size) {
-    if (std::fwrite(data, 1, size, stdout) != size) OutputFailed();
-}
-
-int Finish(int status) {
-    if (std::fflush(stdout) != 0) OutputFailed();
-    return status;
-}
-
-// Checks entries and writes their messages as UTF-8 lines; only 30 messages
-// exist, each a fixed text, so each is encoded once.
+// Checks entries and writes their answers. Plain text, a message a line, stays
+// here, in the same unit as the loop that reads the lines: it is the hot path.
 class LineChecker {
 public:
+    // findings writes the answers instead when given.
+    explicit LineChecker(std::unique_ptr<FindingWriter> findings) : findings_(std::move(findings)) {}
+
     // False when the bytes are not valid UTF-8.
-    bool CheckLine(std::string_view bytes) {
+    bool CheckLine(std::string_view bytes, unsigned long long number) {
         if (!Decode(bytes)) return false;
+        if (findings_) {
+            if (findings_->Answer(checker_, entry_, bytes, number)) anyWrong_ = true;
+            return true;
+        }
+        // Only 30 messages exist, each a fixed text, so each is encoded once;
+        // and the marks cost time, so plain text never asks for them.
         const std::u16string_view message = checker_.CheckEquation(entry_);
         if (message != lirn::VerdictText) anyWrong_ = true;
         auto [it, added] = encoded_.try_emplace(message.data());
-        if (added) {
-            utf8::unchecked::utf16to8(message.begin(), message.end(), std::back_inserter(it->second));
-            it->second.push_back('\n');
-        }
-        Write(it->second.data(), it->second.size());
+        if (added) it->second = Utf8(message) + '\n';
+        Write(it->second);
         return true;
     }
 
@@ -103,6 +124,7 @@ private:
         return true;
     }
 
+    std::unique_ptr<FindingWriter> findings_;
     lirn::Checker checker_;  // its buffers, and entry_, keep their size from line to line
     std::u16string entry_;
     std::unordered_map<const char16_t*, std::string> encoded_;
@@ -115,6 +137,11 @@ int Fail(const char* what, unsigned long long n) {
     return kUsageOrInput;
 }
 
+int UsageError(const std::string& message) {
+    std::fprintf(stderr, "lirn-check: %s\n", message.c_str());
+    return kUsageOrInput;
+}
+
 int CheckStandardInput(LineChecker& checker) {
     std::string pending;
     char chunk[1 << 16];
@@ -122,7 +149,7 @@ int CheckStandardInput(LineChecker& checker) {
     auto line = [&](std::string_view bytes) {
         ++lineNumber;
         if (!bytes.empty() && bytes.back() == '\r') bytes.remove_suffix(1);
-        return checker.CheckLine(bytes);
+        return checker.CheckLine(bytes, lineNumber);
     };
     for (;;) {
         const std::size_t got = std::fread(chunk, 1, sizeof chunk, stdin);
@@ -145,9 +172,17 @@ int CheckStandardInput(LineChecker& checker) {
     // A last line without LF still counts; a CR of its own is not a line ending.
     if (!pending.empty()) {
         ++lineNumber;
-        if (!checker.CheckLine(pending)) return Fail("line", lineNumber);
+        if (!checker.CheckLine(pending, lineNumber)) return Fail("line", lineNumber);
     }
     return checker.Status();
+}
+
+// no-color.org: NO_COLOR set and not empty turns colour off, unless asked for.
+bool UseColour(std::string_view when) {
+    if (when == "always") return true;
+    if (when == "never") return false;
+    const char* noColour = std::getenv("NO_COLOR");
+    return isatty(STDOUT_FILENO) == 1 && (noColour == nullptr || *noColour == '\0');
 }
 
 }  // namespace
@@ -157,6 +192,10 @@ int main(int argc, char** argv) {
     std::setvbuf(stdout, outBuffer, _IOFBF, sizeof outBuffer);
     std::signal(SIGPIPE, SIG_IGN);
 
+    bool json = false;
+    bool explain = false;
+    bool rules = false;
+    std::string_view colour = "auto";
     int first = 1;
     for (; first < argc; ++first) {
         const std::string_view arg = argv[first];
@@ -165,21 +204,54 @@ int main(int argc, char** argv) {
             break;
         }
         if (arg == "-h" || arg == "--help") {
-            Write(kHelp, sizeof kHelp - 1);
+            Write({kHelp, sizeof kHelp - 1});
             return Finish(kAllRight);
         }
         if (arg == "--version") {
-            constexpr char version[] = "lirn-check " LIRN_VERSION "\n";
-            Write(version, sizeof version - 1);
+            Write("lirn-check " LIRN_VERSION "\n");
             return Finish(kAllRight);
         }
-        break;
+        // "--name" and "--name=value" are options only for the names below;
+        // anything else stays the first entry, as it always was.
+        const std::string_view name = arg.substr(0, arg.find('='));
+        const bool hasValue = name.size() < arg.size();
+        const std::string_view value = hasValue ? arg.substr(name.size() + 1) : std::string_view();
+        const std::string use = "'" + std::string(arg) + "': use ";
+        if (name == "--format") {
+            if (!hasValue || (value != "text" && value != "json")) {
+                return UsageError(use + "--format=text or --format=json");
+            }
+            json = value == "json";
+        } else if (name == "--color") {
+            if (!hasValue || (value != "auto" && value != "always" && value != "never")) {
+                return UsageError(use + "--color=auto, --color=always or --color=never");
+            }
+            colour = value;
+        } else if (name == "--explain" || name == "--rules") {
+            if (hasValue) return UsageError(use + std::string(name));
+            (name == "--explain" ? explain : rules) = true;
+        } else {
+            break;
+        }
+    }
+    if (explain && json) return UsageError("--explain and --format=json cannot be used together");
+    if (rules) {
+        if (first < argc) return UsageError("--rules takes no TEXT");
+        WriteRules(json);
+        return Finish(kAllRight);
     }
 
-    LineChecker checker;
-    if (first >= argc) return Finish(CheckStandardInput(checker));
+    const bool fromStandardInput = first >= argc;
+    std::unique_ptr<FindingWriter> findings;
+    if (json || explain) {
+        findings = std::make_unique<FindingWriter>(json, explain && UseColour(colour),
+                                                   fromStandardInput ? "line" : "argument");
+    }
+    LineChecker checker(std::move(findings));
+    if (fromStandardInput) return Finish(CheckStandardInput(checker));
     for (int i = first; i < argc; ++i) {
-        if (!checker.CheckLine(argv[i])) return Fail("argument", static_cast<unsigned long long>(i - first + 1));
+        const auto number = static_cast<unsigned long long>(i - first + 1);
+        if (!checker.CheckLine(argv[i], number)) return Fail("argument", number);
     }
     return Finish(checker.Status());
 }

@@ -1,0 +1,59 @@
+// lirn-check's output: the answers with rule and marks (--format=json and
+// --explain), the list of rules, and the writing they share with plain text.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "lirn/check_run.h"
+
+namespace lirn_check {
+
+inline constexpr int kAllRight = 0;
+inline constexpr int kSomeWrong = 1;
+inline constexpr int kUsageOrInput = 2;
+
+[[noreturn]] void OutputFailed();
+
+// Inline: plain text writes every line through here.
+inline void Write(std::string_view bytes) {
+    if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size()) OutputFailed();
+}
+
+inline int Finish(int status) {
+    if (std::fflush(stdout) != 0) OutputFailed();
+    return status;
+}
+
+std::string Utf8(std::u16string_view text);
+
+// Writes an entry's finding as a JSON object or, for people, as the rule, the
+// message, the entry and carets under its marks.
+class FindingWriter {
+public:
+    // what names an entry in an explanation: "line" or "argument".
+    FindingWriter(bool json, bool colour, std::string_view what);
+
+    // Checks the entry (bytes is the same in UTF-8) and writes its answer;
+    // true when it breaks a rule.
+    bool Answer(lirn::Checker& checker, std::u16string_view entry, std::string_view bytes, unsigned long long number);
+
+private:
+    void WriteJson(const lirn::Finding& finding, std::string_view bytes, unsigned long long number);
+    void WriteExplanation(const lirn::Finding& finding, std::string_view bytes, unsigned long long number);
+    // Each message encoded once: only 30 exist.
+    const std::string& Encoded(std::u16string_view message);
+
+    bool json_;
+    bool colour_;
+    std::string_view what_;
+    std::unordered_map<const char16_t*, std::string> encoded_;  // UTF-8, or a JSON string
+    std::string out_;
+};
+
+// Every rule's messages, "R16\t<message>" a line, or one JSON object a rule.
+void WriteRules(bool json);
+
+}  // namespace lirn_check
