@@ -3,7 +3,7 @@
 set -euo pipefail
 
 # Building and running lirn and lirn-check.
-LIRN_RUN_PACKAGES=(g++ cmake ninja-build libutfcpp-dev qt6-base-dev fonts-wine)
+LIRN_RUN_PACKAGES=(g++ cmake ninja-build libutfcpp-dev nlohmann-json3-dev qt6-base-dev fonts-wine)
 
 # The test suites, the benchmarks, the validators and the real-X window test.
 LIRN_TEST_PACKAGES=(
@@ -13,6 +13,9 @@ LIRN_TEST_PACKAGES=(
 
 # Only tools/screenshot.sh needs these: a window manager for title bars, and a way to type and capture.
 LIRN_SCREENSHOT_PACKAGES=(xvfb xauth x11-utils openbox xdotool imagemagick)
+
+# tools/web.sh: the checker compiled to WebAssembly, and the browser its tests drive.
+LIRN_WEB_PACKAGES=(emscripten chromium)
 
 lirn_installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
 
@@ -48,6 +51,13 @@ lirn_install_missing() {
     exit 1
   fi
   rm -f "$log"
+}
+
+# Node and npm for the web page's tests, from Debian only where no node or npm is on PATH:
+# a newer one installed some other way serves as well.
+lirn_install_node() {
+  command -v node >/dev/null 2>&1 && command -v npm >/dev/null 2>&1 && return 0
+  lirn_install_missing nodejs npm
 }
 
 # clang and its sanitizer and fuzzer runtime, whose package name carries clang's major version.
