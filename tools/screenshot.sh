@@ -3,13 +3,16 @@
 #   main-window.png  the window with an equation typed
 #   check.png        the same after Enter, with the message box the check gives
 #   about-box.png    an About box over the main window
+#   marks.png        the window after a failing check, the faulty characters underlined
+# LIRN_SCREENSHOT_BUILD names the build directory (build by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+build=${LIRN_SCREENSHOT_BUILD:-build}
 
 if [ -z "${LIRN_SCREENSHOT_INNER:-}" ]; then
   source tools/setup.sh
   lirn_install_missing "${LIRN_RUN_PACKAGES[@]}" "${LIRN_SCREENSHOT_PACKAGES[@]}"
-  lirn_build build -- lirn >/dev/null
+  lirn_build "$build" -- lirn >/dev/null
   # -wr: a white desktop, so that crops around two windows have a plain background.
   exec xvfb-run -a -s "-screen 0 860x240x24 -dpi 96 -wr" env -u QT_QPA_PLATFORM LIRN_SCREENSHOT_INNER=1 "$0"
 fi
@@ -23,7 +26,7 @@ for _ in $(seq 100); do
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
   sleep 0.1
 done
-build/ui/lirn 2>/dev/null &
+"$build/ui/lirn" 2>/dev/null &
 app=$!
 trap 'kill $app $wm 2>/dev/null || true' EXIT
 
@@ -73,13 +76,28 @@ xdotool windowactivate --sync "$main"
 settle
 # The "·" comes from its keypad button (at 72,36, 26 x 21): xdotool types it by
 # remapping a key for a moment, which Qt does not always notice in time.
-xdotool type --delay 20 '2'
-xdotool mousemove --window "$main" 85 46 click 1
-xdotool type --delay 20 '(x+3)=(10)'
-xdotool mousemove 0 0
+type_entry() {  # the text before the "·", the text after it
+  xdotool type --delay 20 "$1"
+  xdotool mousemove --window "$main" 85 46 click 1
+  xdotool type --delay 20 "$2"
+  xdotool mousemove 0 0
+}
+type_entry '2' '(x+3)=(10)'
 settle
 shoot main-window.png "$main"
 
+# Before any check: a check leaves marks in the entry line.
+# "Om" sits at 809,36 (34 x 21) in the window, "Lukk" at 232,136 (75 x 25) in the box.
+xdotool mousemove --window "$main" 826 46 click 1
+about=$(window Om)
+xdotool mousemove 0 0
+settle
+shoot about-box.png "$main" "$about"
+xdotool mousemove --window "$about" 269 148 click 1
+xdotool mousemove 0 0
+settle
+
+xdotool windowactivate --sync "$main"
 xdotool key Return
 box=$(window Feilmelding)
 settle
@@ -87,10 +105,13 @@ shoot check.png "$main" "$box"
 xdotool key Return
 settle
 
-# "Om" sits at 809,36 (34 x 21) in the window.
-xdotool windowactivate --sync "$main"
-xdotool mousemove --window "$main" 826 46 click 1
-about=$(window Om)
-xdotool mousemove 0 0
+# A click in the entry line (at 8,8, 835 x 21) gives it the keyboard back.
+xdotool mousemove --window "$main" 400 18 click 1
+xdotool key End shift+Home BackSpace
+type_entry '2' '((x+1))=5'
+xdotool key Return
+window Feilmelding >/dev/null
 settle
-shoot about-box.png "$main" "$about"
+xdotool key Return
+settle
+shoot marks.png "$main"

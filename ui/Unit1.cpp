@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QWindow>
@@ -14,6 +13,7 @@
 
 #include "Unit2.h"
 #include "form_style.h"
+#include "marked_line_edit.h"
 
 namespace lirn {
 namespace {
@@ -81,7 +81,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 }
 
 void TForm1::CreateEntryLine() {
-    Edit1 = new QLineEdit(this);
+    Edit1 = new MarkedLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setGeometry(8, 8, 835, 21);
     QPalette palette = Edit1->palette();
@@ -138,8 +138,14 @@ void TForm1::AppendKeypadChar(QChar c) {
 
 void TForm1::Button1Click() {
     const QString entry = Edit1->text();
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Feilmelding"), ToQString(checker_.CheckEquation(ToView(entry))),
-                    QMessageBox::Ok, this);
+    const Finding finding = checker_.Check(ToView(entry));
+    const QString message = ToQString(finding.message);
+    ShowMessage(message);
+    Edit1->ShowMarks(entry, finding.marks, message);
+}
+
+void TForm1::ShowMessage(const QString& message) {
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Feilmelding"), message, QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     box.setFont(font());

@@ -5,10 +5,11 @@
 
 #include "lirn/check_run.h"
 
-class QLineEdit;
 class QPushButton;
 
 namespace lirn {
+
+class MarkedLineEdit;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -16,7 +17,8 @@ class TForm1 : public QWidget {
 public:
     explicit TForm1(QWidget* parent = nullptr);
 
-    // Checks the entry text and shows the checker's message in a modal box.
+    // Checks the entry text, shows the checker's message in a modal box, then marks
+    // where the entry breaks the rule until the text changes.
     void Button1Click();
     // Opens one more About box.
     void Button20Click();
@@ -36,8 +38,9 @@ private:
     void SetTabOrder();
     QPushButton* AddButton(int number, const QString& caption, int left, int width);
     void AppendKeypadChar(QChar c);
+    void ShowMessage(const QString& message);
 
-    QLineEdit* Edit1 = nullptr;
+    MarkedLineEdit* Edit1 = nullptr;
     QPushButton* Button1 = nullptr;
     Checker checker_;  // keeps its buffers from check to check
 };

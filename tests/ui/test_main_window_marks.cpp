@@ -1,0 +1,402 @@
+// The marks a failing check leaves in the entry line: a red wavy underline under the
+// marked characters, the message as tooltip, message and places for screen readers.
+#include <QAccessible>
+#include <QClipboard>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSet>
+#include <QtMath>
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "Unit1.h"
+#include "lirn/check_run.h"
+#include "marked_line_edit.h"
+#include "window_test_support.h"
+
+using lirn::MarkedLineEdit;
+using lirn::TForm1;
+
+namespace {
+
+MarkedLineEdit* Entry(TForm1& form) {
+    return dynamic_cast<MarkedLineEdit*>(form.findChild<QLineEdit*>(QStringLiteral("Edit1")));
+}
+
+std::u16string_view ToView(const QString& text) {
+    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
+}
+
+QString Description(QWidget* widget) {
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
+}
+
+// Checks what the form's entry line holds, as a click on the check button does; one box.
+bool CheckEntry(TForm1& form) {
+    BoxWatcher watcher;
+    QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
+    return watcher.seen.size() == 1;
+}
+
+bool Reddish(QRgb pixel) { return qRed(pixel) - std::max(qGreen(pixel), qBlue(pixel)) > 60; }
+
+// The columns of the widget as painted now that hold a red pixel, and the rows.
+struct RedPixels {
+    QList<int> columns;
+    int top = -1;
+    int bottom = -1;
+};
+
+RedPixels FindRed(QWidget* widget) {
+    const QImage image = widget->grab().toImage();
+    RedPixels red;
+    for (int x = 0; x < image.width(); ++x) {
+        bool any = false;
+        for (int y = 0; y < image.height(); ++y) {
+            if (!Reddish(image.pixel(x, y))) continue;
+            any = true;
+            red.top = red.top < 0 ? y : std::min(red.top, y);
+            red.bottom = std::max(red.bottom, y);
+        }
+        if (any) red.columns.append(x);
+    }
+    return red;
+}
+
+QList<int> Columns(const QRect& rect) {
+    QList<int> columns;
+    for (int x = rect.left(); x <= rect.right(); ++x) columns.append(x);
+    return columns;
+}
+
+// The columns from the first to the last that Qt itself paints as selected for
+// characters [start, start + length): where the selection colour fills a few rows.
+QList<int> SelectedColumns(QLineEdit* entry, int start, int length) {
+    entry->setSelection(start, length);
+    const QImage image = entry->grab().toImage();
+    const QRgb highlight = entry->palette().color(QPalette::Highlight).rgb();
+    QRect selected;
+    for (int x = 0; x < image.width(); ++x) {
+        int rows = 0;
+        for (int y = 0; y < image.height(); ++y) rows += image.pixel(x, y) == highlight;
+        if (rows >= 3) selected |= QRect(x, 0, 1, 1);
+    }
+    return Columns(selected);
+}
+
+// "2·((x+1+1…+1+10))=5", as long as asked (an even length), its doubled parentheses at both ends.
+QString LongDoubledParens(int length) {
+    QString text = QStringLiteral("2·((x");
+    while (text.size() + 2 + 3 + 4 <= length) text += QStringLiteral("+1");
+    return text + QStringLiteral("+10))=5");
+}
+
+}  // namespace
+
+class MainWindowMarksTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void underlineUnderMarkedCharacters();
+    void editClearsMarks_data();
+    void editClearsMarks();
+    void noMarksWithoutPlaces_data();
+    void noMarksWithoutPlaces();
+    void longEntryShowsMarksInView();
+    void wavesWhereQtShowsTheCharacters_data();
+    void wavesWhereQtShowsTheCharacters();
+    void descriptionAndToolTip_data();
+    void descriptionAndToolTip();
+    void marksBelongToTheCheckedText();
+    void everyRuleMarksItsExample_data();
+    void everyRuleMarksItsExample();
+};
+
+// "x=(5)": one wave from the left edge of "(" to the right edge of ")", red there and nowhere else.
+void MainWindowMarksTest::underlineUnderMarkedCharacters() {
+    TForm1 form;
+    QVERIFY(ShowAndActivate(form));
+    MarkedLineEdit* entry = Entry(form);
+    QVERIFY(entry);
+    entry->setText(QStringLiteral("x=(5)"));
+    QVERIFY(CheckEntry(form));
+
+    const RedPixels red = FindRed(entry);
+    const QList<QRect> rects = entry->MarkRects();
+    QCOMPARE(rects.size(), 1);
+    const QRect wave = rects[0];
+    const QFontMetricsF metrics(entry->font());
+    // Every pixel column "(5)" touches; the text starts on a whole pixel.
+    QCOMPARE(wave.width(), qCeil(metrics.horizontalAdvance(QStringLiteral("x=(5)"))) -
+                               qFloor(metrics.horizontalAdvance(QStringLiteral("x="))));
+    QCOMPARE(red.columns, Columns(wave));
+    QCOMPARE(red.top, wave.top());
+    QCOMPARE(red.bottom, wave.bottom());
+    QVERIFY(wave.bottom() < entry->height() - 1);  // inside the frame
+
+    // Where Qt paints "(5)" when it is selected; a selection leaves the marks alone.
+    QCOMPARE(SelectedColumns(entry, 2, 3), Columns(wave));
+    QCOMPARE(entry->MarkRects(), rects);
+    // Below the letters: the wave starts one row below the baseline, the row under
+    // the lowest ink of "x", which stands on it.
+    const QImage image = entry->grab().toImage();
+    const int xLeft = wave.left() - qFloor(metrics.horizontalAdvance(QStringLiteral("x=")));
+    int lowestInk = -1;
+    for (int x = xLeft; x < xLeft + qCeil(metrics.horizontalAdvance(u'x')); ++x) {
+        for (int y = 0; y <= wave.bottom(); ++y) {
+            if (qGray(image.pixel(x, y)) < 128) lowestInk = std::max(lowestInk, y);
+        }
+    }
+    QCOMPARE(wave.top(), lowestInk + 2);
+}
+
+enum Edit { kTyping, kKeypad, kPaste, kSetText, kHome, kSelectAll };
+
+void MainWindowMarksTest::editClearsMarks_data() {
+    QTest::addColumn<int>("edit");
+    QTest::addColumn<bool>("cleared");
+    QTest::newRow("typing") << int(kTyping) << true;
+    QTest::newRow("keypad") << int(kKeypad) << true;
+    QTest::newRow("paste") << int(kPaste) << true;
+    QTest::newRow("setText") << int(kSetText) << true;
+    QTest::newRow("caret to the start") << int(kHome) << false;
+    QTest::newRow("select all") << int(kSelectAll) << false;
+}
+
+// Any change of the text takes the marks, tooltip and description away; a move of the caret does not.
+void MainWindowMarksTest::editClearsMarks() {
+    QFETCH(int, edit);
+    QFETCH(bool, cleared);
+    TForm1 form;
+    QVERIFY(ShowAndActivate(form));
+    MarkedLineEdit* entry = Entry(form);
+    entry->setText(QStringLiteral("2·((x+1))=5"));
+    QVERIFY(CheckEntry(form));
+    const QList<QRect> marked = entry->MarkRects();
+    QCOMPARE(marked.size(), 2);
+
+    switch (edit) {
+        case kTyping:
+            QTest::keyClick(entry, Qt::Key_1);
+            break;
+        case kKeypad:
+            QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Button13")), Qt::LeftButton);
+            break;
+        case kPaste:
+            QApplication::clipboard()->setText(QStringLiteral("1"));
+            QTest::keyClick(entry, Qt::Key_V, Qt::ControlModifier);
+            break;
+        case kSetText:
+            entry->setText(QStringLiteral("2·((x+1))=6"));
+            break;
+        case kHome:
+            QTest::keyClick(entry, Qt::Key_Home);
+            break;
+        default:
+            entry->selectAll();
+            break;
+    }
+
+    if (cleared) {
+        QVERIFY(entry->MarkRects().isEmpty());
+        QVERIFY(FindRed(entry).columns.isEmpty());
+        QCOMPARE(entry->toolTip(), QString());
+        QCOMPARE(Description(entry), QString());
+    } else {
+        QCOMPARE(entry->text(), QStringLiteral("2·((x+1))=5"));
+        QCOMPARE(FindRed(entry).columns, Columns(marked[0]) + Columns(marked[1]));
+        QCOMPARE(entry->MarkRects(), marked);
+        QCOMPARE(entry->toolTip(), Message(lirn::messages::kR20));
+    }
+}
+
+void MainWindowMarksTest::noMarksWithoutPlaces_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("right") << QStringLiteral("2·(x+3)=10") << Message(lirn::messages::kVerdict);
+    // A rule about the whole entry has nothing to point at.
+    for (const lirn::RuleInfo& rule : lirn::RuleCatalogue()) {
+        if (rule.id == "R3") QTest::newRow("R3") << Message(rule.failing) << Message(lirn::messages::kR3);
+    }
+}
+
+// A right entry, and a rule without places, leave the line as it was: no wave, no tooltip, no description.
+void MainWindowMarksTest::noMarksWithoutPlaces() {
+    QFETCH(QString, entry);
+    QFETCH(QString, message);
+    TForm1 form;
+    QVERIFY(ShowAndActivate(form));
+    MarkedLineEdit* line = Entry(form);
+    line->setText(entry);
+    BoxWatcher watcher;
+    QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
+    QCOMPARE(watcher.seen.size(), 1);
+    QCOMPARE(watcher.seen[0].text, message);
+
+    QVERIFY(line->MarkRects().isEmpty());
+    QVERIFY(FindRed(line).columns.isEmpty());
+    QCOMPARE(line->toolTip(), QString());
+    QCOMPARE(Description(line), QString());
+}
+
+// 300 characters, the caret at the end: only the doubled parentheses near the end show;
+// Home scrolls the line back, and the ones at the start show instead.
+void MainWindowMarksTest::longEntryShowsMarksInView() {
+    TForm1 form;
+    QVERIFY(ShowAndActivate(form));
+    MarkedLineEdit* entry = Entry(form);
+    const QString text = LongDoubledParens(300);
+    QCOMPARE(text.size(), 300);
+    entry->setText(text);
+    QCOMPARE(entry->cursorPosition(), 300);
+    QVERIFY(CheckEntry(form));
+
+    RedPixels red = FindRed(entry);  // painting scrolls the line to the caret
+    QList<QRect> rects = entry->MarkRects();
+    QCOMPARE(rects.size(), 1);
+    QCOMPARE(red.columns, Columns(rects[0]));
+    const int closing = int(text.lastIndexOf(QStringLiteral("))")));
+    QCOMPARE(SelectedColumns(entry, closing, 2), Columns(rects[0]));  // the caret stays in view
+    QVERIFY(rects[0].left() > entry->width() / 2);
+
+    QTest::keyClick(entry, Qt::Key_Home);
+    red = FindRed(entry);
+    rects = entry->MarkRects();
+    QCOMPARE(rects.size(), 1);
+    QCOMPARE(red.columns, Columns(rects[0]));
+    QCOMPARE(SelectedColumns(entry, 2, 2), Columns(rects[0]));
+    QVERIFY(rects[0].right() < entry->width() / 2);
+}
+
+void MainWindowMarksTest::wavesWhereQtShowsTheCharacters_data() {
+    QTest::addColumn<QString>("entry");
+    // Hebrew shows right to left and takes the "=" between and after its letters with
+    // it; the second marked "=" has the "2" beside it in the logical order, not on screen.
+    QTest::newRow("right to left") << QStringLiteral("x=\u05D0=\u05D1=2");
+    // Each marked with the "a" after it, which must not move.
+    QTest::newRow("tab") << QStringLiteral("x=\t2+a");
+    QTest::newRow("control character") << QStringLiteral("x=\u00012+a");  // shows as a blank
+    QTest::newRow("object replacement") << QStringLiteral("x\uFFFC=2+a");  // shows as a blank
+    QTest::newRow("surrogate pair") << QStringLiteral("x\U0001F600=2+a");
+}
+
+// Each wave covers the columns Qt itself paints when the marked stretch is selected.
+void MainWindowMarksTest::wavesWhereQtShowsTheCharacters() {
+    QFETCH(QString, entry);
+    const lirn::Finding finding = lirn::Check(ToView(entry));
+    QCOMPARE(finding.marks.size(), 2u);
+    TForm1 form;
+    QVERIFY(ShowAndActivate(form));
+    MarkedLineEdit* line = Entry(form);
+    line->setText(entry);
+    QVERIFY(CheckEntry(form));
+
+    const RedPixels red = FindRed(line);
+    const QList<QRect> rects = line->MarkRects();  // from left to right on screen
+    QCOMPARE(rects.size(), 2);
+    QCOMPARE(red.columns, Columns(rects[0]) + Columns(rects[1]));
+    QList<QList<int>> selected;
+    for (const lirn::Mark& mark : finding.marks) {
+        selected.append(SelectedColumns(line, int(mark.first) - 1, int(mark.last - mark.first + 1)));
+    }
+    std::sort(selected.begin(), selected.end());
+    QCOMPARE(selected, (QList<QList<int>>{Columns(rects[0]), Columns(rects[1])}));
+}
+
+void MainWindowMarksTest::descriptionAndToolTip_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("places");
+    namespace msg = lirn::messages;
+    QTest::newRow("one stretch") << QStringLiteral("x=(5)") << Message(msg::kR17) << QStringLiteral("Tegn 3–5.");
+    QTest::newRow("one character") << QStringLiteral("x=2a") << Message(msg::kR4) << QStringLiteral("Tegn 4.");
+    QTest::newRow("two stretches") << QStringLiteral("2·((x+1))=5") << Message(msg::kR20)
+                                   << QStringLiteral("Tegn 3–4 og 8–9.");
+    QTest::newRow("three characters") << QStringLiteral("x=2a+3b+4c") << Message(msg::kR4)
+                                      << QStringLiteral("Tegn 4, 7 og 10.");
+    // U+1F600 is two code units and one character on screen.
+    QTest::newRow("surrogate pair") << QStringLiteral("x\U0001F600=2a") << Message(msg::kR4)
+                                    << QStringLiteral("Tegn 2 og 5.");
+}
+
+// While marks show, the tooltip is the message and the description says message and places;
+// the text, selection and caret stay as they were. An edit takes both away.
+void MainWindowMarksTest::descriptionAndToolTip() {
+    QFETCH(QString, entry);
+    QFETCH(QString, message);
+    QFETCH(QString, places);
+    TForm1 form;
+    QVERIFY(ShowAndActivate(form));
+    MarkedLineEdit* line = Entry(form);
+    line->setText(entry);
+    line->setSelection(int(entry.size()), -2);
+    QCOMPARE(line->toolTip(), QString());
+    QCOMPARE(Description(line), QString());
+
+    QVERIFY(CheckEntry(form));
+    QCOMPARE(line->toolTip(), message);
+    QCOMPARE(Description(line), message + u' ' + places);
+    QCOMPARE(line->text(), entry);
+    QCOMPARE(line->selectionStart(), int(entry.size()) - 2);
+    QCOMPARE(line->selectedText(), entry.right(2));
+    QCOMPARE(line->cursorPosition(), int(entry.size()) - 2);
+
+    QTest::keyClick(line, Qt::Key_Backspace);
+    QCOMPARE(line->toolTip(), QString());
+    QCOMPARE(Description(line), QString());
+}
+
+// Text that changes while the box is open is not the text the marks were found in.
+void MainWindowMarksTest::marksBelongToTheCheckedText() {
+    TForm1 form;
+    QVERIFY(ShowAndActivate(form));
+    MarkedLineEdit* entry = Entry(form);
+    entry->setText(QStringLiteral("x=(5)"));
+    BoxWatcher watcher([&](QMessageBox&) { entry->setText(QStringLiteral("x=(55)")); });
+    QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
+    QCOMPARE(watcher.seen.size(), 1);
+
+    QCOMPARE(entry->text(), QStringLiteral("x=(55)"));
+    QVERIFY(entry->MarkRects().isEmpty());
+    QCOMPARE(entry->toolTip(), QString());
+}
+
+void MainWindowMarksTest::everyRuleMarksItsExample_data() {
+    QTest::addColumn<QString>("entry");
+    for (const lirn::RuleInfo& rule : lirn::RuleCatalogue()) {
+        QTest::newRow(std::string(rule.id).c_str()) << Message(rule.failing);
+    }
+}
+
+// Each rule's own failing example: a wave for every marked stretch, or none with no marks.
+void MainWindowMarksTest::everyRuleMarksItsExample() {
+    QFETCH(QString, entry);
+    const lirn::Finding finding = lirn::Check(ToView(entry));
+    TForm1 form;
+    QVERIFY(ShowAndActivate(form));
+    MarkedLineEdit* line = Entry(form);
+    line->setText(entry);
+    QVERIFY(CheckEntry(form));
+
+    const QList<QRect> rects = line->MarkRects();
+    QCOMPARE(rects.isEmpty(), finding.marks.empty());
+    QCOMPARE(FindRed(line).columns.isEmpty(), finding.marks.empty());
+    QCOMPARE(line->toolTip(), finding.marks.empty() ? QString() : Message(finding.message));
+    // As many columns as the marked characters touch, by the font's advances.
+    const QFontMetricsF metrics(line->font());
+    QSet<int> touched;
+    for (const lirn::Mark& mark : finding.marks) {
+        const int left = qFloor(metrics.horizontalAdvance(entry.left(qsizetype(mark.first) - 1)));
+        const int right = qCeil(metrics.horizontalAdvance(entry.left(qsizetype(mark.last))));
+        for (int x = left; x < right; ++x) touched.insert(x);
+    }
+    qsizetype drawn = 0;
+    for (const QRect& rect : rects) drawn += rect.width();
+    QCOMPARE(drawn, touched.size());
+}
+
+LIRN_WINDOW_TEST_MAIN(MainWindowMarksTest)
+#include "test_main_window_marks.moc"

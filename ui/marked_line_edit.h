@@ -1,0 +1,64 @@
+// The entry line: a QLineEdit that can underline stretches of its text with a red
+// wavy line, as a spell checker does, until the text next changes.
+#pragma once
+
+#include <QLineEdit>
+#include <QList>
+#include <QRect>
+
+#include <memory>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "lirn/finding.h"
+
+class QPainter;
+class QTextLayout;
+
+namespace lirn {
+
+// A stretch of the line on screen, in x from the start of its text.
+struct LineSpan {
+    qreal left;
+    qreal right;
+};
+
+// No Q_OBJECT: to the meta-object system, and so to anyone who asks, this is a QLineEdit.
+class MarkedLineEdit : public QLineEdit {
+public:
+    explicit MarkedLineEdit(QWidget* parent = nullptr);
+    ~MarkedLineEdit() override;
+
+    // Underlines the marks, positions in markedText, if the line still holds that text;
+    // the tooltip is then the message, the accessible description the message and the places.
+    // No marks, or another text, clears them.
+    void ShowMarks(const QString& markedText, std::span<const Mark> marks, const QString& message);
+    void ClearMarks();
+
+    // The underlines as they stand now, in this widget's coordinates: one rectangle per
+    // stretch in view (touching stretches make one), cut to what is in view; nothing
+    // for a stretch scrolled out of it.
+    QList<QRect> MarkRects() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+
+private:
+    void LayOutMarks();
+    void SetDescription(const QString& description);
+    QRect TextArea() const;
+    int TextOriginX() const;
+    int Baseline(const QRect& area) const;
+    std::vector<QRect> Underlines() const;  // whole, in view or not
+    static void DrawWave(QPainter& painter, const QRect& underline);
+
+    std::vector<std::pair<int, int>> marks_;  // code unit ranges [start, end); empty: no marks
+    std::unique_ptr<QTextLayout> layout_;     // the text laid out as the line lays it out
+    std::vector<LineSpan> spans_;  // the marked stretches as they show
+    int textHeight_ = 0;  // what QLineEdit centres: the text's height, at least the font's
+};
+
+}  // namespace lirn
