@@ -1,0 +1,41 @@
+// The checker for the web page: one function, check(entry), for JavaScript.
+#include <emscripten/bind.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "lirn/check_run.h"
+
+namespace {
+
+using emscripten::val;
+
+// One checker for the page's life, so its buffers are kept from check to check.
+lirn::Checker& PageChecker() {
+    static lirn::Checker checker;
+    return checker;
+}
+
+// {rule, message, marks}: rule is "" for the verdict; marks are [first, last, first, last, …],
+// 1-based and inclusive, in UTF-16 units of the entry. One flat Uint32Array, not an array
+// per mark: a full entry can have thousands, and each val call crosses into JavaScript.
+val Check(const std::u16string& entry) {
+    static std::vector<std::uint32_t> flat;  // its size is kept too
+    const lirn::Finding finding = PageChecker().Check(entry);
+    flat.clear();
+    for (const lirn::Mark& mark : finding.marks) {
+        flat.push_back(static_cast<std::uint32_t>(mark.first));
+        flat.push_back(static_cast<std::uint32_t>(mark.last));
+    }
+    val result = val::object();
+    result.set("rule", std::string(finding.rule));
+    result.set("message", std::u16string(finding.message));
+    // A view into the wasm memory is only good until the next allocation: copy it.
+    result.set("marks", val(emscripten::typed_memory_view(flat.size(), flat.data())).call<val>("slice"));
+    return result;
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(lirn) { emscripten::function("check", &Check); }

@@ -1,0 +1,106 @@
+// The page answers as the native checker does: rule, message and marks, for 12,000
+// generated entries and the longest ones, through its check function and through the window.
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import path from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import { fileURLToPath } from 'node:url';
+
+import { drawnMarks, launch, messageBox, openPage, setEntry } from './browser.mjs';
+import { doubledParens, entries, nested } from './entries.mjs';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const lirnCheck = process.env.LIRN_CHECK || path.join(here, '../../build/tools/lirn-check/lirn-check');
+
+function native(args, input) {
+  const run = spawnSync(lirnCheck, args, { input, encoding: 'utf8', maxBuffer: 1 << 28 });
+  if (run.error) throw new Error(`cannot run ${lirnCheck} (LIRN_CHECK): ${run.error.message}`);
+  assert.ok(run.status === 0 || run.status === 1, `lirn-check ${args.join(' ')}: ${run.stderr}`);
+  return run.stdout.split('\n').filter(Boolean).map((line) => JSON.parse(line));
+}
+
+// lirn-check's answers, one per entry, in order.
+function nativeAnswers(list) {
+  const answers = native(['--format=json'], `${list.join('\n')}\n`);
+  assert.equal(answers.length, list.length);
+  answers.forEach((answer, i) => assert.equal(answer.line, i + 1));
+  return answers;
+}
+
+// The page counts UTF-16 units, lirn-check code points; marks never split a pair.
+function toCodePoints(text, marks) {
+  const points = [0];  // points[u]: code points in the first u units
+  for (let u = 0; u < text.length; ++u) {
+    const c = text.charCodeAt(u);
+    const before = u > 0 ? text.charCodeAt(u - 1) : 0;
+    const secondHalf = c >= 0xdc00 && c <= 0xdfff && before >= 0xd800 && before <= 0xdbff;
+    points.push(points[u] + (secondHalf ? 0 : 1));
+  }
+  return marks.map(([first, last]) => [points[first - 1] + 1, points[last]]);
+}
+
+// The overlay draws touching marks as one wave.
+function joined(marks) {
+  const out = [];
+  for (const [first, last] of marks) {
+    if (out.length && out[out.length - 1][1] + 1 === first) out[out.length - 1][1] = last;
+    else out.push([first, last]);
+  }
+  return out;
+}
+
+function comparable(text, answer) {
+  return { entry: text, rule: answer.rule, message: answer.message, marks: answer.marks };
+}
+
+describe('the page answers as lirn-check', () => {
+  let browser;
+  let page;
+  const list = entries(12000);
+  const longOnes = [nested(), doubledParens(), `x=${'(5)+'.repeat(8190)}55`.slice(0, 32767)];
+  let expected;
+
+  before(async () => {
+    expected = nativeAnswers([...list, ...longOnes]);
+    browser = await launch();
+    page = await openPage(browser);
+  });
+  after(() => browser?.close());
+
+  test('the generated entries reach every rule and every message', () => {
+    const messages = new Set(expected.map((answer) => answer.message));
+    const rules = new Set(expected.map((answer) => answer.rule));
+    for (const rule of native(['--rules', '--format=json'], '')) {
+      assert.ok(rules.has(rule.rule), `no entry breaks ${rule.rule}`);
+      for (const message of rule.messages) assert.ok(messages.has(message), `no entry gives "${message}"`);
+    }
+    assert.ok(rules.has(null), 'no entry is written right');
+  });
+
+  test('12,000 generated entries and three of 32,767 characters: the same rule, message and marks', async () => {
+    const all = [...list, ...longOnes];
+    for (let from = 0; from < all.length; from += 2000) {
+      const chunk = all.slice(from, from + 2000);
+      const answers = await page.evaluate((texts) => texts.map((text) => window.lirn.check(text)), chunk);
+      chunk.forEach((text, i) => {
+        const mine = { ...answers[i], marks: toCodePoints(text, answers[i].marks) };
+        assert.deepEqual(comparable(text, mine), comparable(text, expected[from + i]), `entry ${from + i + 1}`);
+      });
+    }
+  });
+
+  test('every 100th entry through the window: the box shows the message, the marks are drawn', async () => {
+    for (let i = 0; i < list.length; i += 100) {
+      const text = list[i];
+      await setEntry(page, text);
+      await page.click('#Button1');
+      const box = await messageBox(page);
+      await page.keyboard.press('Escape');
+      const marks = toCodePoints(text, await drawnMarks(page));
+      assert.deepEqual(
+        { entry: text, message: box?.text, marks },
+        { entry: text, message: expected[i].message, marks: joined(expected[i].marks) },
+      );
+    }
+  });
+});

@@ -1,0 +1,119 @@
+// Debian's Chromium, headless, with the site opened from file://; shared by the tests,
+// the screenshot and the benchmark.
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+
+import puppeteer from 'puppeteer-core';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+
+// The built site: LIRN_SITE as CTest passes it, else tools/web.sh's folder.
+export const siteDir = path.resolve(process.env.LIRN_SITE || path.join(here, '../../build-web/site'));
+export const pageUrl = pathToFileURL(path.join(siteDir, 'index.html')).href;
+
+// As root Chromium needs --no-sandbox; without the networking flags it tries to reach
+// Google's services, and in a closed network those connections fail noisily.
+const chromiumFlags = [
+  '--no-sandbox',
+  '--headless=new',
+  '--disable-gpu',
+  '--disable-background-networking',
+  '--disable-component-update',
+  '--disable-sync',
+  '--no-first-run',
+];
+
+export async function launch() {
+  if (!fs.existsSync(path.join(siteDir, 'index.html'))) {
+    throw new Error(`no site in ${siteDir}: run tools/web.sh first`);
+  }
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'lirn-chromium-'));
+  const browser = await puppeteer.launch({
+    executablePath: process.env.LIRN_CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    userDataDir: profile,
+    args: chromiumFlags,
+  });
+  const close = browser.close.bind(browser);
+  browser.close = async () => {
+    await close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  };
+  return browser;
+}
+
+// A fresh page with the site loaded and its checker ready. Every request it makes is
+// kept in page.requests; page.problems collects console errors and page errors. With
+// allow, requests are intercepted, and those whose URL allow refuses are not let out.
+export async function openPage(browser, { url = pageUrl, width = 900, height = 400, allow = null } = {}) {
+  const page = await browser.newPage();
+  await page.setViewport({ width, height });
+  page.requests = [];
+  page.problems = [];
+  if (allow) await page.setRequestInterception(true);
+  page.on('request', (request) => {
+    page.requests.push(request.url());
+    if (allow) (allow(request.url()) ? request.continue() : request.abort('blockedbyclient'));
+  });
+  page.on('console', (message) => {
+    if (message.type() === 'error' || message.type() === 'warn') page.problems.push(message.text());
+  });
+  page.on('pageerror', (error) => page.problems.push(String(error)));
+  await page.goto(url, { waitUntil: 'load' });
+  await page.waitForSelector('html[data-ready="true"]', { timeout: 10000 });
+  return page;
+}
+
+// What the message box shows, or null while it is closed.
+export function messageBox(page) {
+  return page.evaluate(() => {
+    const box = document.querySelector('dialog[data-name="Feilmelding"]');
+    if (!box.open) return null;
+    return {
+      caption: box.querySelector('.caption').textContent,
+      text: box.querySelector('[data-name="Text"]').textContent,
+      buttons: [...box.querySelectorAll('button')].map((b) => b.textContent),
+      focused: box.contains(document.activeElement) ? document.activeElement.textContent : null,
+    };
+  });
+}
+
+// The entry's text, selection and focus.
+export function entryState(page) {
+  return page.evaluate(() => {
+    const entry = document.getElementById('Edit1');
+    return {
+      value: entry.value,
+      start: entry.selectionStart,
+      end: entry.selectionEnd,
+      focused: document.activeElement === entry,
+    };
+  });
+}
+
+// The marks the overlay underlines, as [first, last] in UTF-16 units from 1.
+export function drawnMarks(page) {
+  return page.evaluate(() => {
+    const marks = [];
+    let at = 0;
+    for (const node of document.querySelector('#Edit1Marks > .marks-text').childNodes) {
+      const length = node.textContent.length;
+      if (node.nodeType === Node.ELEMENT_NODE) marks.push([at + 1, at + length]);
+      at += length;
+    }
+    return marks;
+  });
+}
+
+// Puts text into the entry as a paste would: one input event, the caret at its end, in view.
+export function setEntry(page, text) {
+  return page.evaluate((value) => {
+    const entry = document.getElementById('Edit1');
+    entry.focus();
+    entry.select();
+    if (value === '') document.execCommand('delete');
+    else document.execCommand('insertText', false, value);
+  }, text);
+}

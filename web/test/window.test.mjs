@@ -1,0 +1,476 @@
+// The page is the desktop window: its layout, keypad, check and message box, marks,
+// About boxes and long entries, driven with real mouse and key events.
+import assert from 'node:assert/strict';
+import { after, before, beforeEach, describe, test } from 'node:test';
+
+import { drawnMarks, entryState, launch, messageBox, openPage, setEntry } from './browser.mjs';
+import { doubledParens, longest, nested } from './entries.mjs';
+
+const captionText = 'Lirn - tilsyn av skriveregler';
+const verdict = 'Lirnet er rett.';
+const r4 = 'Bruk kun tegnene; x0123456789.+-·:/\\=().';
+const r17 = 'Det skal ikke være parentes kring tall.';
+const r20 = 'Lirnet kan ikke inneholde tvefoldige parenteser.';
+
+// The desktop's controls: name, caption, left, top, width, height, accessible name.
+const controls = [
+  ['Edit1', '', 8, 8, 835, 21, 'Likning'],
+  ['Button1', 'Tilse skriveregler', 654, 36, 149, 21],
+  ['Button2', '+', 8, 36, 26, 21, 'pluss'],
+  ['Button3', '-', 40, 36, 26, 21, 'minus'],
+  ['Button4', '·', 72, 36, 26, 21, 'gangetegn'],
+  ['Button5', ':', 104, 36, 26, 21, 'delingstegn'],
+  ['Button6', '/', 137, 36, 26, 21, 'opphøying'],
+  ['Button7', '\\', 169, 36, 26, 21, 'omvendt opphøying'],
+  ['Button8', '=', 201, 36, 26, 21, 'likhetstegn'],
+  ['Button9', '1', 266, 36, 26, 21],
+  ['Button10', '2', 298, 36, 26, 21],
+  ['Button11', '3', 331, 36, 26, 21],
+  ['Button12', '4', 363, 36, 26, 21],
+  ['Button13', '5', 395, 36, 26, 21],
+  ['Button14', '6', 428, 36, 26, 21],
+  ['Button15', '7', 460, 36, 26, 21],
+  ['Button16', '8', 492, 36, 26, 21],
+  ['Button17', '9', 525, 36, 26, 21],
+  ['Button18', '.', 557, 36, 26, 21, 'desimaltegn'],
+  ['Button19', '0', 234, 36, 26, 21],
+  ['Button20', 'Om', 809, 36, 34, 21],
+  ['Button21', '(', 589, 36, 26, 21, 'venstreparentes'],
+  ['Button22', ')', 622, 36, 26, 21, 'høyreparentes'],
+];
+const keypad = controls.filter(([name, caption]) => caption.length === 1);
+
+let browser;
+let page;
+let canvasPage;  // made first, so that it never takes the focus from the page under test
+const boxesShown = () => page.evaluate(() => window.boxesShown);
+const focusedName = () => page.evaluate(() => document.activeElement.id || document.activeElement.dataset.name || '');
+const select = (start, end, direction = 'forward') =>
+  page.evaluate((s, e, d) => document.getElementById('Edit1').setSelectionRange(s, e, d), start, end, direction);
+const selection = () =>
+  page.evaluate(() => {
+    const entry = document.getElementById('Edit1');
+    return [entry.selectionStart, entry.selectionEnd, entry.selectionDirection];
+  });
+const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// Pixel columns of part of the page that pass a test of their colour, read on a canvas
+// in a blank page of its own (the site's policy allows no image from a data: URL).
+async function columns(clip, kind) {
+  const png = await page.screenshot({ clip, encoding: 'base64' });
+  return canvasPage.evaluate(
+    async (data, wanted) => {
+      const image = new Image();
+      image.src = `data:image/png;base64,${data}`;
+      await image.decode();
+      const canvas = document.createElement('canvas');
+      canvas.width = image.width;
+      canvas.height = image.height;
+      const context = canvas.getContext('2d');
+      context.drawImage(image, 0, 0);
+      const pixels = context.getImageData(0, 0, image.width, image.height).data;
+      const found = [];
+      for (let x = 0; x < image.width; ++x) {
+        for (let y = 0; y < image.height; ++y) {
+          const [r, g, b] = pixels.subarray((y * image.width + x) * 4);
+          if (wanted === 'red' ? r - Math.max(g, b) > 60 : b - r > 80) {
+            found.push(x);
+            break;
+          }
+        }
+      }
+      return found;
+    },
+    png,
+    kind,
+  );
+}
+
+// Inside the entry's frame, which turns blue with the focus.
+async function entryClip() {
+  const box = await (await page.$('#Edit1')).boundingBox();
+  return { x: box.x + 2, y: box.y + 2, width: box.width - 4, height: box.height - 4 };
+}
+
+// Where the entry itself paints characters [start, end) when they are selected, the marks hidden.
+async function selectedColumns(start, end) {
+  await page.evaluate((s, e) => {
+    document.getElementById('Edit1Marks').style.visibility = 'hidden';
+    document.getElementById('Edit1').setSelectionRange(s, e);
+  }, start, end);
+  const found = await columns(await entryClip(), 'blue');
+  await page.evaluate(() => {
+    document.getElementById('Edit1Marks').style.visibility = '';
+  });
+  return found;
+}
+
+// Within a pixel of each other at both ends, for antialiased edges.
+function sameSpan(drawn, selected) {
+  assert.ok(drawn.length > 0, 'no red drawn');
+  assert.ok(Math.abs(drawn[0] - selected[0]) <= 1, `wave starts at ${drawn[0]}, the characters at ${selected[0]}`);
+  assert.ok(
+    Math.abs(drawn.at(-1) - selected.at(-1)) <= 1,
+    `wave ends at ${drawn.at(-1)}, the characters at ${selected.at(-1)}`,
+  );
+}
+
+// One browser for all; a fresh page for each test.
+describe('the page', () => {
+  before(async () => {
+    browser = await launch();
+    canvasPage = await browser.newPage();
+  });
+  after(() => browser?.close());
+  beforeEach(async () => {
+    await page?.close();
+    page = await openPage(browser);
+    // Counts the message boxes shown, and keeps what the entry hears of Enter.
+    await page.evaluate(() => {
+      window.entryEnters = [];
+      document.getElementById('Edit1').addEventListener('keydown', (event) => {
+        if (event.key === 'Enter') window.entryEnters.push(event.defaultPrevented);
+      });
+      const showModal = HTMLDialogElement.prototype.showModal;
+      window.boxesShown = 0;
+      HTMLDialogElement.prototype.showModal = function countedShowModal() {
+        window.boxesShown += 1;
+        return showModal.call(this);
+      };
+    });
+  });
+
+  describe('the main window', () => {
+    test('has the title, and the controls, captions, places and sizes of the desktop', async () => {
+      assert.equal(await page.title(), captionText);
+      const found = await page.evaluate(() => {
+        const client = document.querySelector('#Form1 > .client');
+        const origin = client.getBoundingClientRect();
+        const style = getComputedStyle(document.getElementById('Form1'));
+        return {
+          caption: document.querySelector('#Form1 > .caption').textContent,
+          client: [origin.width, origin.height, style.backgroundColor, style.fontSize, style.fontFamily],
+          entryColour: getComputedStyle(document.getElementById('Edit1')).backgroundColor,
+          maxLength: document.getElementById('Edit1').maxLength,
+          controls: [...client.querySelectorAll('input, button')].map((element) => {
+            const r = element.getBoundingClientRect();
+            return [element.id, element.textContent, r.left - origin.left, r.top - origin.top, r.width, r.height,
+              element.getAttribute('aria-label')];
+          }),
+        };
+      });
+      assert.equal(found.caption, captionText);
+      assert.deepEqual(found.client.slice(0, 4), [851, 65, 'rgb(240, 240, 240)', '11px']);
+      assert.match(found.client[4], /^Tahoma, /);
+      assert.equal(found.entryColour, 'rgb(240, 240, 240)');
+      assert.equal(found.maxLength, longest);
+      const byName = (list) => [...list].sort((a, b) => a[0].localeCompare(b[0]));
+      assert.deepEqual(byName(found.controls), byName(controls.map((c) => [...c.slice(0, 6), c[6] ?? null])));
+    });
+
+    test('Tab goes from the entry to Button1, then Button2 to Button22 by number', async () => {
+      await page.focus('#Edit1');
+      const order = [];
+      for (let i = 0; i < controls.length; ++i) {
+        order.push(await focusedName());
+        await page.keyboard.press('Tab');
+      }
+      assert.deepEqual(order, ['Edit1', ...Array.from({ length: 22 }, (_, i) => `Button${i + 1}`)]);
+    });
+
+    test('the entry takes any character, unfiltered', async () => {
+      await page.focus('#Edit1');
+      await page.keyboard.type('Xy é,*\u2212😀');
+      assert.equal((await entryState(page)).value, 'Xy é,*\u2212😀');
+    });
+
+    test('a screen reader hears the Norwegian names of the keys and of the entry', async () => {
+      const names = [];
+      for (const [name] of controls) {
+        const node = await page.accessibility.snapshot({ root: await page.$(`#${name}`) });
+        names.push([name, node.role, node.name]);
+      }
+      assert.deepEqual(names, controls.map(([name, caption, , , , , spoken]) =>
+        [name, name === 'Edit1' ? 'textbox' : 'button', spoken ?? caption]));
+    });
+  });
+
+  describe('the keypad', () => {
+    test('appends at the end whatever the caret, and leaves the caret there', async () => {
+      await setEntry(page, '2x=4');
+      await select(1, 1);
+      await page.click('#Button2');
+      assert.deepEqual(await entryState(page), { value: '2x=4+', start: 5, end: 5, focused: true });
+    });
+
+    test('leaves a selection in the text, and nothing selected', async () => {
+      await setEntry(page, '2x=4');
+      await select(1, 3, 'backward');
+      await page.click('#Button19');
+      assert.deepEqual(await entryState(page), { value: '2x=40', start: 5, end: 5, focused: true });
+    });
+
+    test('each key adds its own character, undoably', async () => {
+      for (const [name] of keypad) await page.click(`#${name}`);
+      assert.equal((await entryState(page)).value, '+-·:/\\=123456789.0()');
+      await page.keyboard.down('Control');
+      await page.keyboard.press('z');
+      await page.keyboard.up('Control');
+      assert.equal((await entryState(page)).value, '+-·:/\\=123456789.0(');
+    });
+
+    test('from the keyboard: Space on a key adds it and gives the entry the focus', async () => {
+      await setEntry(page, 'x=');
+      await page.keyboard.press('Tab');
+      await page.keyboard.press('Tab');  // Button1, then "+"
+      assert.equal(await focusedName(), 'Button2');
+      await page.keyboard.press('Space');
+      assert.deepEqual(await entryState(page), { value: 'x=+', start: 3, end: 3, focused: true });
+    });
+  });
+
+  describe('the check', () => {
+    test('Button1 shows the message in a modal box; the entry stays as it was', async () => {
+      await setEntry(page, ' 2·(x+3) = 10 ');
+      await select(2, 6, 'backward');
+      await page.click('#Button1');
+      assert.deepEqual(await messageBox(page),
+        { caption: 'Feilmelding', text: verdict, buttons: ['OK'], focused: 'OK' });
+      const heard = await page.accessibility.snapshot({ root: await page.$('dialog') });
+      assert.deepEqual([heard.role, heard.name, heard.description], ['alertdialog', 'Feilmelding', verdict]);
+      await page.click('dialog [data-name="OK"]');
+      assert.equal(await messageBox(page), null);
+      assert.deepEqual(await entryState(page), { value: ' 2·(x+3) = 10 ', start: 2, end: 6, focused: true });
+      assert.deepEqual(await selection(), [2, 6, 'backward']);
+      assert.equal(await boxesShown(), 1);
+    });
+
+    test('Enter, Shift+Enter, Ctrl+Enter and Alt+Enter each show one box', async () => {
+      await setEntry(page, '');
+      for (const modifier of [null, 'Shift', 'Control', 'Alt']) {
+        if (modifier) await page.keyboard.down(modifier);
+        await page.keyboard.press('Enter');
+        if (modifier) await page.keyboard.up(modifier);
+        await pause(50);  // the keypress and keyup of that Enter must not close it
+        assert.equal((await messageBox(page))?.text, 'Lirnet skal ha ett likhetstegn.', `${modifier}+Enter`);
+        await page.keyboard.press('Enter');
+        assert.equal(await messageBox(page), null);
+      }
+      assert.equal(await boxesShown(), 4);
+      assert.deepEqual(await page.evaluate(() => window.entryEnters), [false, false, false, false]);
+      assert.deepEqual(await entryState(page), { value: '', start: 0, end: 0, focused: true });
+    });
+
+    test('Enter on a focused key checks and does not press the key', async () => {
+      await setEntry(page, 'x=(5)');
+      await page.focus('#Button2');
+      await page.keyboard.press('Enter');
+      assert.equal((await messageBox(page))?.text, r17);
+      await page.keyboard.press('Escape');
+      assert.equal(await focusedName(), 'Button2');
+      assert.equal((await entryState(page)).value, 'x=(5)');
+      assert.equal(await boxesShown(), 1);
+    });
+
+    test('while the box is open nothing else takes input, and the focus stays on OK', async () => {
+      await setEntry(page, 'x=1');
+      await page.keyboard.press('Enter');
+      await page.click('#Button2');
+      await page.click('#Button20');
+      await page.keyboard.type('abc');
+      for (let i = 0; i < 3; ++i) await page.keyboard.press('Tab');
+      await page.keyboard.down('Shift');
+      await page.keyboard.press('Tab');
+      await page.keyboard.up('Shift');
+      await page.evaluate(() => document.getElementById('Edit1').focus());
+      assert.equal((await messageBox(page))?.focused, 'OK');
+      assert.equal(await page.$$eval('[data-name="Form2"]', (boxes) => boxes.length), 0);
+      await page.keyboard.press('Escape');
+      assert.deepEqual(await entryState(page), { value: 'x=1', start: 3, end: 3, focused: true });
+      assert.equal(await boxesShown(), 1);
+    });
+
+    for (const close of ['OK', 'Enter', 'Escape']) {
+      test(`${close} closes the box and gives the focus back to the key that checked`, async () => {
+        await setEntry(page, '2x=4');
+        await select(0, 2);
+        await page.keyboard.press('Tab');
+        assert.equal(await focusedName(), 'Button1');
+        await page.keyboard.press('Space');
+        assert.equal((await messageBox(page))?.text, verdict);
+        if (close === 'OK') await page.click('dialog [data-name="OK"]');
+        else await page.keyboard.press(close);
+        assert.equal(await messageBox(page), null);
+        assert.equal(await focusedName(), 'Button1');
+        assert.deepEqual(await selection(), [0, 2, 'forward']);
+      });
+    }
+  });
+
+  describe('the marks', () => {
+    const cases = [
+      ['x=(5)', r17, 'Tegn 3–5.'],
+      ['x=2a', r4, 'Tegn 4.'],
+      ['2·((x+1))=5', r20, 'Tegn 3–4 og 8–9.'],
+      ['x=2a+3b+4c', r4, 'Tegn 4, 7 og 10.'],
+      ['x😀=2a', r4, 'Tegn 2 og 5.'],  // one character on screen, two code units
+    ];
+    for (const [text, message, places] of cases) {
+      test(`${text}: the message as tooltip, message and places as description`, async () => {
+        await setEntry(page, text);
+        await page.keyboard.press('Enter');
+        await page.keyboard.press('Enter');
+        const entry = await page.accessibility.snapshot({ root: await page.$('#Edit1') });
+        assert.deepEqual([entry.name, entry.description], ['Likning', `${message} ${places}`]);
+        assert.equal(await page.$eval('#Edit1', (e) => e.title), message);
+      });
+    }
+
+    test('x=(5): a red wave under "(5)", where the entry shows those characters', async () => {
+      await setEntry(page, 'x=(5)');
+      await page.click('#Button1');
+      await page.keyboard.press('Enter');
+      assert.deepEqual(await drawnMarks(page), [[3, 5]]);
+      const red = await columns(await entryClip(), 'red');
+      sameSpan(red, await selectedColumns(2, 5));
+    });
+
+    test('a change of the text takes them away, a move of the caret does not', async () => {
+      await setEntry(page, '2·((x+1))=5');
+      await page.keyboard.press('Enter');
+      await page.keyboard.press('Escape');
+      await page.keyboard.press('Home');
+      await select(1, 4);
+      assert.deepEqual(await drawnMarks(page), [[3, 4], [8, 9]]);
+      await page.click('#Button13');
+      assert.deepEqual(await drawnMarks(page), []);
+      assert.deepEqual(await page.$eval('#Edit1', (e) => [e.title, e.getAttribute('aria-describedby')]), ['', null]);
+      assert.deepEqual(await columns(await entryClip(), 'red'), []);
+    });
+
+    test('none for an entry written right, or a rule about the whole entry', async () => {
+      for (const text of ['2·(x+3)=10', 'x=y']) {
+        await setEntry(page, text);
+        await page.keyboard.press('Enter');
+        await page.keyboard.press('Enter');
+        assert.deepEqual(await drawnMarks(page), []);
+        assert.equal(await page.$eval('#Edit1', (e) => e.getAttribute('aria-describedby')), null);
+      }
+    });
+  });
+
+  describe('a full entry of 32,767 characters', () => {
+    test('takes no more, by typing or keypad, and checks right', async () => {
+      await setEntry(page, `${nested()}1`);
+      assert.equal((await entryState(page)).value, nested());
+      await page.keyboard.type('1');
+      await page.click('#Button9');
+      assert.equal((await entryState(page)).value.length, longest);
+      await page.click('#Button1');
+      assert.equal((await messageBox(page))?.text, verdict);
+    });
+
+    test('its marks follow the scrolled line: the doubled parentheses at the end, then at the start', async () => {
+      const text = doubledParens();
+      await setEntry(page, text);
+      await page.keyboard.press('Home');
+      await page.keyboard.press('End');
+      await page.keyboard.press('Enter');
+      assert.equal((await messageBox(page))?.text, r20);
+      await page.keyboard.press('Enter');
+      assert.deepEqual(await drawnMarks(page), [[3, 4], [longest - 3, longest - 2]]);
+      await pause(50);  // a frame for the overlay to follow
+      sameSpan(await columns(await entryClip(), 'red'), await selectedColumns(longest - 4, longest - 2));
+      await page.keyboard.press('Home');
+      await pause(50);
+      sameSpan(await columns(await entryClip(), 'red'), await selectedColumns(2, 4));
+    });
+  });
+
+  describe('About boxes', () => {
+    const aboutBoxes = () =>
+      page.$$eval('[data-name="Form2"]', (boxes) => boxes.map((box) => {
+        const origin = box.getBoundingClientRect();
+        const part = (name) => {
+          const element = box.querySelector(`[data-name="${name}"]`);
+          const r = element.getBoundingClientRect();
+          return [element.textContent, r.left - origin.left, r.top - origin.top, r.width, r.height];
+        };
+        return {
+          box: [origin.left, origin.top, origin.width, origin.height],
+          parts: ['Panel1', 'Label3', 'Label1', 'Label2'].map(part).map((p, i) => (i === 0 ? p.slice(1) : p)),
+          lukk: part('Button1'),
+          bevels: [getComputedStyle(box.querySelector('[data-name="Panel1"]')),
+            getComputedStyle(box.querySelector('[data-name="Panel1"]'), '::before')]
+            .map((s) => [s.borderTopColor, s.borderLeftColor, s.borderBottomColor, s.borderRightColor]),
+          hasFocus: box.contains(document.activeElement),
+        };
+      }));
+
+    test('Om opens a borderless box in the middle of the page, with the desktop\'s texts', async () => {
+      await page.click('#Button20');
+      const [box, ...more] = await aboutBoxes();
+      assert.equal(more.length, 0);
+      const view = await page.evaluate(() => [document.documentElement.clientWidth,
+        document.documentElement.clientHeight]);
+      assert.deepEqual(box, {
+        box: [Math.floor((view[0] - 319) / 2), Math.floor((view[1] - 176) / 2), 319, 176],
+        parts: [
+          [0, 0, 319, 176],
+          ['Lirn - tilsyn av skriveregler. 1. utgave.', 24, 18, 190, 13],
+          ['© 2026 Lirn-utviklerne', 24, 54, 162, 13],
+          ['Fri programvare under MIT-lisensen.', 24, 73, 209, 13],
+        ],
+        lukk: ['Lukk', 232, 136, 75, 25],
+        bevels: [  // raised outside: light top and left; lowered inside: dark top and left
+          ['rgb(255, 255, 255)', 'rgb(255, 255, 255)', 'rgb(160, 160, 160)', 'rgb(160, 160, 160)'],
+          ['rgb(160, 160, 160)', 'rgb(160, 160, 160)', 'rgb(255, 255, 255)', 'rgb(255, 255, 255)'],
+        ],
+        hasFocus: true,
+      });
+    });
+
+    test('each press opens another on top; Lukk closes its own box only', async () => {
+      await page.click('#Button20');
+      await page.click('#Button20');
+      const topmost = () => page.evaluate(() => {
+        const boxes = [...document.querySelectorAll('[data-name="Form2"]')];
+        const hit = document.elementFromPoint(innerWidth / 2, innerHeight / 2).closest('[data-name="Form2"]');
+        return [boxes.length, boxes.indexOf(hit)];
+      });
+      assert.deepEqual(await topmost(), [2, 1]);
+      await page.evaluate(() => document.querySelectorAll('[data-name="Form2"]')[1].dataset.which = 'second');
+      await page.click('[data-name="Form2"] [data-name="Button1"]');  // the one on top
+      assert.deepEqual(await topmost(), [1, 0]);
+      assert.equal(await page.$('[data-which="second"]'), null);
+      await page.click('[data-name="Form2"] [data-name="Button1"]');
+      assert.deepEqual(await aboutBoxes(), []);
+    });
+
+    test('by keyboard: Space on Om opens one; on Lukk Enter does nothing, Space closes it and Om has the focus', async () => {
+      await page.focus('#Button20');
+      await page.keyboard.press('Space');
+      assert.equal((await aboutBoxes())[0]?.hasFocus, true);
+      await page.keyboard.press('Enter');
+      assert.equal((await aboutBoxes()).length, 1);
+      assert.equal(await boxesShown(), 0);
+      await page.keyboard.press('Space');
+      assert.deepEqual(await aboutBoxes(), []);
+      assert.equal(await focusedName(), 'Button20');
+    });
+
+    test('the main window goes on working while one is open; the message box is modal to both', async () => {
+      await page.click('#Button20');
+      await setEntry(page, 'x=');
+      await page.click('#Button9');
+      await page.click('#Button1');
+      assert.equal((await messageBox(page))?.text, verdict);
+      await page.click('[data-name="Form2"] [data-name="Button1"]');
+      assert.equal((await aboutBoxes()).length, 1);
+      await page.keyboard.press('Escape');
+      assert.deepEqual(await entryState(page), { value: 'x=1', start: 3, end: 3, focused: true });
+      await page.click('[data-name="Form2"] [data-name="Button1"]');
+      assert.deepEqual(await aboutBoxes(), []);
+    });
+  });
+});
