@@ -2,7 +2,7 @@
 // family at 4,096 and 32,767 characters, beside the floor: one pass that looks
 // up the class bits of each character and sums them.
 //   bench_cli PATH-TO-LIRN-CHECK
-// CPU time throughout (the child's user + system time for lirn-check); medians of 3.
+// CPU time throughout (the child's user + system time for lirn-check); medians of five rounds.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <fcntl.h>
@@ -32,27 +32,18 @@ double CpuSeconds() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-template <class F>
-double Median3(F f) {
-    double v[3] = {f(), f(), f()};
-    std::sort(v, v + 3);
-    return v[1];
-}
-
-// Seconds per call of f, repeated for at least 0.2 s of CPU time.
+// Seconds per call of f, repeated for at least 0.1 s of CPU time.
 template <class F>
 double PerCall(F f) {
-    return Median3([&] {
-        long calls = 0;
-        const double start = CpuSeconds();
-        double now = start;
-        do {
-            for (int i = 0; i < 16; ++i) f();
-            calls += 16;
-            now = CpuSeconds();
-        } while (now - start < 0.2);
-        return (now - start) / static_cast<double>(calls);
-    });
+    long calls = 0;
+    const double start = CpuSeconds();
+    double now = start;
+    do {
+        for (int i = 0; i < 16; ++i) f();
+        calls += 16;
+        now = CpuSeconds();
+    } while (now - start < 0.1);
+    return (now - start) / static_cast<double>(calls);
 }
 
 volatile unsigned long gSink;
@@ -123,13 +114,18 @@ struct Row {
     double inProcess, cli, floor;
 };
 
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// In-process, floor and lirn-check take turns, five rounds, so that a busy
+// moment of the machine falls on all of them alike; medians of the rounds.
 Row Measure(const char* cli, const Entry& entry) {
     lirn::Checker checker;
-    Row row{};
-    row.inProcess = PerCall([&] { gSink = checker.CheckEquation(entry).size(); });
-    row.floor = PerCall([&] { gSink = ClassPass(entry); });
+    const double first = PerCall([&] { gSink = checker.CheckEquation(entry).size(); });
     // Enough lines for about half a second of checking.
-    const long lines = std::max(200L, static_cast<long>(0.5 / row.inProcess));
+    const long lines = std::max(200L, static_cast<long>(0.5 / first));
     char path[] = "/tmp/bench_cli.XXXXXX";
     const int fd = mkstemp(path);
     std::string line = Utf8(entry);
@@ -141,9 +137,14 @@ Row Measure(const char* cli, const Entry& entry) {
         }
     }
     close(fd);
-    row.cli = Median3([&] { return CliSeconds(cli, path); }) / static_cast<double>(lines);
+    std::vector<double> inProcess, cliTimes, floors;
+    for (int round = 0; round < 5; ++round) {
+        inProcess.push_back(PerCall([&] { gSink = checker.CheckEquation(entry).size(); }));
+        floors.push_back(PerCall([&] { gSink = ClassPass(entry); }));
+        cliTimes.push_back(CliSeconds(cli, path) / static_cast<double>(lines));
+    }
     unlink(path);
-    return row;
+    return {Median(inProcess), Median(cliTimes), Median(floors)};
 }
 
 }  // namespace
