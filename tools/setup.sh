@@ -9,6 +9,7 @@ LIRN_RUN_PACKAGES=(g++ cmake ninja-build libutfcpp-dev nlohmann-json3-dev qt6-ba
 LIRN_TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   desktop-file-utils appstream xvfb xauth x11-utils
+  at-spi2-core dbus-daemon gir1.2-atspi-2.0 python3-gi xdotool
 )
 
 # Only tools/screenshot.sh needs these: a window manager for title bars, and a way to type and capture.

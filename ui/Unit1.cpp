@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "Unit2.h"
+#include "accessible_roles.h"
 #include "form_style.h"
 #include "marked_line_edit.h"
 
@@ -64,6 +65,7 @@ std::u16string_view ToView(const QString& text) {
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+    InstallAccessibleRoles();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Lirn - tilsyn av skriveregler"));
     ApplyFormStyle(*this);
@@ -83,6 +85,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 void TForm1::CreateEntryLine() {
     Edit1 = new MarkedLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setAccessibleName(QStringLiteral("Likning"));  // the line has no label to be named by
     Edit1->setGeometry(8, 8, 835, 21);
     QPalette palette = Edit1->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Button));
@@ -155,6 +158,9 @@ void TForm1::ShowMessage(const QString& message) {
         grid->addItem(new QSpacerItem(captionRoom, 0), grid->rowCount(), 0, 1, grid->columnCount());
     }
     box.exec();
+    // Without a window manager, or with one that does not hand the focus back to the
+    // box's owner, the keyboard would go nowhere.
+    activateWindow();
 }
 
 void TForm1::Button20Click() {
@@ -162,7 +168,13 @@ void TForm1::Button20Click() {
     box->winId();            // its native window must exist to be kept above ours
     box->windowHandle()->setTransientParent(windowHandle());
     box->setEnabled(true);
+    // "Lukk" leaves the keyboard where the next equation is typed, whichever control opened the box.
+    connect(box, &TForm2::Closed, this, [this] {
+        activateWindow();
+        Edit1->setFocus();
+    });
     box->show();
+    box->activateWindow();  // opened from the keyboard, "Lukk" is the next key away
 }
 
 void TForm1::FormKeyDown(int key, Qt::KeyboardModifiers /*shift*/) {

@@ -7,6 +7,7 @@
 #include <QShowEvent>
 #include <qdrawutil.h>
 
+#include "accessible_roles.h"
 #include "form_style.h"
 
 namespace lirn {
@@ -34,6 +35,7 @@ void AddLabel(QWidget* panel, const char* name, const QString& text, const QRect
 }  // namespace
 
 TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
+    InstallAccessibleRoles();
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Om"));
     setAttribute(Qt::WA_DeleteOnClose);        // closed some other way, it goes all the same
@@ -59,6 +61,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
 void TForm2::Button1Click() {
     setEnabled(false);
     hide();
+    emit Closed();
     deleteLater();  // once the click that got here has unwound
 }
 

@@ -15,6 +15,10 @@ public:
     // "Lukk": disables, hides and releases this box.
     void Button1Click();
 
+signals:
+    // "Lukk" has hidden the box.
+    void Closed();
+
 protected:
     void showEvent(QShowEvent* event) override;
 };

@@ -42,5 +42,6 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral(LIRN_APP_ID));
     lirn::TForm1 form1;
     form1.show();
+    form1.activateWindow();  // the keyboard in the entry line from the start, window manager or not
     return QApplication::exec();
 }

@@ -1,4 +1,5 @@
 // The About box in real widgets: its layout, "Lukk", and living beside the main window.
+#include <QAccessible>
 #include <QFile>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -67,6 +68,8 @@ private slots:
     void checkBoxBlocksAboutBoxes();
     void closingMainWindowEndsProgram();
     void thousandBoxesLeaveNothing();
+    void screenReaderTree();
+    void keyboardOnly();
 };
 
 void AboutBoxTest::boxAsDesigned() {
@@ -244,6 +247,50 @@ void AboutBoxTest::thousandBoxesLeaveNothing() {
     }
     QTRY_VERIFY(AliveBoxes().isEmpty());
     QCOMPARE(QApplication::allWidgets().size(), widgetsBefore);
+}
+
+// A screen reader finds a dialog named "Om", and through the panel its three texts and "Lukk".
+void AboutBoxTest::screenReaderTree() {
+    TForm2 box;
+    QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(&box);
+    QCOMPARE(dialog->role(), QAccessible::Dialog);
+    QCOMPARE(dialog->text(QAccessible::Name), QStringLiteral("Om"));
+    QCOMPARE(dialog->childCount(), 1);
+    QAccessibleInterface* panel = dialog->child(0);
+    QStringList names;
+    QList<QAccessible::Role> roles;
+    for (int i = 0; i < panel->childCount(); ++i) {
+        names.append(panel->child(i)->text(QAccessible::Name));
+        roles.append(panel->child(i)->role());
+    }
+    QCOMPARE(names, QStringList({QStringLiteral("Lirn - tilsyn av skriveregler. 1. utgave."),
+                                 QStringLiteral("© 2026 Lirn-utviklerne"),
+                                 QStringLiteral("Fri programvare under MIT-lisensen."), QStringLiteral("Lukk")}));
+    QCOMPARE(roles, QList<QAccessible::Role>({QAccessible::StaticText, QAccessible::StaticText,
+                                              QAccessible::StaticText, QAccessible::PushButton}));
+}
+
+// Shift+Tab three times from the entry line reaches "Om", Space opens the box with the
+// keyboard on "Lukk", Space there closes it, and the keyboard is back in the entry line.
+void AboutBoxTest::keyboardOnly() {
+    TForm1 form;
+    QVERIFY(ShowAndActivate(form));
+    auto* entry = form.findChild<QLineEdit*>(QStringLiteral("Edit1"));
+    QCOMPARE(QApplication::focusWidget(), entry);
+    for (int i = 0; i < 3; ++i) QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), Button(form, "Button20"));
+
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Space);
+    QCOMPARE(VisibleBoxes().size(), 1);
+    QPointer<TForm2> box = VisibleBoxes().first();
+    QTRY_COMPARE(QApplication::activeWindow(), box.data());
+    QCOMPARE(QApplication::focusWidget(), Button(*box, "Button1"));
+
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Space);
+    QVERIFY(box.isNull() || !box->isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), &form);
+    QCOMPARE(QApplication::focusWidget(), entry);
+    QTRY_VERIFY(box.isNull());
 }
 
 LIRN_WINDOW_TEST_MAIN(AboutBoxTest)

@@ -49,6 +49,9 @@ private slots:
     void boxBlocksTheWindow();
     void entryFiltersNothing();
     void fullEntryGivesOneBox();
+    void screenReaderNames();
+    void keyClosesBox_data();
+    void keyClosesBox();
 };
 
 void MainWindowTest::windowAsDesigned() {
@@ -436,6 +439,55 @@ void MainWindowTest::fullEntryGivesOneBox() {
     entry->selectAll();
     QTest::keyClick(entry, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(entry->text(), longest);
+}
+
+// What a screen reader says for the window and the entry line, which has no label beside it.
+void MainWindowTest::screenReaderNames() {
+    TForm1 form;
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&form);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Lirn - tilsyn av skriveregler"));
+    QAccessibleInterface* entry = QAccessible::queryAccessibleInterface(Entry(form));
+    QCOMPARE(entry->role(), QAccessible::EditableText);
+    QCOMPARE(entry->text(QAccessible::Name), QStringLiteral("Likning"));
+    QCOMPARE(entry->text(QAccessible::Description), QString());
+}
+
+void MainWindowTest::keyClosesBox_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier);
+}
+
+// From the keyboard alone: Enter in the entry line opens the box, the key goes to the
+// box's focused control and closes it, and the keyboard is back in the entry line.
+void MainWindowTest::keyClosesBox() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    TForm1 form;
+    QVERIFY(ShowAndActivate(form));
+    QLineEdit* entry = Entry(form);
+    QTest::keyClicks(static_cast<QWidget*>(nullptr), QStringLiteral("2x=4"));
+
+    bool focusInBox = false;
+    BoxWatcher watcher([&](QMessageBox& box) {
+        // The box shows before the window system makes it active.
+        focusInBox = QTest::qWaitFor([&] {
+            return QApplication::focusWidget() && QApplication::focusWidget()->window() == &box;
+        });
+        if (focusInBox) QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    });
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Return);
+    QTest::qWait(50);  // time for a second box, if the key opened one
+
+    QCOMPARE(watcher.seen.size(), 1);
+    QVERIFY(focusInBox);
+    QVERIFY(!watcher.seen[0].closedByWatcher);
+    QCOMPARE(entry->text(), QStringLiteral("2x=4"));
+    QCOMPARE(QApplication::activeWindow(), &form);
+    QCOMPARE(QApplication::focusWidget(), entry);
 }
 
 LIRN_WINDOW_TEST_MAIN(MainWindowTest)

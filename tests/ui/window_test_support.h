@@ -35,10 +35,11 @@ struct SeenBox {
     bool hasIconPixmap = false;
     Qt::WindowModality modality = Qt::NonModal;
     Qt::TextFormat textFormat = Qt::AutoText;
+    bool closedByWatcher = false;  // false: whileOpen closed it
 };
 
 // While it lives, each modal message box that opens is noted, handed to whileOpen,
-// and closed with its first button.
+// and closed with its first button unless whileOpen closed it.
 class BoxWatcher : public QObject {
 public:
     explicit BoxWatcher(std::function<void(QMessageBox&)> whileOpen = {}) : whileOpen_(std::move(whileOpen)) {
@@ -62,6 +63,8 @@ private:
         s.textFormat = box->textFormat();
         seen.append(s);
         if (whileOpen_) whileOpen_(*box);
+        if (!box->isVisible()) return;
+        seen.last().closedByWatcher = true;
         if (box->buttons().isEmpty()) {
             box->done(0);
         } else {
