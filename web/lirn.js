@@ -85,7 +85,11 @@
 
   boxOk.addEventListener('click', closeMessage);
   box.addEventListener('cancel', closeMessage);  // Escape
-  box.addEventListener('close', closeMessage);   // however else it closed
+  // However else it closed. The event comes later, as a task: by then the next Enter
+  // may have opened the box again, and that box is not this event's to close.
+  box.addEventListener('close', () => {
+    if (!box.open) closeMessage();
+  });
   box.addEventListener('keydown', (event) => {
     if (event.key === 'Enter' && !event.isComposing) {
       event.preventDefault();
@@ -104,6 +108,7 @@
   // stretches underlined; it follows the entry's horizontal scroll.
   let marksShown = false;
   let shownScroll = 0;
+  let followFrame = 0;  // the one frame request pending, so that marks shown again start no second loop
 
   function followScroll() {
     if (!marksShown) return;
@@ -116,12 +121,14 @@
 
   function followEachFrame() {
     followScroll();
-    if (marksShown) requestAnimationFrame(followEachFrame);
+    followFrame = marksShown ? requestAnimationFrame(followEachFrame) : 0;
   }
 
   function clearMarks() {
     if (!marksShown) return;
     marksShown = false;
+    cancelAnimationFrame(followFrame);
+    followFrame = 0;
     marksText.replaceChildren();
     entry.removeAttribute('title');
     entry.removeAttribute('aria-describedby');

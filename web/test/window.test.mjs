@@ -305,6 +305,19 @@ describe('the page', () => {
         assert.deepEqual(await selection(), [0, 2, 'forward']);
       });
     }
+    // The box's close event comes as a task of its own; the next Enter can come first.
+    test('a close event left from the last box does not close the next', async () => {
+      await setEntry(page, 'x=(5)');
+      await page.keyboard.press('Enter');
+      await page.keyboard.press('Enter');
+      await setEntry(page, 'x=1');
+      await page.keyboard.press('Enter');
+      await page.$eval('dialog[data-name="Feilmelding"]', (box) => box.dispatchEvent(new Event('close')));
+      assert.equal((await messageBox(page))?.text, verdict);
+      await page.keyboard.press('Enter');
+      assert.equal(await messageBox(page), null);
+      assert.equal(await boxesShown(), 2);
+    });
   });
 
   describe('the marks', () => {
@@ -346,6 +359,37 @@ describe('the page', () => {
       assert.deepEqual(await drawnMarks(page), []);
       assert.deepEqual(await page.$eval('#Edit1', (e) => [e.title, e.getAttribute('aria-describedby')]), ['', null]);
       assert.deepEqual(await columns(await entryClip(), 'red'), []);
+    });
+
+    test('checked again and again, they follow the scroll with one frame request, not one per check', async () => {
+      await page.evaluate(() => {
+        const request = window.requestAnimationFrame.bind(window);
+        const cancel = window.cancelAnimationFrame.bind(window);
+        const pending = new Set();
+        window.requestAnimationFrame = (callback) => {
+          const id = request((time) => {
+            pending.delete(id);
+            callback(time);
+          });
+          pending.add(id);
+          return id;
+        };
+        window.cancelAnimationFrame = (id) => {
+          pending.delete(id);
+          cancel(id);
+        };
+        window.countPending = () => pending.size;
+      });
+      await setEntry(page, '2·((x+1))=5');
+      for (let i = 0; i < 5; ++i) {
+        await page.keyboard.press('Enter');
+        await page.keyboard.press('Enter');
+      }
+      await pause(100);
+      assert.equal(await page.evaluate(() => window.countPending()), 1);
+      await page.click('#Button13');  // the text changes: the marks go, and their loop with them
+      await pause(100);
+      assert.equal(await page.evaluate(() => window.countPending()), 0);
     });
 
     test('none for an entry written right, or a rule about the whole entry', async () => {
