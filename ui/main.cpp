@@ -1,8 +1,13 @@
 // Lirn's start-up: the application, its name, the main window, the message loop.
 #include <QApplication>
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
+#include <string_view>
 
 #include "Unit1.h"
 
@@ -24,13 +29,36 @@ bool NoDisplay(int argc, char** argv) {
            qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !PlatformGiven(argc, argv);
 }
 
+// Whether a program of that name is on PATH, as a shell would find it.
+bool OnPath(const char* name) {
+    const char* path = std::getenv("PATH");
+    if (!path) return false;
+    for (std::string_view rest = path; !rest.empty();) {
+        const std::size_t colon = rest.find(':');
+        const std::string_view dir = rest.substr(0, colon);
+        rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
+        const std::string file = std::string(dir.empty() ? "." : dir) + '/' + name;
+        if (access(file.c_str(), X_OK) == 0) return true;
+    }
+    return false;
+}
+
+// What works from where the user stands: the command they started lirn with (run.sh
+// says it is the one), and xvfb-run only where it is installed.
+std::string NoDisplayHint(const char* argv0) {
+    const char* launcher = std::getenv("LIRN_LAUNCHER");
+    const std::string command = launcher && *launcher ? launcher : argv0 && *argv0 ? argv0 : "lirn";
+    std::string hint = "lirn: no display (DISPLAY and WAYLAND_DISPLAY are unset); without one, try: " + command +
+                       " -platform offscreen";
+    if (OnPath("xvfb-run")) hint += ", or xvfb-run -a " + command;
+    return hint + '\n';
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (NoDisplay(argc, argv)) {
-        std::fputs("lirn: no display (DISPLAY and WAYLAND_DISPLAY are unset); without one, try: xvfb-run -a lirn, "
-                   "or lirn -platform offscreen\n",
-                   stderr);
+        std::fputs(NoDisplayHint(argv[0]).c_str(), stderr);
         return 1;
     }
     QApplication app(argc, argv);

@@ -10,13 +10,31 @@ caption='Lirn - tilsyn av skriveregler'
 
 case $mode in
 no-display)
-  err=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$lirn" 2>&1 >/dev/null)
-  status=$?
-  if [ "$status" -ne 1 ] || [ "$(printf '%s\n' "$err" | wc -l)" -ne 1 ] || [[ $err != *xvfb-run* ]]; then
-    echo "FAIL: status $status (want 1), stderr: $err"
-    exit 1
-  fi
-  echo "said: $err"
+  # The hint names what works from where the user stands: the command that started lirn
+  # (run.sh says so), and xvfb-run only when it is on PATH.
+  fails=0
+  tools=$(mktemp -d)
+  trap 'rm -rf "$tools"' EXIT
+  printf '#!/bin/sh\n' >"$tools/xvfb-run"
+  chmod +x "$tools/xvfb-run"
+  hint='lirn: no display (DISPLAY and WAYLAND_DISPLAY are unset); without one, try:'
+  while IFS='|' read -r path launcher want; do
+    err=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM PATH="$path" ${launcher:+LIRN_LAUNCHER="$launcher"} \
+      "$lirn" 2>&1 >/dev/null)
+    status=$?
+    want=${want//LIRN/$lirn}
+    if [ "$status" -ne 1 ] || [ "$err" != "$hint $want" ]; then
+      echo "FAIL: PATH=$path LIRN_LAUNCHER=$launcher: status $status (want 1), stderr: [$err], want [$hint $want]"
+      fails=$((fails + 1))
+    fi
+  done <<EOF
+$tools||LIRN -platform offscreen, or xvfb-run -a LIRN
+/nonexistent||LIRN -platform offscreen
+$tools|./run.sh|./run.sh -platform offscreen, or xvfb-run -a ./run.sh
+/nonexistent|../lirn/run.sh|../lirn/run.sh -platform offscreen
+EOF
+  [ $fails -eq 0 ] || exit 1
+  echo "said, for example: $err"
   ;;
 offscreen)
   for option in -platform --platform; do
