@@ -1,16 +1,38 @@
 #!/usr/bin/env bash
-# Installs what building and testing Lirn needs, builds everything with the
-# tests and benchmarks, and runs every test. LIRN_WERROR=ON makes warnings errors.
+# Installs what building and testing Lirn needs, builds everything with the tests and
+# benchmarks, and runs every test: the native suites first, then the web page's in
+# headless Chromium. When the web tools cannot be set up, says so, still runs every
+# native test, and exits 1. LIRN_WERROR=ON makes warnings errors.
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/setup.sh
+read -ra node_packages <<< "$(lirn_node_packages)"
+# Everything the whole run needs, named at once when it cannot be installed here.
+lirn_require "${LIRN_RUN_PACKAGES[@]}" "${LIRN_TEST_PACKAGES[@]}" "${LIRN_WEB_PACKAGES[@]}" \
+  ${node_packages[@]+"${node_packages[@]}"}
 lirn_install_missing "${LIRN_RUN_PACKAGES[@]}" "${LIRN_TEST_PACKAGES[@]}"
-# The web page: emscripten and Chromium, node and npm where there are none; then the site.
-lirn_install_missing "${LIRN_WEB_PACKAGES[@]}"
-lirn_install_node
-tools/web.sh
+
 if [ ! -f build/CMakeCache.txt ] || ! grep -qx 'LIRN_BUILD_TESTS:BOOL=ON' build/CMakeCache.txt; then
   echo "Building the programs, the tests and the benchmarks in build/ (about three minutes on two cores)"
 fi
 lirn_build build -DLIRN_BUILD_TESTS=ON -DLIRN_BUILD_BENCH=ON -DLIRN_WEB_TESTS=ON -DLIRN_WERROR="${LIRN_WERROR:-OFF}"
-ctest --test-dir build --output-on-failure --timeout 300 -j "$(nproc)"
+failed=()
+ctest --test-dir build --output-on-failure --timeout 300 -j "$(nproc)" --label-exclude web || failed+=("native tests")
+
+# The web page: emscripten, Chromium, node and npm, puppeteer-core from npm; then the site.
+# A failure here is reported, never taken for a pass.
+web=ok
+( lirn_install_missing "${LIRN_WEB_PACKAGES[@]}" && lirn_install_node && tools/web.sh ) || web=
+if [ -n "$web" ]; then
+  ctest --test-dir build --output-on-failure --timeout 300 -j "$(nproc)" --label-regex web || failed+=("web tests")
+else
+  failed+=("web tests (not run)")
+  echo "test.sh: the web tools could not be set up (see above), so the web page's tests did not run;" \
+    "every native test ran." >&2
+fi
+
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "test.sh: failed: ${failed[*]}" >&2
+  exit 1
+fi
+echo "test.sh: every test passed, native and web."

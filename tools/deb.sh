@@ -118,9 +118,21 @@ else
   rm -rf "$out/src"
   mkdir "$out/src"
   list_sources | tar -C "$root" --null -T - -cf - | tar -C "$out/src" -xf -
-  echo "Building the package in build-deb/src (log: build-deb/build.log)"
-  if ! { (cd "$out" && dpkg-source -b src) && (cd "$out/src" && dpkg-buildpackage -us -uc -b -Jauto); } \
-    >"$out/build.log" 2>&1; then
+  echo "Building the package in build-deb/src (about two minutes on two cores, the suites included;"
+  echo "log: build-deb/build.log)"
+  # The log takes everything; the terminal sees debhelper's steps, the build's progress
+  # at each quarter, and the suites' summary.
+  if ! { (cd "$out" && dpkg-source -b src) && (cd "$out/src" && dpkg-buildpackage -us -uc -b -Jauto); } 2>&1 |
+    tee "$out/build.log" | awk '
+      /^   dh_[a-z_]+/ { print "  " $1; fflush(); next }
+      /^\[[0-9]+\/[0-9]+\] / {
+        split(substr($1, 2, length($1) - 2), n, "/")
+        quarter = int(4 * n[1] / n[2])
+        if (quarter > shown) { shown = quarter; printf "    built %d of %d\n", n[1], n[2]; fflush() }
+        next
+      }
+      /tests passed/ { print "    " $0; fflush() }
+    '; then
     tail -n 80 "$out/build.log" >&2
     echo "deb.sh: the package build failed; the whole log is build-deb/build.log" >&2
     exit 1
@@ -129,7 +141,11 @@ else
 fi
 
 echo "lintian:"
-if ! lintian --fail-on error,warning "$changes" "$dsc"; then
+# lintian only reads the package and the sources in build-deb/; as root, which is how a
+# fresh machine or CI runs this, its warning about root says nothing about them.
+root_ok=()
+[ "$(id -u)" -eq 0 ] && root_ok=(--allow-root)
+if ! lintian ${root_ok[@]+"${root_ok[@]}"} --fail-on error,warning "$changes" "$dsc"; then
   echo "deb.sh: lintian found an error or a warning with no override explaining it" >&2
   exit 1
 fi

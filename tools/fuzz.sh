@@ -5,6 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/setup.sh
+read -ra clang_packages <<< "$(lirn_clang_packages)"
+lirn_require "${LIRN_RUN_PACKAGES[@]}" "${clang_packages[@]}"
 lirn_install_missing "${LIRN_RUN_PACKAGES[@]}"
 lirn_install_clang
 seconds=${1:-120}

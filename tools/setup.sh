@@ -20,53 +20,113 @@ LIRN_WEB_PACKAGES=(emscripten chromium)
 
 lirn_installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
 
-# Installs those of the given packages that are not installed yet. Without root
-# and without sudo, names them and the command to run, and exits 1.
-lirn_install_missing() {
-  local missing=() pkg
+# The given packages that are not installed yet, one a line.
+lirn_missing() {
+  local pkg
   for pkg in "$@"; do
-    lirn_installed "$pkg" || missing+=("$pkg")
+    lirn_installed "$pkg" || echo "$pkg"
   done
-  [ ${#missing[@]} -eq 0 ] && return 0
-  local sudo=()
-  if [ "$(id -u)" -ne 0 ]; then
-    if command -v sudo >/dev/null 2>&1 && { sudo -n true 2>/dev/null || [ -t 0 ]; }; then
-      sudo=(sudo)
-    else
-      echo "Missing: ${missing[*]}" >&2
-      echo "Run this as root, then try again:" >&2
-      echo "  apt-get update && apt-get install -y --no-install-recommends ${missing[*]}" >&2
-      exit 1
-    fi
+}
+
+# Node and npm for the web page's tests, from Debian only where no node or npm is on
+# PATH: a newer one installed some other way serves as well.
+lirn_node_packages() {
+  command -v node >/dev/null 2>&1 && command -v npm >/dev/null 2>&1 && return 0
+  echo nodejs npm
+}
+
+# clang and its sanitizer and fuzzer runtime, whose package name carries clang's major
+# version: read off the installed clang, else off the clang-N that Debian's clang depends on.
+lirn_clang_packages() {
+  local major=
+  if command -v clang >/dev/null 2>&1; then
+    major=$(clang -dumpversion | cut -d. -f1)
+  else
+    major=$(apt-cache depends clang 2>/dev/null | sed -n 's/^ *Depends: clang-\([0-9][0-9]*\)$/\1/p' | head -n 1)
   fi
-  echo "Installing ${#missing[@]} Debian packages${sudo:+ with sudo}: ${missing[*]}"
-  echo "(with what they pull in; on a fresh Debian 12 this takes one to three minutes)"
-  local apt=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300)
+  echo clang${major:+ "libclang-rt-$major-dev"}
+}
+
+# How this shell installs: nothing to prefix as root, sudo where it needs no password
+# or can ask at a terminal; returns 1 when it cannot.
+lirn_sudo=()
+lirn_can_install() {
+  lirn_sudo=()
+  [ "$(id -u)" -eq 0 ] && return 0
+  if command -v sudo >/dev/null 2>&1 && { sudo -n true 2>/dev/null || [ -t 0 ]; }; then
+    lirn_sudo=(sudo)
+    return 0
+  fi
+  return 1
+}
+
+# Every package that this script's whole path needs, checked before anything is built:
+# without root and without sudo, the missing ones are named in one apt-get command, and
+# the script exits 1, so one trip to root is enough.
+lirn_require() {
+  local missing
+  mapfile -t missing < <(lirn_missing "$@")
+  [ ${#missing[@]} -eq 0 ] && return 0
+  lirn_can_install && return 0
+  echo "Missing: ${missing[*]}" >&2
+  echo "Run this as root, then try again:" >&2
+  echo "  apt-get update && apt-get install -y --no-install-recommends ${missing[*]}" >&2
+  exit 1
+}
+
+# Installs those of the given packages that are not installed yet, and says first how
+# much that is. Without root and without sudo, names them and the command to run, and
+# exits 1. Run in a subshell, ( lirn_install_missing … ), a failure only returns 1.
+lirn_install_missing() {
+  local missing
+  mapfile -t missing < <(lirn_missing "$@")
+  [ ${#missing[@]} -eq 0 ] && return 0
+  lirn_require "${missing[@]}"
+  local apt=("${lirn_sudo[@]}" env DEBIAN_FRONTEND=noninteractive LC_ALL=C apt-get -o DPkg::Lock::Timeout=300)
+  local named="${#missing[@]} Debian package"
+  [ ${#missing[@]} -gt 1 ] && named+=s
+  echo "Installing $named${lirn_sudo:+ with sudo}: ${missing[*]}"
   # apt's own chatter goes to a log, shown only when it fails.
   local log
   log=$(mktemp)
-  if ! { "${apt[@]}" update -qq && "${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}"; } > "$log" 2>&1; then
+  if ! "${apt[@]}" update -qq > "$log" 2>&1; then
     cat "$log" >&2
     rm -f "$log"
-    echo "Installing the packages failed." >&2
+    echo "Updating the package lists failed." >&2
+    exit 1
+  fi
+  # What comes with them, from apt's own plan ("Abort." and status 1 are expected).
+  "${apt[@]}" install --assume-no --no-install-recommends "${missing[@]}" > "$log" 2>&1 || true
+  local count get disk
+  count=$(sed -n 's/.* \([0-9][0-9]*\) newly installed.*/\1/p' "$log")
+  get=$(sed -n 's/^Need to get \([^ ]* [^ ]*\)\( \/ [^ ]* [^ ]*\)\? of archives\..*/\1/p' "$log")
+  disk=$(sed -n 's/^After this operation, \([^ ]* [^ ]*\) of additional disk space.*/\1/p' "$log")
+  if [ -n "$count" ]; then
+    echo "  with what they pull in: $count packages${get:+, $get to download}${disk:+, $disk on disk}" \
+      "(on a fresh Debian 12, about a minute per 150 MB downloaded)"
+  fi
+  if ! "${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}" > "$log" 2>&1; then
+    cat "$log" >&2
+    rm -f "$log"
+    echo "Installing ${missing[*]} failed." >&2
     exit 1
   fi
   rm -f "$log"
 }
 
-# Node and npm for the web page's tests, from Debian only where no node or npm is on PATH:
-# a newer one installed some other way serves as well.
 lirn_install_node() {
-  command -v node >/dev/null 2>&1 && command -v npm >/dev/null 2>&1 && return 0
-  lirn_install_missing nodejs npm
+  local packages
+  read -ra packages <<< "$(lirn_node_packages)"
+  [ ${#packages[@]} -eq 0 ] || lirn_install_missing "${packages[@]}"
 }
 
-# clang and its sanitizer and fuzzer runtime, whose package name carries clang's major version.
 lirn_install_clang() {
-  lirn_install_missing clang
-  local major
-  major=$(clang -dumpversion | cut -d. -f1)
-  lirn_install_missing "libclang-rt-$major-dev"
+  local packages
+  read -ra packages <<< "$(lirn_clang_packages)"
+  lirn_install_missing "${packages[@]}"
+  # An unknown major above installed only clang; now it can be read off it.
+  read -ra packages <<< "$(lirn_clang_packages)"
+  lirn_install_missing "${packages[@]}"
 }
 
 # Configures dir with the given -D options when it has no cache yet or the

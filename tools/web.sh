@@ -19,6 +19,8 @@ case $mode in
     ;;
 esac
 
+read -ra node_packages <<< "$(lirn_node_packages)"
+lirn_require "${LIRN_WEB_PACKAGES[@]}" ${node_packages[@]+"${node_packages[@]}"}
 lirn_install_missing "${LIRN_WEB_PACKAGES[@]}"
 lirn_install_node
 # A node that is not Debian's does not look in Debian's module folder, where
@@ -54,7 +56,10 @@ done
 # The page's tests drive Debian's Chromium with puppeteer-core, pinned in web/package-lock.json.
 if [ ! -f web/node_modules/.package-lock.json ] || [ web/package-lock.json -nt web/node_modules/.package-lock.json ]; then
   echo "Installing puppeteer-core for the page's tests into web/node_modules"
-  (cd web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
+  if ! (cd web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error); then
+    echo "tools/web.sh: npm could not install puppeteer-core from $(npm config get registry) (npm's error is above)" >&2
+    exit 1
+  fi
 fi
 
 bytes=$(cat "$site"/* | wc -c)
