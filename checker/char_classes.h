@@ -14,7 +14,6 @@ namespace lirn {
     CLASS(OperandChars, u"0123456789ABCDEFGHK.xyz")       \
     CLASS(SignChars, u"+-")                               \
     CLASS(OperatorChars, u"+-\u00B7:/\\=")                \
-    CLASS(ParenChars, u"()")                              \
     CLASS(OperationChars, u"+-\u00B7:/\\")                \
     CLASS(EqualsChar, u"=")                               \
     CLASS(RunEndChars, u"+-\u00B7:/\\()=")                \

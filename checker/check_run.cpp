@@ -3,14 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "counting_rules.h"
-#include "doubled_parens.h"
 #include "equation.h"
-#include "mixing_rules.h"
-#include "operand_rules.h"
-#include "placement_rules.h"
-#include "rule_catalogue.h"
-#include "rule_result.h"
+#include "rule.h"
+#include "run_table.h"
 
 namespace lirn {
 
@@ -18,55 +13,11 @@ namespace lirn {
 struct detail::CheckWorkspace {
     std::u16string equationText;
     Equation equation;
-    std::vector<std::size_t> openings;  // R20's stack
+    std::vector<std::size_t> openings;  // R5's, R6's and R20's stack
     MixingStack groups;                 // R21's stack
     std::vector<std::size_t> kept;      // the entry position of each equation position, for marks
     std::vector<Mark> marks;            // the marks as they are made, before the finding gets its copy
 };
-
-namespace {
-
-// What one run shares between its steps.
-struct Run {
-    detail::CheckWorkspace& w;
-    Halves halves;
-};
-
-// A step either forms shared facts or tests a rule.
-struct RuleStep {
-    const char* label;
-    RuleResult (*apply)(Run&);
-};
-
-// Forms the halves afresh from the equation text; never fails.
-RuleResult FormHalves(Run& r) {
-    r.halves = SplitHalves(r.w.equation.text());
-    return Pass;
-}
-
-constexpr RuleStep kRuleTable[] = {
-    {"R1", [](Run& r) { return CheckOneEquals(r.w.equation); }},
-    {"R2", [](Run& r) { return CheckOneUnknown(r.w.equation); }},
-    {"R3", [](Run& r) { return CheckHasNumber(r.w.equation); }},
-    {"R4", [](Run& r) { return CheckPermittedChars(r.w.equation); }},
-    {"R5", [](Run& r) { return CheckBalancedWhole(r.w.equation); }},
-    {"R6", [](Run& r) { return CheckBalancedHalves(r.w.equation); }},
-    {"R7", [](Run& r) { return CheckLoneOperations(r.w.equation); }},
-    {"R8-R10", [](Run& r) { return CheckDecimalPoints(r.w.equation); }},
-    {"halves", FormHalves},
-    {"R11-R12", [](Run& r) { return CheckHalfBoundaries(r.halves.unknownHalf, r.halves.knownHalf); }},
-    {"R13", [](Run& r) { return CheckSignBetweenOpenings(r.w.equation); }},
-    {"R14", [](Run& r) { return CheckSignBeforeFirstOperand(r.w.equation); }},
-    {"R15", [](Run& r) { return CheckOpeningFirst(r.w.equation); }},
-    {"R16", [](Run& r) { return CheckParenAdjacency(r.w.equation); }},
-    {"R17-R18", [](Run& r) { return CheckOperandFragments(r.w.equation); }},
-    {"R19", [](Run& r) { return CheckParenthesisedHalf(r.w.equation); }},
-    {"R20", [](Run& r) { return CheckDoubledParens(r.w.equation, r.w.openings); }},
-    {"halves", FormHalves},
-    {"R21", [](Run& r) { return CheckOperationMixing(r.halves.unknownHalf, r.halves.knownHalf, r.w.groups); }},
-};
-
-}  // namespace
 
 std::u16string RemoveBlanks(std::u16string_view entryText) {
     std::u16string out(entryText.size(), u'\0');
@@ -90,25 +41,27 @@ Halves SplitHalves(std::u16string_view equationText) {
 
 Checker::Checker() : workspace_(std::make_unique<detail::CheckWorkspace>()) {}
 Checker::~Checker() = default;
+Checker::Checker(Checker&& other) noexcept = default;
+Checker& Checker::operator=(Checker&& other) noexcept = default;
+
+detail::CheckWorkspace& Checker::Workspace() {
+    if (!workspace_) workspace_ = std::make_unique<detail::CheckWorkspace>();  // moved from
+    return *workspace_;
+}
 
 namespace {
 
-// The first rule's message, or Pass, with the halves as the rules saw them.
-struct Outcome {
-    RuleResult result = Pass;
-    Halves halves;
-};
-
-Outcome RunRules(detail::CheckWorkspace& w, std::u16string_view entryText) {
+// The first rule the text breaks, or Pass; the run's state stays for the marker.
+Fault RunRules(detail::CheckWorkspace& w, RunState& run, std::u16string_view entryText) {
     // Blanks out into the kept buffer: assign keeps its capacity.
     w.equationText.assign(entryText);
     w.equationText.erase(std::remove(w.equationText.begin(), w.equationText.end(), u' '), w.equationText.end());
     w.equation.Assign(w.equationText);
-    Run run{w, {}};
-    for (const RuleStep& step : kRuleTable) {
-        if (const RuleResult result = step.apply(run); result != Pass) return {result, run.halves};
+    for (const detail::RunStep& step : kRunSteps) {
+        if (step.formsHalves) run.halves = SplitHalves(w.equation.text());
+        if (const Fault fault = step.step(run)) return fault;
     }
-    return {Pass, run.halves};
+    return Pass;
 }
 
 bool IsHigh(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
@@ -143,20 +96,23 @@ void ToEntryPositions(std::u16string_view entry, std::vector<std::size_t>& kept,
 }  // namespace
 
 std::u16string_view Checker::CheckEquation(std::u16string_view entryText) {
-    const RuleResult result = RunRules(*workspace_, entryText).result;
-    return result == Pass ? VerdictText : result;
+    detail::CheckWorkspace& w = Workspace();
+    RunState run{w.equation, {}, w.openings, w.groups};
+    const Fault fault = RunRules(w, run, entryText);
+    return fault ? MessageOf(fault) : VerdictText;
 }
 
 Finding Checker::Check(std::u16string_view entryText) {
-    detail::CheckWorkspace& w = *workspace_;
-    const Outcome outcome = RunRules(w, entryText);
-    if (outcome.result == Pass) return {{}, VerdictText, {}};
-    const RuleEntry& rule = EntryFor(outcome.result);
-    Finding finding{rule.info.id, outcome.result, {}};
+    detail::CheckWorkspace& w = Workspace();
+    RunState run{w.equation, {}, w.openings, w.groups};
+    const Fault fault = RunRules(w, run, entryText);
+    if (!fault) return {{}, VerdictText, {}};
+    const RuleDescriptor& rule = DescriptorOf(fault.rule);
+    Finding finding{rule.name, rule.messages[fault.message], {}};
     if (rule.mark != nullptr) {
         // Made in a kept buffer, so a finding with many marks costs one allocation of its own.
         w.marks.clear();
-        rule.mark(MarkInput{w.equation, outcome.halves, outcome.result, w.openings, w.groups}, w.marks);
+        rule.mark(fault, run, w.marks);
         ToEntryPositions(entryText, w.kept, w.marks);
         finding.marks.assign(w.marks.begin(), w.marks.end());
     }

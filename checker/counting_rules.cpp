@@ -1,7 +1,5 @@
 #include "counting_rules.h"
 
-#include "messages.h"
-
 namespace lirn {
 namespace {
 
@@ -62,54 +60,55 @@ void MarkUnpartnered(const Equation& e, Pos from, Pos to, std::vector<std::size_
 }  // namespace
 
 // Rejects none or several "=": x=2=3 fails, x=2 passes.
-RuleResult CheckOneEquals(const Equation& equation) { return CountIn(equation, EqualsChar) == 1 ? Pass : kOneEquals; }
+Fault CheckOneEquals(const Equation& equation) { return CountIn(equation, EqualsChar) == 1 ? Pass : Broke(Rule::R1); }
 
 // Rejects none or several lower-case x: xx=1 and X=2 fail, 2x=4 passes.
-RuleResult CheckOneUnknown(const Equation& equation) {
-    return CountIn(equation, UnknownChar) == 1 ? Pass : kOneUnknown;
+Fault CheckOneUnknown(const Equation& equation) {
+    return CountIn(equation, UnknownChar) == 1 ? Pass : Broke(Rule::R2);
 }
 
 // Rejects a text with no digit and no decimal point: x=y fails, x=. passes.
-RuleResult CheckHasNumber(const Equation& equation) { return CountIn(equation, NumberChars) == 0 ? kHasNumber : Pass; }
+Fault CheckHasNumber(const Equation& equation) { return CountIn(equation, NumberChars) == 0 ? Broke(Rule::R3) : Pass; }
 
 // Rejects any character outside the 21 permitted ones: x=2,5 fails, x=2.5 passes.
-RuleResult CheckPermittedChars(const Equation& equation) {
-    return CountIn(equation, PermittedChars) == equation.size() ? Pass : kPermitted;
+Fault CheckPermittedChars(const Equation& equation) {
+    return CountIn(equation, PermittedChars) == equation.size() ? Pass : Broke(Rule::R4);
 }
 
 // Rejects unequal numbers of "(" and ")" in the whole text: 2·x=(4 fails, (x)=4 passes.
-RuleResult CheckBalancedWhole(const Equation& equation) {
-    return Balanced(equation, 1, equation.size()) ? Pass : kBalancedWhole;
+Fault CheckBalancedWhole(const Equation& equation) {
+    return Balanced(equation, 1, equation.size()) ? Pass : Broke(Rule::R5);
 }
 
 // Rejects a half with unequal numbers of "(" and ")": (2=x) fails, )2(=x passes.
-RuleResult CheckBalancedHalves(const Equation& equation) {
+Fault CheckBalancedHalves(const Equation& equation) {
     const Pos q = equation.EqualsPos();
     const bool balanced = q == 0 ? Balanced(equation, 1, equation.size())
                                  : Balanced(equation, 1, q - 1) && Balanced(equation, q + 1, equation.size());
-    return balanced ? Pass : kBalancedHalves;
+    return balanced ? Pass : Broke(Rule::R6);
 }
 
-void MarkOneEquals(const MarkInput& in, Marks& marks) { MarkAllButFirst(in.equation, EqualsChar, marks); }
+void MarkOneEquals(const Fault&, RunState& run, Marks& marks) { MarkAllButFirst(run.equation, EqualsChar, marks); }
 
-void MarkOneUnknown(const MarkInput& in, Marks& marks) { MarkAllButFirst(in.equation, UnknownChar, marks); }
+void MarkOneUnknown(const Fault&, RunState& run, Marks& marks) { MarkAllButFirst(run.equation, UnknownChar, marks); }
 
-void MarkPermittedChars(const MarkInput& in, Marks& marks) {
-    for (Pos i = 1; i <= in.equation.size(); ++i) {
-        if (!in.equation.Is(i, PermittedChars)) AddMark(marks, i, i);
+void MarkPermittedChars(const Fault&, RunState& run, Marks& marks) {
+    for (Pos i = 1; i <= run.equation.size(); ++i) {
+        if (!run.equation.Is(i, PermittedChars)) AddMark(marks, i, i);
     }
 }
 
-void MarkBalancedWhole(const MarkInput& in, Marks& marks) {
-    MarkUnpartnered(in.equation, 1, in.equation.size(), in.openings, marks);
+void MarkBalancedWhole(const Fault&, RunState& run, Marks& marks) {
+    MarkUnpartnered(run.equation, 1, run.equation.size(), run.openings, marks);
 }
 
-void MarkBalancedHalves(const MarkInput& in, Marks& marks) {
-    const Pos q = in.equation.EqualsPos();
-    if (q == 0) return MarkUnpartnered(in.equation, 1, in.equation.size(), in.openings, marks);
+void MarkBalancedHalves(const Fault&, RunState& run, Marks& marks) {
+    const Equation& e = run.equation;
+    const Pos q = e.EqualsPos();
+    if (q == 0) return MarkUnpartnered(e, 1, e.size(), run.openings, marks);
     // R5 passed, so when one half's counts differ, so do the other's.
-    MarkUnpartnered(in.equation, 1, q - 1, in.openings, marks);
-    MarkUnpartnered(in.equation, q + 1, in.equation.size(), in.openings, marks);
+    MarkUnpartnered(e, 1, q - 1, run.openings, marks);
+    MarkUnpartnered(e, q + 1, e.size(), run.openings, marks);
 }
 
 }  // namespace lirn

@@ -1,22 +1,13 @@
 #include "doubled_parens.h"
 
-#include "messages.h"
-
 namespace lirn {
 
 namespace {
 
-// The four parentheses of the first doubled pair, 1-based; outer is 0 for none.
-struct DoubledPair {
-    Pos outer = 0;
-    Pos inner = 0;
-    Pos innerClose = 0;  // the ")" that matches inner; the next ")" closes outer
-};
-
 // A pair of adjacent or once-separated openings whose inner one is closed by a ")" that
 // another ")" follows at once, all on one side of "=". The inner opening's match is the
 // ")" where the count of open parentheses first falls back, found for all with one stack.
-DoubledPair FirstDoubledPair(const Equation& equation, std::vector<std::size_t>& openings) {
+Fault FirstDoubledPair(const Equation& equation, std::vector<std::size_t>& openings) {
     const TextView w = equation.text();
     const bool hasEquals = equation.EqualsPos() != 0;
     const std::size_t q = static_cast<std::size_t>(equation.EqualsPos()) - 1;  // 0-based
@@ -38,28 +29,30 @@ DoubledPair FirstDoubledPair(const Equation& equation, std::vector<std::size_t>&
             const bool closedTwice = i + 1 < w.size() && w[i + 1] == u')';
             const bool oneSide = !hasEquals || q > i || q < outer;
             if (closedTwice && oneSide)
-                return {static_cast<Pos>(outer) + 1, static_cast<Pos>(inner) + 1, static_cast<Pos>(i) + 1};
+                return Broke(Rule::R20, static_cast<Pos>(outer) + 1, static_cast<Pos>(inner) + 1, static_cast<Pos>(i) + 1);
         }
     }
-    return {};
+    return Pass;
 }
 
 }  // namespace
 
 // Rejects two pairs of parentheses around one group: 2·((x+1))=5 fails, (2·(x+1))=5 passes.
-RuleResult CheckDoubledParens(const Equation& equation, std::vector<std::size_t>& openings) {
-    return FirstDoubledPair(equation, openings).outer != 0 ? kDoubledParens : Pass;
+Fault CheckDoubledParens(const Equation& equation, std::vector<std::size_t>& openings) {
+    return FirstDoubledPair(equation, openings);
 }
 
-void MarkDoubledParens(const MarkInput& in, Marks& marks) {
-    const DoubledPair pair = FirstDoubledPair(in.equation, in.openings);
-    if (pair.inner == pair.outer + 1) {
-        AddMark(marks, pair.outer, pair.inner);
+void MarkDoubledParens(const Fault& fault, RunState&, Marks& marks) {
+    const Pos outer = fault.at[0];
+    const Pos inner = fault.at[1];
+    const Pos innerClose = fault.at[2];  // the next ")" closes outer
+    if (inner == outer + 1) {
+        AddMark(marks, outer, inner);
     } else {
-        AddMark(marks, pair.outer, pair.outer);
-        AddMark(marks, pair.inner, pair.inner);
+        AddMark(marks, outer, outer);
+        AddMark(marks, inner, inner);
     }
-    AddMark(marks, pair.innerClose, pair.innerClose + 1);
+    AddMark(marks, innerClose, innerClose + 1);
 }
 
 }  // namespace lirn

@@ -5,16 +5,24 @@
 #include <vector>
 
 #include "equation.h"
-#include "marks.h"
-#include "rule_result.h"
+#include "rule.h"
 
 namespace lirn {
 
-// Returns its message when two pairs of parentheses enclose one group, else Pass.
-// openings is scratch space, kept by the caller so that its capacity carries over.
-RuleResult CheckDoubledParens(const Equation& equation, std::vector<std::size_t>& openings);
+// Returns R20's fault when two pairs of parentheses enclose one group, at the outer and
+// the inner opening and at the ")" that closes the inner one; else Pass. openings is
+// scratch space, kept by the caller so that its capacity carries over.
+Fault CheckDoubledParens(const Equation& equation, std::vector<std::size_t>& openings);
 
 // The two openings and the two closings of the first doubled pair.
-void MarkDoubledParens(const MarkInput& in, Marks& marks);
+void MarkDoubledParens(const Fault& fault, RunState& run, Marks& marks);
+
+inline constexpr std::u16string_view kDoubledParensMessages[] = {u"Lirnet kan ikke inneholde tvefoldige parenteser."};
+
+inline constexpr RuleDescriptor kRuleR20{
+    .id = Rule::R20, .name = "R20", .messages = kDoubledParensMessages,
+    .step = [](RunState& r) { return CheckDoubledParens(r.equation, r.openings); }, .mark = MarkDoubledParens,
+    .marks = "the two openings and the two closings of the doubled pair", .failing = u"2·((x+1))=5",
+    .passing = u"2·(x+1)=5"};
 
 }  // namespace lirn

@@ -6,8 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "messages.h"
-
 namespace lirn {
 namespace {
 
@@ -30,14 +28,14 @@ constexpr std::array<std::uint8_t, 256> kRoles = BuildRoles();
 
 std::uint8_t RoleOf(char16_t c) { return c < kRoles.size() ? kRoles[c] : 0; }
 
-// The message of the first of the four tests that holds for an operation set.
-RuleResult MixMessage(std::uint8_t s) {
+// Which of R21's messages the first of the four tests that holds for an operation set gives, or -1.
+int MixMessage(std::uint8_t s) {
     constexpr std::uint8_t all = kPlus | kMinus | kTimes | kDivide | kRaise | kLower;
-    if ((s & (kPlus | kMinus)) && (s & (kTimes | kDivide | kRaise | kLower))) return kAddingMixed;
-    if ((s & kTimes) && (s & (all & ~kTimes))) return kMultiplyingMixed;
-    if ((s & kDivide) && (s & (all & ~kDivide))) return kDividingMixed;
-    if ((s & kRaise) && (s & (all & ~kRaise))) return kRaisingMixed;
-    return Pass;
+    if ((s & (kPlus | kMinus)) && (s & (kTimes | kDivide | kRaise | kLower))) return 0;
+    if ((s & kTimes) && (s & (all & ~kTimes))) return 1;
+    if ((s & kDivide) && (s & (all & ~kDivide))) return 2;
+    if ((s & kRaise) && (s & (all & ~kRaise))) return 3;
+    return -1;
 }
 
 // Feeds one character that stands directly in the group ('#' for a nested group)
@@ -54,7 +52,7 @@ bool Take(OpenGroup& g, char16_t c) {
 }
 
 struct MixFinding {
-    RuleResult message = Pass;
+    int message = -1;
     std::ptrdiff_t depth = 0;
     std::size_t openIndex = 0;
 };
@@ -70,8 +68,8 @@ MixFinding FirstMixInHalf(TextView half, MixingStack& enclosing) {
     MixFinding best;
     auto close = [&] {
         if (current.depth >= 1) {  // depths below 1 are never visited
-            const RuleResult message = MixMessage(current.operations);
-            if (message != Pass && (best.message == Pass || current.depth > best.depth ||
+            const int message = MixMessage(current.operations);
+            if (message >= 0 && (best.message < 0 || current.depth > best.depth ||
                                      (current.depth == best.depth && current.openIndex < best.openIndex)))
                 best = {message, current.depth, current.openIndex};
         }
@@ -105,28 +103,31 @@ MixFinding FirstMixInHalf(TextView half, MixingStack& enclosing) {
 }  // namespace
 
 // Rejects a group whose own operations mix kinds: x+2·3=5 fails, x+(2·3)=5 passes.
-RuleResult CheckOperationMixing(TextView unknownHalf, TextView knownHalf, MixingStack& stack) {
-    if (const RuleResult m = FirstMixInHalf(unknownHalf, stack).message; m != Pass) return m;
-    return FirstMixInHalf(knownHalf, stack).message;
+Fault CheckOperationMixing(TextView unknownHalf, TextView knownHalf, MixingStack& stack) {
+    const TextView halves[] = {unknownHalf, knownHalf};
+    for (Pos which = 0; which < 2; ++which) {
+        const MixFinding found = FirstMixInHalf(halves[which], stack);
+        if (found.message >= 0) {
+            return {Rule::R21, static_cast<std::uint8_t>(found.message),
+                    {which, static_cast<Pos>(found.openIndex), static_cast<Pos>(found.depth)}};
+        }
+    }
+    return Pass;
 }
 
-void MarkOperationMixing(const MarkInput& in, Marks& marks) {
-    TextView half = in.halves.unknownHalf;
-    MixFinding found = FirstMixInHalf(half, in.groups);
-    if (found.message == Pass) {
-        half = in.halves.knownHalf;
-        found = FirstMixInHalf(half, in.groups);
-    }
-    const Pos offset = StartOf(in.equation, half);  // the position of half[0]
+void MarkOperationMixing(const Fault& fault, RunState& run, Marks& marks) {
+    const TextView half = fault.at[0] == 0 ? run.halves.unknownHalf : run.halves.knownHalf;
+    const auto openIndex = static_cast<std::size_t>(fault.at[1]);
+    const Pos offset = StartOf(run.equation, half);  // the position of half[0]
     // The wrapping group is the whole half and has no parentheses of its own;
     // any other group starts at half[openIndex - 1].
     std::size_t i = 0;
-    if (found.openIndex != 0) {
-        i = found.openIndex;
+    if (openIndex != 0) {
+        i = openIndex;
         AddMark(marks, offset + static_cast<Pos>(i) - 1, offset + static_cast<Pos>(i) - 1);
     }
     // Every operation the group counts as its own mixes with another kind there.
-    OpenGroup group{found.depth, found.openIndex};
+    OpenGroup group{fault.at[2], openIndex};
     std::ptrdiff_t nested = 0;
     for (; i < half.size(); ++i) {
         const char16_t c = half[i];
@@ -134,7 +135,7 @@ void MarkOperationMixing(const MarkInput& in, Marks& marks) {
             if (nested++ == 0) Take(group, u'#');
         } else if (c == u')') {
             if (nested-- == 0) {  // the group's own ")"
-                if (found.openIndex != 0) AddMark(marks, offset + static_cast<Pos>(i), offset + static_cast<Pos>(i));
+                if (openIndex != 0) AddMark(marks, offset + static_cast<Pos>(i), offset + static_cast<Pos>(i));
                 return;
             }
         } else if (nested == 0 && Take(group, c)) {

@@ -2,17 +2,33 @@
 #pragma once
 
 #include "equation.h"
-#include "marks.h"
-#include "rule_result.h"
+#include "rule.h"
 #include "scratch.h"
 
 namespace lirn {
 
-// Returns the message of the first group that mixes kinds, deepest depth first and
-// left to right within a depth, UnknownHalf before KnownHalf; Pass when none does.
-RuleResult CheckOperationMixing(TextView unknownHalf, TextView knownHalf, MixingStack& stack);
+// Returns the fault of the first group that mixes kinds, deepest depth first and left
+// to right within a depth, UnknownHalf before KnownHalf; Pass when none does. It is at
+// the half (0 the unknown, 1 the known), the group's "(" within it (0 for the whole
+// half) and its depth, and its message says which kind mixes.
+Fault CheckOperationMixing(TextView unknownHalf, TextView knownHalf, MixingStack& stack);
 
 // The failing group's own parentheses and its operations; for a whole half, its operations.
-void MarkOperationMixing(const MarkInput& in, Marks& marks);
+// It reads the group once more for its operations.
+void MarkOperationMixing(const Fault& fault, RunState& run, Marks& marks);
+
+inline constexpr std::u16string_view kOperationMixingMessages[] = {
+    u"Tillegging ogell fratrekking kan ikke stå sammen med andre gjerninger enn seg selv innbyrdes det samme laget.",
+    u"Ganging kan ikke stå sammen med andre gjerningar enn seg selv innbyrdes det samme laget.",
+    u"Deling kan ikke stå sammen med andre gjerningar innbyrdes det samme laget.",
+    u"Opphøying kan ikke stå sammen med andre gjerningar innbyrdes det samme laget.",
+};
+
+inline constexpr RuleDescriptor kRuleR21{
+    .id = Rule::R21, .name = "R21", .messages = kOperationMixingMessages,
+    .step = [](RunState& r) { return CheckOperationMixing(r.halves.unknownHalf, r.halves.knownHalf, r.groups); },
+    .formsHalves = true, .mark = MarkOperationMixing,
+    .marks = "the group's own parentheses and its operations; for a whole half, its operations",
+    .failing = u"x+2·3=5", .passing = u"x+(2·3)=5"};
 
 }  // namespace lirn

@@ -2,19 +2,56 @@
 #pragma once
 
 #include "equation.h"
-#include "marks.h"
-#include "rule_result.h"
+#include "rule.h"
 
 namespace lirn {
 
-// Each rule returns its message, or Pass.
-RuleResult CheckDecimalPoints(const Equation& equation);      // R8, R9, R10
-RuleResult CheckOperandFragments(const Equation& equation);   // R17, R18
-RuleResult CheckParenthesisedHalf(const Equation& equation);  // R19
+// Each step returns its rule's fault, or Pass, at the first and last position to mark.
+Fault CheckDecimalPoints(const Equation& equation);      // R8, R9, R10: at the run
+Fault CheckOperandFragments(const Equation& equation);   // R17, R18
+Fault CheckParenthesisedHalf(const Equation& equation);  // R19
 
-// Where each broke.
-void MarkDecimalPoints(const MarkInput& in, Marks& marks);      // the points at fault in the first run that breaks a rule
-void MarkOperandFragments(const MarkInput& in, Marks& marks);   // "(", the number, ")"; or the number x stands in
-void MarkParenthesisedHalf(const MarkInput& in, Marks& marks);  // "(", the sign, the operand, ")"
+// Where each broke, from the fault alone; R10 marks every point of its run.
+void MarkDecimalPoints(const Fault& fault, RunState& run, Marks& marks);
+void MarkFaultSpan(const Fault& fault, RunState& run, Marks& marks);  // at[0] to at[1]
+
+inline constexpr std::u16string_view kPointFirstMessages[] = {u"Stikket skal ikke stå først i tall."};
+inline constexpr std::u16string_view kPointLastMessages[] = {u"Stikket skal ikke stå sist i tall."};
+inline constexpr std::u16string_view kOnePointMessages[] = {u"Det skal kun være ett stikk i tall."};
+inline constexpr std::u16string_view kParenAroundNumberMessages[] = {u"Det skal ikke være parentes kring tall."};
+inline constexpr std::u16string_view kUnknownAsDigitMessages[] = {u"Virkerer kan ikke brukes som enkelttal i tall."};
+inline constexpr std::u16string_view kParenAroundHalfMessages[] = {
+    u"Det skal ikke være parentes kring halvlirn med kun ett kest."};
+
+// R8 to R10 judge the operand runs one by one: the first run at fault decides which.
+inline constexpr Step kDecimalPointsStep = [](RunState& r) { return CheckDecimalPoints(r.equation); };
+inline constexpr RuleDescriptor kRuleR8{
+    .id = Rule::R8, .name = "R8", .messages = kPointFirstMessages, .step = kDecimalPointsStep,
+    .mark = MarkDecimalPoints,
+    .marks = "the decimal point that begins the number", .failing = u"x=.5", .passing = u"x=0.5"};
+inline constexpr RuleDescriptor kRuleR9{
+    .id = Rule::R9, .name = "R9", .messages = kPointLastMessages, .step = kDecimalPointsStep,
+    .mark = MarkDecimalPoints,
+    .marks = "the decimal point that ends the number", .failing = u"x=5.", .passing = u"x=5.0"};
+inline constexpr RuleDescriptor kRuleR10{
+    .id = Rule::R10, .name = "R10", .messages = kOnePointMessages, .step = kDecimalPointsStep,
+    .mark = MarkDecimalPoints,
+    .marks = "every decimal point of the number", .failing = u"x=1.2.3", .passing = u"x=1.23"};
+
+// R17 and R18 judge the stretches of one operand scan.
+inline constexpr Step kOperandFragmentsStep = [](RunState& r) { return CheckOperandFragments(r.equation); };
+inline constexpr RuleDescriptor kRuleR17{
+    .id = Rule::R17, .name = "R17", .messages = kParenAroundNumberMessages, .step = kOperandFragmentsStep,
+    .mark = MarkFaultSpan,
+    .marks = "the parentheses and the number between them", .failing = u"x=(5)", .passing = u"x=5"};
+inline constexpr RuleDescriptor kRuleR18{
+    .id = Rule::R18, .name = "R18", .messages = kUnknownAsDigitMessages, .step = kOperandFragmentsStep,
+    .mark = MarkFaultSpan,
+    .marks = "the number that x is written into", .failing = u"12x=5", .passing = u"12·x=5"};
+
+inline constexpr RuleDescriptor kRuleR19{
+    .id = Rule::R19, .name = "R19", .messages = kParenAroundHalfMessages,
+    .step = [](RunState& r) { return CheckParenthesisedHalf(r.equation); }, .mark = MarkFaultSpan,
+    .marks = "the parentheses and the signed operand between them", .failing = u"x+1=(-5)", .passing = u"x+1=-5"};
 
 }  // namespace lirn

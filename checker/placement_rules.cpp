@@ -2,8 +2,6 @@
 
 #include <iterator>
 
-#include "messages.h"
-
 namespace lirn {
 namespace {
 
@@ -13,19 +11,30 @@ bool TwoSignsAfter(const Equation& e, Pos p) { return e.Is(p + 1, OperationChars
 // One adjacency scan of R16: every inner position whose character is of the
 // scan's kind gets its left test, then its right test.
 struct AdjacencyScan {
-    std::uint16_t kind;
-    std::uint16_t leftNeighbour;   // 0: no left test
-    RuleResult leftMessage;
-    std::uint16_t rightNeighbour;  // 0: no right test
-    RuleResult rightMessage;
+    ClassBits kind;
+    ClassBits leftNeighbour;   // 0: no left test
+    ParenAdjacencyMessage leftMessage;
+    ClassBits rightNeighbour;  // 0: no right test
+    ParenAdjacencyMessage rightMessage;
 };
 
 constexpr AdjacencyScan kAdjacencyScans[] = {
-    {OperandChars.bit(), ClosingParen.bit(), kParenLeftOfNumber, OpeningParen.bit(), kParenRightOfNumber},
-    {NonSignOperationChars.bit(), OpeningParen.bit(), kParenLeftOfOperation, ClosingParen.bit(), kParenRightOfOperation},
-    {OpeningParen.bit(), ClosingParen.bit(), kParenLeftOfParen, ClosingParen.bit(), kParenRightOfParen},
-    {ClosingParen.bit(), OpeningParen.bit(), kParenLeftOfParen, 0, {}},
+    {OperandChars.bit(), ClosingParen.bit(), kLeftOfNumber, OpeningParen.bit(), kRightOfNumber},
+    {NonSignOperationChars.bit(), OpeningParen.bit(), kLeftOfOperation, ClosingParen.bit(), kRightOfOperation},
+    {OpeningParen.bit(), ClosingParen.bit(), kLeftOfParen, ClosingParen.bit(), kRightOfParen},
+    {ClosingParen.bit(), OpeningParen.bit(), kLeftOfParen, 0, kLeftOfParen},
 };
+
+// The scan a character belongs to is the one whose kind holds it, so no two may share one.
+consteval bool KindsShareNoCharacter() {
+    for (unsigned c = 0; c < 256; ++c) {
+        int kinds = 0;
+        for (const AdjacencyScan& scan : kAdjacencyScans) kinds += (BitsOf(static_cast<char16_t>(c)) & scan.kind) != 0;
+        if (kinds > 1) return false;
+    }
+    return true;
+}
+static_assert(KindsShareNoCharacter(), "a character of two of R16's kinds would get only the first scan's tests");
 
 // The first of positions from..to in the class, or 0.
 Pos FirstIn(const Equation& e, const CharClass& cls, Pos from, Pos to) {
@@ -33,12 +42,6 @@ Pos FirstIn(const Equation& e, const CharClass& cls, Pos from, Pos to) {
         if (e.Is(i, cls)) return i;
     }
     return 0;
-}
-
-// Whether the first "(" of positions from..to stands after its first ")",
-// a missing one counting as position 0.
-bool ClosingFirst(const Equation& e, Pos from, Pos to) {
-    return FirstIn(e, OpeningParen, from, to) > FirstIn(e, ClosingParen, from, to);
 }
 
 // The first operation that another operation follows against the rule, or 0.
@@ -54,19 +57,16 @@ Pos FirstCrowdedOperation(const Equation& e) {
     return 0;
 }
 
-// The half that breaks R11 or R12, and the message it gets; an empty half is skipped.
-struct BoundaryFault {
-    TextView half;
-    RuleResult message = Pass;
-};
-
-BoundaryFault FirstBoundaryFault(TextView unknownHalf, TextView knownHalf) {
-    for (const TextView half : {unknownHalf, knownHalf}) {
+// The half that breaks R11 or R12 (0 the unknown, 1 the known), and the rule; an empty half is skipped.
+Fault FirstBoundaryFault(TextView unknownHalf, TextView knownHalf) {
+    const TextView halves[] = {unknownHalf, knownHalf};
+    for (Pos which = 0; which < 2; ++which) {
+        const TextView half = halves[which];
         if (half.empty()) continue;
-        if (!In(HalfStartChars, half.front())) return {half, kHalfStart};
-        if (!In(HalfEndChars, half.back())) return {half, kHalfEnd};
+        if (!In(HalfStartChars, half.front())) return Broke(Rule::R11, which);
+        if (!In(HalfEndChars, half.back())) return Broke(Rule::R12, which);
     }
-    return {};
+    return Pass;
 }
 
 // The sign that follows "(" and comes before a second sign and "(", or 0.
@@ -90,120 +90,117 @@ Pos FirstDoubleSignStart(const Equation& e) {
     return -1;
 }
 
-// The bounds of the first half whose first ")" comes before its first "(", or {0, 0}.
-struct Span {
-    Pos from = 0;
-    Pos to = 0;
+// The first ")" and the first "(" (or 0) of the first half whose first ")" comes before
+// its first "("; {0, 0} when there is none.
+struct ClosingFirstHalf {
+    bool found = false;
+    Pos closing = 0;
+    Pos opening = 0;
 };
 
-Span FirstClosingFirstHalf(const Equation& e) {
+ClosingFirstHalf FirstClosingFirstHalf(const Equation& e) {
     const Pos q = e.EqualsPos();
     const Pos n = e.size();
-    if (q == 0) return ClosingFirst(e, 1, n) ? Span{1, n} : Span{};
-    if (ClosingFirst(e, 1, q - 1)) return {1, q - 1};
-    if (ClosingFirst(e, q + 1, n)) return {q + 1, n};
-    return {};
+    const auto test = [&](Pos from, Pos to) {
+        const Pos closing = FirstIn(e, ClosingParen, from, to);
+        const Pos opening = FirstIn(e, OpeningParen, from, to);  // a missing one counts as position 0
+        return opening > closing ? ClosingFirstHalf{true, closing, opening} : ClosingFirstHalf{};
+    };
+    if (q == 0) return test(1, n);
+    if (const ClosingFirstHalf left = test(1, q - 1); left.found) return left;
+    return test(q + 1, n);
 }
 
 // R16's first finding: its message and the two characters its test looked at.
-struct AdjacencyHit {
-    RuleResult message = Pass;
-    Pos first = 0;
-    Pos last = 0;
-};
-
-AdjacencyHit FirstAdjacencyHit(const Equation& e) {
+Fault FirstAdjacencyHit(const Equation& e) {
     // The four scans run one after the other; one pass that keeps each scan's
     // first finding gives the same answer.
     const Pos n = e.size();
-    constexpr std::uint16_t anyKind =
+    constexpr ClassBits anyKind =
         OperandChars.bit() | NonSignOperationChars.bit() | OpeningParen.bit() | ClosingParen.bit();
-    AdjacencyHit found[std::size(kAdjacencyScans)];
+    Fault found[std::size(kAdjacencyScans)];
+    const auto hit = [](ParenAdjacencyMessage message, Pos first) { return Fault{Rule::R16, message, {first, first + 1, 0}}; };
     for (Pos i = 2; i <= n - 1; ++i) {
-        const std::uint16_t bits = e.Bits(i);
+        const ClassBits bits = e.Bits(i);
         if (!(bits & anyKind)) continue;
-        // The four kinds share no character.
-        std::size_t k = 0;
+        std::size_t k = 0;  // the kinds share no character
         while (!(bits & kAdjacencyScans[k].kind)) ++k;
         const AdjacencyScan& scan = kAdjacencyScans[k];
-        if (found[k].message != Pass) continue;
+        if (found[k]) continue;
         if (e.Bits(i - 1) & scan.leftNeighbour)
-            found[k] = {scan.leftMessage, i - 1, i};
+            found[k] = hit(scan.leftMessage, i - 1);
         else if (e.Bits(i + 1) & scan.rightNeighbour)
-            found[k] = {scan.rightMessage, i, i + 1};
-        if (found[0].message != Pass) return found[0];  // nothing can come before the first scan
+            found[k] = hit(scan.rightMessage, i);
+        if (found[0]) return found[0];  // nothing can come before the first scan
     }
-    for (const AdjacencyHit& hit : found) {
-        if (hit.message != Pass) return hit;
+    for (const Fault& fault : found) {
+        if (fault) return fault;
     }
-    return {};
+    return Pass;
 }
 
 }  // namespace
 
 // Rejects an operation followed by a second one, unless that is one sign: 2·--3 fails, 2·-3 passes.
-RuleResult CheckLoneOperations(const Equation& equation) {
-    return FirstCrowdedOperation(equation) != 0 ? kLoneOperations : Pass;
+Fault CheckLoneOperations(const Equation& equation) {
+    const Pos i = FirstCrowdedOperation(equation);
+    return i != 0 ? Broke(Rule::R7, i) : Pass;
 }
 
 // Rejects a half that begins or ends with the wrong character, the half with x first: ·3=x+ fails on x+, 3=x passes.
-RuleResult CheckHalfBoundaries(TextView unknownHalf, TextView knownHalf) {
-    return FirstBoundaryFault(unknownHalf, knownHalf).message;
+Fault CheckHalfBoundaries(TextView unknownHalf, TextView knownHalf) {
+    return FirstBoundaryFault(unknownHalf, knownHalf);
 }
 
 // Rejects two signs framed by opening parentheses: (+-(x)=1 fails, (-(x))=1 passes.
-RuleResult CheckSignBetweenOpenings(const Equation& equation) {
-    return FirstSignBetweenOpenings(equation) != 0 ? kSignBetweenOpenings : Pass;
+Fault CheckSignBetweenOpenings(const Equation& equation) {
+    const Pos i = FirstSignBetweenOpenings(equation);
+    return i != 0 ? Broke(Rule::R13, i) : Pass;
 }
 
 // Rejects two signs before the first operand of a depth: x=--3 fails, x=-3 passes.
-RuleResult CheckSignBeforeFirstOperand(const Equation& equation) {
-    return FirstDoubleSignStart(equation) >= 0 ? kSignBeforeFirstOperand : Pass;
+Fault CheckSignBeforeFirstOperand(const Equation& equation) {
+    const Pos p = FirstDoubleSignStart(equation);
+    return p >= 0 ? Broke(Rule::R14, p) : Pass;
 }
 
 // Rejects a half whose first ")" comes before its first "(": x)+(3=5 fails, (x)+3=5 passes.
-RuleResult CheckOpeningFirst(const Equation& equation) {
-    return FirstClosingFirstHalf(equation).from != 0 ? kOpeningFirst : Pass;
+Fault CheckOpeningFirst(const Equation& equation) {
+    const ClosingFirstHalf half = FirstClosingFirstHalf(equation);
+    return half.found ? Broke(Rule::R15, half.closing, half.opening) : Pass;
 }
 
 // Rejects a parenthesis of the wrong kind beside a number, an operation or a parenthesis: x=3(2+1) fails, x=3·(2+1) passes.
-RuleResult CheckParenAdjacency(const Equation& equation) { return FirstAdjacencyHit(equation).message; }
+Fault CheckParenAdjacency(const Equation& equation) { return FirstAdjacencyHit(equation); }
 
-void MarkLoneOperations(const MarkInput& in, Marks& marks) {
-    const Pos i = FirstCrowdedOperation(in.equation);
+void MarkLoneOperations(const Fault& fault, RunState& run, Marks& marks) {
+    const Pos i = fault.at[0];
     Pos last = i + 1;
-    while (in.equation.Is(last + 1, OperationChars)) ++last;
+    while (run.equation.Is(last + 1, OperationChars)) ++last;
     AddMark(marks, i, last);
 }
 
-void MarkHalfBoundaries(const MarkInput& in, Marks& marks) {
-    const BoundaryFault fault = FirstBoundaryFault(in.halves.unknownHalf, in.halves.knownHalf);
-    const Pos start = StartOf(in.equation, fault.half);
-    const Pos at = fault.message == kHalfStart ? start : start + static_cast<Pos>(fault.half.size()) - 1;
+void MarkHalfBoundaries(const Fault& fault, RunState& run, Marks& marks) {
+    const TextView half = fault.at[0] == 0 ? run.halves.unknownHalf : run.halves.knownHalf;
+    const Pos start = StartOf(run.equation, half);
+    const Pos at = fault.rule == Rule::R11 ? start : start + static_cast<Pos>(half.size()) - 1;
     AddMark(marks, at, at);
 }
 
-void MarkSignBetweenOpenings(const MarkInput& in, Marks& marks) {
-    const Pos i = FirstSignBetweenOpenings(in.equation);
-    AddMark(marks, i - 1, i + 2);
+void MarkSignBetweenOpenings(const Fault& fault, RunState&, Marks& marks) {
+    AddMark(marks, fault.at[0] - 1, fault.at[0] + 2);
 }
 
-void MarkSignBeforeFirstOperand(const MarkInput& in, Marks& marks) {
-    const Pos p = FirstDoubleSignStart(in.equation);
+void MarkSignBeforeFirstOperand(const Fault& fault, RunState&, Marks& marks) {
+    const Pos p = fault.at[0];
     AddMark(marks, p == 0 ? 1 : p, p + 2);
 }
 
-void MarkOpeningFirst(const MarkInput& in, Marks& marks) {
-    const Span half = FirstClosingFirstHalf(in.equation);
-    const Pos closing = FirstIn(in.equation, ClosingParen, half.from, half.to);
-    const Pos opening = FirstIn(in.equation, OpeningParen, half.from, half.to);
-    AddMark(marks, closing, closing);
-    if (opening != 0) AddMark(marks, opening, opening);
+void MarkOpeningFirst(const Fault& fault, RunState&, Marks& marks) {
+    AddMark(marks, fault.at[0], fault.at[0]);
+    if (fault.at[1] != 0) AddMark(marks, fault.at[1], fault.at[1]);
 }
 
-void MarkParenAdjacency(const MarkInput& in, Marks& marks) {
-    const AdjacencyHit hit = FirstAdjacencyHit(in.equation);
-    AddMark(marks, hit.first, hit.last);
-}
+void MarkParenAdjacency(const Fault& fault, RunState&, Marks& marks) { AddMark(marks, fault.at[0], fault.at[1]); }
 
 }  // namespace lirn

@@ -1,26 +1,85 @@
 // Where operations, signs, half boundaries and parentheses may stand.
 #pragma once
 
+#include <cstdint>
+
 #include "equation.h"
-#include "marks.h"
-#include "rule_result.h"
+#include "rule.h"
 
 namespace lirn {
 
-// Each rule returns its message, or Pass.
-RuleResult CheckLoneOperations(const Equation& equation);                   // R7
-RuleResult CheckHalfBoundaries(TextView unknownHalf, TextView knownHalf);  // R11, R12
-RuleResult CheckSignBetweenOpenings(const Equation& equation);              // R13
-RuleResult CheckSignBeforeFirstOperand(const Equation& equation);           // R14
-RuleResult CheckOpeningFirst(const Equation& equation);                     // R15
-RuleResult CheckParenAdjacency(const Equation& equation);                   // R16
+// Each step returns its rule's fault, or Pass.
+Fault CheckLoneOperations(const Equation& equation);                   // R7: at the first crowded operation
+Fault CheckHalfBoundaries(TextView unknownHalf, TextView knownHalf);  // R11, R12: at 0 for the unknown half, 1 the known
+Fault CheckSignBetweenOpenings(const Equation& equation);              // R13: at the first sign
+Fault CheckSignBeforeFirstOperand(const Equation& equation);           // R14: at the "=" or "(" before, or 0
+Fault CheckOpeningFirst(const Equation& equation);                     // R15: at the first ")", the first "(" or 0
+Fault CheckParenAdjacency(const Equation& equation);                   // R16: at the two characters tested
 
-// Where each broke.
-void MarkLoneOperations(const MarkInput& in, Marks& marks);          // the operations that stand together
-void MarkHalfBoundaries(const MarkInput& in, Marks& marks);          // the half's first or last character
-void MarkSignBetweenOpenings(const MarkInput& in, Marks& marks);     // "(", the two signs, "("
-void MarkSignBeforeFirstOperand(const MarkInput& in, Marks& marks);  // the two signs and the "=" or "(" before them
-void MarkOpeningFirst(const MarkInput& in, Marks& marks);            // the half's first ")" and first "("
-void MarkParenAdjacency(const MarkInput& in, Marks& marks);          // the parenthesis and its neighbour
+// Where each broke, from the fault alone; R7's marks run on to the last operation of the crowd.
+void MarkLoneOperations(const Fault& fault, RunState& run, Marks& marks);
+void MarkHalfBoundaries(const Fault& fault, RunState& run, Marks& marks);
+void MarkSignBetweenOpenings(const Fault& fault, RunState& run, Marks& marks);
+void MarkSignBeforeFirstOperand(const Fault& fault, RunState& run, Marks& marks);
+void MarkOpeningFirst(const Fault& fault, RunState& run, Marks& marks);
+void MarkParenAdjacency(const Fault& fault, RunState& run, Marks& marks);
+
+inline constexpr std::u16string_view kLoneOperationsMessages[] = {
+    u"Hver gjerning skal stå for seg selv, men kan ha et ejomtegn på høyresiden."};
+inline constexpr std::u16string_view kHalfStartMessages[] = {
+    u"Ejom, tall eller begynnelsesparentes skal stå først i halvlirn."};
+inline constexpr std::u16string_view kHalfEndMessages[] = {u"Tall eller endelsesparentes skal stå sist i halvlirn."};
+inline constexpr std::u16string_view kSignBetweenOpeningsMessages[] = {u"Kun ett ejom mellom begynnelsesparenteser."};
+inline constexpr std::u16string_view kSignBeforeFirstOperandMessages[] = {u"Kun ett ejom fremfor første kest i lag."};
+inline constexpr std::u16string_view kOpeningFirstMessages[] = {u"Alltid skal `(` stå før `)` i halvlirn."};
+
+// R16's six, in the order its scans give them.
+enum ParenAdjacencyMessage : std::uint8_t {
+    kLeftOfNumber, kRightOfNumber, kLeftOfOperation, kRightOfOperation, kLeftOfParen, kRightOfParen,
+};
+inline constexpr std::u16string_view kParenAdjacencyMessages[] = {
+    u"Alltid `(` dersom parentes står til venstre for tall.",
+    u"Alltid `(` dersom parentes står til høyre for tall.",
+    u"Alltid `(` dersom parentes står til venstre for gjerning.",
+    u"Alltid `(` dersom parentes står til høyre for gjerning.",
+    u"Alltid `(` dersom parentes står til venstre for `(`.",
+    u"Alltid `(` dersom parentes står til høyre for `(`.",
+};
+
+inline constexpr RuleDescriptor kRuleR7{
+    .id = Rule::R7, .name = "R7", .messages = kLoneOperationsMessages,
+    .step = [](RunState& r) { return CheckLoneOperations(r.equation); }, .mark = MarkLoneOperations,
+    .marks = "the operations that stand together", .failing = u"x=2·:3", .passing = u"x=2·-3"};
+
+// R11 and R12 judge both ends of the unknown half, then of the known one, in one step.
+inline constexpr Step kHalfBoundariesStep = [](RunState& r) {
+    return CheckHalfBoundaries(r.halves.unknownHalf, r.halves.knownHalf);
+};
+inline constexpr RuleDescriptor kRuleR11{
+    .id = Rule::R11, .name = "R11", .messages = kHalfStartMessages, .step = kHalfBoundariesStep,
+    .formsHalves = true, .mark = MarkHalfBoundaries,
+    .marks = "the first character of the half", .failing = u"x=·3", .passing = u"x=-3"};
+inline constexpr RuleDescriptor kRuleR12{
+    .id = Rule::R12, .name = "R12", .messages = kHalfEndMessages, .step = kHalfBoundariesStep,
+    .formsHalves = true, .mark = MarkHalfBoundaries,
+    .marks = "the last character of the half", .failing = u"x=3+", .passing = u"x=3+1"};
+
+inline constexpr RuleDescriptor kRuleR13{
+    .id = Rule::R13, .name = "R13", .messages = kSignBetweenOpeningsMessages,
+    .step = [](RunState& r) { return CheckSignBetweenOpenings(r.equation); }, .mark = MarkSignBetweenOpenings,
+    .marks = "the \"(\", the two signs and the \"(\" after them", .failing = u"(+-(x+1))=1", .passing = u"-(x+1)=1"};
+inline constexpr RuleDescriptor kRuleR14{
+    .id = Rule::R14, .name = "R14", .messages = kSignBeforeFirstOperandMessages,
+    .step = [](RunState& r) { return CheckSignBeforeFirstOperand(r.equation); }, .mark = MarkSignBeforeFirstOperand,
+    .marks = "the two signs, with the \"=\" or \"(\" they follow", .failing = u"x=--3", .passing = u"x=-3"};
+inline constexpr RuleDescriptor kRuleR15{
+    .id = Rule::R15, .name = "R15", .messages = kOpeningFirstMessages,
+    .step = [](RunState& r) { return CheckOpeningFirst(r.equation); }, .mark = MarkOpeningFirst,
+    .marks = "the half's first \")\" and its first \"(\"", .failing = u"x)+(3=5", .passing = u"(x+1)+3=5"};
+inline constexpr RuleDescriptor kRuleR16{
+    .id = Rule::R16, .name = "R16", .messages = kParenAdjacencyMessages,
+    .step = [](RunState& r) { return CheckParenAdjacency(r.equation); }, .mark = MarkParenAdjacency,
+    .marks = "the parenthesis and the character beside it that it may not stand next to", .failing = u"x=3(2+1)",
+    .passing = u"x=3·(2+1)"};
 
 }  // namespace lirn

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <string_view>
 #include <vector>
 
@@ -136,6 +137,19 @@ TEST(Checker, AnswersEachEntryAsAFreshCheckDoes) {
         EXPECT_EQ(Utf8(fresh), Utf8(c.expected)) << Utf8(c.input.substr(0, 40));
         EXPECT_EQ(Utf8(checker.CheckEquation(c.input)), Utf8(fresh)) << Utf8(c.input.substr(0, 40));
     }
+}
+
+// A Checker can be handed on: the one moved to answers with the buffers it got, and
+// the one moved from still checks, with buffers of its own.
+TEST(Checker, MovedOnAndFromBothCheck) {
+    Checker first;
+    EXPECT_EQ(Utf8(first.CheckEquation(u"2·((x+1))=5")), Utf8(kR20));
+    Checker second(std::move(first));
+    EXPECT_EQ(Utf8(second.CheckEquation(u"x=(5)")), Utf8(kR17));
+    EXPECT_EQ(Utf8(first.CheckEquation(u"x=2=3")), Utf8(kR1));  // NOLINT(bugprone-use-after-move)
+    first = std::move(second);
+    EXPECT_EQ(first.Check(u"x=(5)").rule, "R17");
+    EXPECT_EQ(Utf8(second.Check(u"2x=4").message), Utf8(kVerdict));  // NOLINT(bugprone-use-after-move)
 }
 
 }  // namespace

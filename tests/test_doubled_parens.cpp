@@ -6,6 +6,7 @@
 #include "doubled_parens.h"
 #include "equation.h"
 #include "rule_table.h"
+#include "run_table.h"
 
 namespace lirn {
 namespace {
@@ -45,10 +46,10 @@ INSTANTIATE_TEST_SUITE_P(
 // Taken alone, without the earlier rules, with one scratch stack for all of them as a check keeps it.
 TEST(DoubledParens, LooksAtParenthesesOnlyOnOneSideOfTheEquals) {
     std::vector<std::size_t> openings;
-    EXPECT_EQ(Utf8(CheckDoubledParens(Equation(u"((x+1))=2"), openings)), Utf8(kR20));
-    EXPECT_EQ(CheckDoubledParens(Equation(u"((x+1=2))"), openings), Pass);  // "((" before "=" and "))" after it
-    EXPECT_EQ(CheckDoubledParens(Equation(u"x=2"), openings), Pass);
-    EXPECT_EQ(Utf8(CheckDoubledParens(Equation(u")((x))(=1"), openings)), Utf8(kR20));  // after a leading ")"
+    EXPECT_EQ(Utf8(MessageOf(CheckDoubledParens(Equation(u"((x+1))=2"), openings))), Utf8(kR20));
+    EXPECT_EQ(MessageOf(CheckDoubledParens(Equation(u"((x+1=2))"), openings)), u"");  // "((" before "=" and "))" after it
+    EXPECT_EQ(MessageOf(CheckDoubledParens(Equation(u"x=2"), openings)), u"");
+    EXPECT_EQ(Utf8(MessageOf(CheckDoubledParens(Equation(u")((x))(=1"), openings))), Utf8(kR20));  // after a leading ")"
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "equation.h"
 #include "placement_rules.h"
 #include "rule_table.h"
+#include "run_table.h"
 
 namespace lirn {
 namespace {
@@ -78,17 +79,17 @@ INSTANTIATE_TEST_SUITE_P(
     }));
 
 TEST(HalfBoundaries, SkipAnEmptyHalfAndTestUnknownFirst) {
-    EXPECT_EQ(CheckHalfBoundaries(u"2x", u""), Pass);
-    EXPECT_EQ(Utf8(CheckHalfBoundaries(u"x+", u"·3")), Utf8(kR12));
-    EXPECT_EQ(Utf8(CheckHalfBoundaries(u"·x", u"3-")), Utf8(kR11));
+    EXPECT_EQ(MessageOf(CheckHalfBoundaries(u"2x", u"")), u"");
+    EXPECT_EQ(Utf8(MessageOf(CheckHalfBoundaries(u"x+", u"·3"))), Utf8(kR12));
+    EXPECT_EQ(Utf8(MessageOf(CheckHalfBoundaries(u"·x", u"3-"))), Utf8(kR11));
 }
 
 // Taken alone, without the earlier rules.
 TEST(ParenAdjacency, ReportsEachPairFromTheRightSide) {
-    EXPECT_EQ(Utf8(CheckParenAdjacency(Equation(u"x=(3)(4)"))), Utf8(kR16LeftOfParen));   // ")(" seen from its "("
-    EXPECT_EQ(Utf8(CheckParenAdjacency(Equation(u"x+()=4"))), Utf8(kR16RightOfParen));    // "()" seen from its "("
-    EXPECT_EQ(Utf8(CheckParenAdjacency(Equation(u"()+x=4"))), Utf8(kR16LeftOfParen));     // "()" at the start: only its ")" sees it
-    EXPECT_EQ(CheckParenAdjacency(Equation(u"(-3)=x")), Pass);
+    EXPECT_EQ(Utf8(MessageOf(CheckParenAdjacency(Equation(u"x=(3)(4)")))), Utf8(kR16LeftOfParen));   // ")(" seen from its "("
+    EXPECT_EQ(Utf8(MessageOf(CheckParenAdjacency(Equation(u"x+()=4")))), Utf8(kR16RightOfParen));    // "()" seen from its "("
+    EXPECT_EQ(Utf8(MessageOf(CheckParenAdjacency(Equation(u"()+x=4")))), Utf8(kR16LeftOfParen));     // "()" at the start: only its ")" sees it
+    EXPECT_EQ(MessageOf(CheckParenAdjacency(Equation(u"(-3)=x"))), u"");
 }
 
 }  // namespace

@@ -36,6 +36,9 @@ public:
     ~Checker();
     Checker(const Checker&) = delete;
     Checker& operator=(const Checker&) = delete;
+    // Moves its buffers; the Checker moved from checks on with buffers of its own.
+    Checker(Checker&& other) noexcept;
+    Checker& operator=(Checker&& other) noexcept;
 
     // The message of the first rule the entry breaks, or "Lirnet er rett.";
     // a fixed text that stays valid for ever.
@@ -45,6 +48,8 @@ public:
     Finding Check(std::u16string_view entryText);
 
 private:
+    detail::CheckWorkspace& Workspace();
+
     std::unique_ptr<detail::CheckWorkspace> workspace_;
 };
 

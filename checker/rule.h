@@ -1,0 +1,71 @@
+// What a rule is to the run: a step that answers with a typed fault, a marker that
+// draws the fault, and one descriptor that holds both with the rule's texts.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "equation.h"
+#include "lirn/check_run.h"
+#include "lirn/finding.h"
+#include "scratch.h"
+
+namespace lirn {
+
+enum class Rule : std::uint8_t {
+    None,
+    R1, R2, R3, R4, R5, R6, R7, R8, R9, R10, R11, R12, R13, R14, R15, R16, R17, R18, R19, R20, R21,
+};
+
+// A step's answer: the rule that broke, which of its messages, and the positions the
+// step found it at (1-based in the equation text; what each means is the rule's own),
+// which its marker draws without searching again. None: the text keeps every rule the
+// step decides.
+struct Fault {
+    Rule rule = Rule::None;
+    std::uint8_t message = 0;
+    Pos at[3] = {0, 0, 0};
+    explicit constexpr operator bool() const noexcept { return rule != Rule::None; }
+};
+
+inline constexpr Fault Pass{};
+
+constexpr Fault Broke(Rule rule, Pos a = 0, Pos b = 0, Pos c = 0) noexcept { return {rule, 0, {a, b, c}}; }
+
+// What the steps of one run share; the stacks are scratch that a Checker keeps.
+struct RunState {
+    const Equation& equation;
+    Halves halves;                       // formed afresh before the rules that ask for them
+    std::vector<std::size_t>& openings;  // R5, R6 and R20
+    MixingStack& groups;                 // R21
+};
+
+using Step = Fault (*)(RunState&);
+using Marks = std::vector<Mark>;
+using Marker = void (*)(const Fault&, RunState&, Marks&);
+
+// Everything about one rule. Rules that one pass decides between share its step and
+// stand together in the run table; the step runs once for all of them.
+struct RuleDescriptor {
+    Rule id;
+    std::string_view name;
+    std::span<const std::u16string_view> messages;  // Fault::message indexes these
+    Step step;
+    bool formsHalves = false;  // the halves are formed afresh before the step
+    Marker mark = nullptr;     // none for a rule about the whole entry
+    std::string_view marks;    // what the marks show, in words
+    std::u16string_view failing;
+    std::u16string_view passing;
+};
+
+// The 1-based position in the equation text of the first character of a half.
+inline Pos StartOf(const Equation& e, TextView half) { return static_cast<Pos>(half.data() - e.text().data()) + 1; }
+
+inline void AddMark(Marks& marks, Pos first, Pos last) {
+    marks.push_back({static_cast<std::size_t>(first), static_cast<std::size_t>(last)});
+}
+
+}  // namespace lirn
