@@ -31,23 +31,21 @@ out=build-web
 site=$out/site
 mkdir -p "$site"
 
-# The checker: the same sources as the native build, rebuilt only when one of them,
-# the glue or this script is newer than what was built.
-checker=$site/checker.js
-inputs=(checker/*.cpp checker/*.h checker/include/lirn/*.h web/glue.cpp tools/web.sh)
-if [ ! -f "$checker" ] || [ -n "$(find "${inputs[@]}" -newer "$checker" -print -quit)" ]; then
-  echo "Compiling the checker to WebAssembly with em++ $(em++ -dumpversion) (about half a minute)"
-  # SINGLE_FILE inlines the wasm and WASM_ASYNC_COMPILATION=0 compiles it as the script
-  # runs: no fetch at all, which file:// would refuse, and the page is ready sooner.
-  # DYNAMIC_EXECUTION=0 keeps embind off eval, which the page's CSP forbids.
-  em++ -std=c++20 -Oz -Wall -Wextra -Ichecker/include -Ichecker \
-    checker/*.cpp web/glue.cpp -lembind \
-    -s MODULARIZE=1 -s EXPORT_NAME=LirnChecker -s ENVIRONMENT=web -s SINGLE_FILE=1 \
-    -s ALLOW_MEMORY_GROWTH=1 -s MALLOC=emmalloc -s FILESYSTEM=0 -s DYNAMIC_EXECUTION=0 \
-    -s WASM_ASYNC_COMPILATION=0 -s TEXTDECODER=2 -s SUPPORT_LONGJMP=0 -s 'INCOMING_MODULE_JS_API=[]' \
-    -o "$out/checker.js"
-  mv "$out/checker.js" "$checker"
+# The checker: lirn_page of web/CMakeLists.txt, the checker library and the page's glue,
+# built by emscripten from the same CMake files as the native build, with the same warnings
+# ("web" in CMakePresets.json). Configured once; after that, CMake's own build reconfigures
+# and rebuilds only what changed.
+cmake_dir=$out/cmake
+werror=${LIRN_WERROR:-OFF}
+if [ ! -f "$cmake_dir/CMakeCache.txt" ] || ! grep -qx "LIRN_WERROR:BOOL=$werror" "$cmake_dir/CMakeCache.txt"; then
+  mkdir -p "$cmake_dir"
+  cmake --preset web -DLIRN_WERROR="$werror" > "$cmake_dir/configure.log" 2>&1 ||
+    { cat "$cmake_dir/configure.log" >&2; exit 1; }
 fi
+[ -f "$cmake_dir/web/checker.js" ] ||
+  echo "Compiling the checker to WebAssembly with em++ $(em++ -dumpversion) in $cmake_dir (about half a minute)"
+cmake --build "$cmake_dir" --target lirn_page
+cmp -s "$cmake_dir/web/checker.js" "$site/checker.js" || cp "$cmake_dir/web/checker.js" "$site/checker.js"
 
 for file in index.html lirn.js lirn.css; do
   cmp -s "web/$file" "$site/$file" || cp "web/$file" "$site/$file"
