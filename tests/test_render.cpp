@@ -1,10 +1,11 @@
-// The renderings of a finding that the front ends share: marks in characters and the
-// places in words.
+// The renderings of a finding that the front ends share: marks in characters, the
+// places in words, and the carets --explain draws under an entry on a terminal.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "caret_lines.h"
 #include "lirn/check_run.h"
 #include "render.h"
 #include "text_printing.h"
@@ -62,6 +63,59 @@ TEST(InCharacters, StretchesOverPairs) {
     const std::vector<Mark> marks{{1, 4}, {6, 6}, {14, 16}};
     EXPECT_EQ(Show(CodePointMarks(entry, marks)), "[1,2][4,4][12,14]");
     EXPECT_EQ(Utf8(PlacesText(entry, marks)), Utf8(u"Tegn 1–2, 4 og 12–14."));
+}
+
+struct CaretCase {
+    std::u16string entry;
+    std::vector<Mark> marks;  // in UTF-16 units, as the checker gives them
+    std::string shown;        // the entry line
+    std::string carets;
+};
+
+void PrintTo(const CaretCase& c, std::ostream* os) { *os << '"' << Utf8(c.entry) << "\" " << Show(c.marks); }
+
+class Carets : public ::testing::TestWithParam<CaretCase> {};
+
+TEST_P(Carets, StandUnderTheMarkedCharacters) {
+    const CaretCase& c = GetParam();
+    const CaretLines lines = DrawCarets(c.entry, c.marks);
+    EXPECT_EQ(lines.shown, c.shown);
+    EXPECT_EQ(lines.carets, c.carets);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Columns, Carets,
+    ::testing::ValuesIn(std::vector<CaretCase>{
+        {u"x=(5)", {{3, 5}}, "x=(5)", "  ^~~"},
+        {u"2·((x+1))=5", {{3, 4}, {8, 9}}, "2·((x+1))=5", "  ^~   ^~"},
+        {u"x=y", {}, "x=y", ""},
+        // A tab reaches the next multiple of 8 on both lines; one caret, or "~" to its end.
+        {u"x=\t2,5", {{3, 3}, {5, 5}}, "x=      2,5", "  ^      ^"},
+        {u"x=\t2", {{3, 4}}, "x=      2", "  ^~~~~~~"},
+        {u"1234567\t\tx", {{8, 8}, {10, 10}}, "1234567         x", "       ^        ^"},
+        // Wide and full-width characters take two columns: "^" under the first of them.
+        {u"x=\uFF12,5", {{3, 3}, {4, 4}}, "x=２,5", "  ^ ^"},
+        {u"x=\uFF12,5", {{3, 5}}, "x=２,5", "  ^~~~"},
+        {u"x=2\U0001F600,5", {{4, 5}, {6, 6}}, "x=2😀,5", "   ^ ^"},
+        {u"\u4E00=x", {{2, 2}}, "一=x", "  ^"},
+        // A zero-width character is drawn on the one it sits on; a column taken
+        // by an earlier mark moves it to the next.
+        {u"x=2\u0301,5", {{4, 4}, {5, 5}}, "x=2\u0301,5", "  ^^"},
+        {u"x=2a\u0301", {{4, 4}, {5, 5}}, "x=2a\u0301", "   ^^"},
+        {u"x=\uFF12\u0301", {{3, 3}, {4, 4}}, "x=\uFF12\u0301", "  ^^"},
+        {u"x=\uFF12\u0301", {{3, 4}}, "x=\uFF12\u0301", "  ^~"},
+        {u"\u0301x=2", {{1, 1}}, "\u0301x=2", "^"},
+        {u"x=\t\u200B2", {{4, 4}}, "x=      \u200B2", "  ^"},
+        // Control characters as their pictures, so nothing moves the cursor.
+        {u"x=\x01" u"2\x1B\x7F", {{3, 3}, {5, 5}, {6, 6}}, "x=␁2␛␡", "  ^ ^^"},
+        {u"x=1\r", {{4, 4}}, "x=1␍", "   ^"},
+        {u"x=\x85" u"2", {{3, 3}}, "x=\uFFFD2", "  ^"},
+        {u"x=\xD800" u"2\xDC00", {{3, 3}, {5, 5}}, "x=\uFFFD2\uFFFD", "  ^ ^"},
+    }));
+
+TEST(Carets, StyleWrapsEachMark) {
+    const std::vector<Mark> marks{{3, 4}, {8, 9}};
+    EXPECT_EQ(DrawCarets(u"2·((x+1))=5", marks, {"<", ">"}).carets, "  <^~>   <^~>");
 }
 
 }  // namespace

@@ -32,16 +32,21 @@ site=$out/site
 mkdir -p "$site"
 
 # The checker: the same sources as the native build, rebuilt only when one of them,
-# the glue or this script is newer than what was built.
+# the glue or this script is newer than what was built. The caret lines are the
+# terminal's and need utf8proc, which the page has not.
 checker=$site/checker.js
-inputs=(checker/*.cpp checker/*.h checker/include/lirn/*.h web/glue.cpp tools/web.sh)
+sources=()
+for source in checker/*.cpp; do
+  [ "$source" = checker/caret_lines.cpp ] || sources+=("$source")
+done
+inputs=("${sources[@]}" checker/*.h checker/include/lirn/*.h web/glue.cpp tools/web.sh)
 if [ ! -f "$checker" ] || [ -n "$(find "${inputs[@]}" -newer "$checker" -print -quit)" ]; then
   echo "Compiling the checker to WebAssembly with em++ $(em++ -dumpversion) (about half a minute)"
   # SINGLE_FILE inlines the wasm and WASM_ASYNC_COMPILATION=0 compiles it as the script
   # runs: no fetch at all, which file:// would refuse, and the page is ready sooner.
   # DYNAMIC_EXECUTION=0 keeps embind off eval, which the page's CSP forbids.
   em++ -std=c++20 -Oz -Wall -Wextra -Ichecker/include -Ichecker \
-    checker/*.cpp web/glue.cpp -lembind \
+    "${sources[@]}" web/glue.cpp -lembind \
     -s MODULARIZE=1 -s EXPORT_NAME=LirnChecker -s ENVIRONMENT=web -s SINGLE_FILE=1 \
     -s ALLOW_MEMORY_GROWTH=1 -s MALLOC=emmalloc -s FILESYSTEM=0 -s DYNAMIC_EXECUTION=0 \
     -s WASM_ASYNC_COMPILATION=0 -s TEXTDECODER=2 -s SUPPORT_LONGJMP=0 -s 'INCOMING_MODULE_JS_API=[]' \
