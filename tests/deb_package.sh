@@ -44,8 +44,8 @@ Section: math
 Priority: optional
 Recommends: fonts-wine" "$(dpkg-deb -f "$deb" Package Architecture Section Priority Recommends)"
 depends=$(dpkg-deb -f "$deb" Depends)
-expect "Depends names Qt's widgets and the C++ library" "yes yes" \
-  "$([[ $depends == *libqt6widgets6* ]] && echo yes) $([[ $depends == *libstdc++6* ]] && echo yes)"
+expect "Depends names Qt's widgets, utf8proc and the C++ library" "yes yes yes" \
+  "$([[ $depends == *libqt6widgets6* ]] && echo yes) $([[ $depends == *libutf8proc2* ]] && echo yes) $([[ $depends == *libstdc++6* ]] && echo yes)"
 
 check=$pkg/usr/bin/lirn-check
 out=$("$check" '2·(x+3)=10' 'x=(5)' 2>"$root/err")

@@ -53,8 +53,9 @@ run_stdin "an encoded surrogate is invalid" 2 "" "lirn-check: line 1: not valid 
 run_stdin "a truncated sequence is invalid" 2 "$right$nl" "lirn-check: line 2: not valid UTF-8" 'x=1\nx=1\xE2\x82'
 run_stdin "the middle dot in UTF-8" 0 "$right$nl" "" '2\xC2\xB7x=4\n'
 
-# --format=json, --explain and --rules. Positions count code points: the emoji is
-# one, though two UTF-16 units and four bytes; "·" is one, though two bytes.
+# --format=json, --explain and --rules. JSON positions count code points: the emoji
+# is one, though two UTF-16 units and four bytes; "·" is one, though two bytes.
+# --explain's carets count a terminal's columns: the emoji takes two.
 paren_number='Det skal ikke være parentes kring tall.'
 doubled='Lirnet kan ikke inneholde tvefoldige parenteser.'
 no_number='Lirnet skal minst ha ett innfallig kest.'
@@ -71,10 +72,19 @@ run_stdin "json: an invalid line ends the run after the lines before it" 2 \
   "lirn-check: line 2: not valid UTF-8" 'x=1\nx=\xC3\nx=2\n' --format=json
 explained="argument 1: R17: $paren_number$nl x = ( 5 ) $nl     ^~~~~$nl"
 explained+="argument 2: R20: $doubled${nl}2·((x+1))=5$nl  ^~   ^~$nl"
-explained+="argument 3: R4: $permitted${nl}x=😀2😀$nl  ^ ^$nl"
+explained+="argument 3: R4: $permitted${nl}x=😀2😀$nl  ^  ^$nl"
 explained+="argument 4: R3: $no_number${nl}x=y$nl"
 explained+="argument 5: $right$nl"
-run_args "explain: carets by code point, no caret line without marks" 1 "$explained" "" --explain ' x = ( 5 ) ' '2·((x+1))=5' 'x=😀2😀' x=y x=2
+run_args "explain: carets by column, no caret line without marks" 1 "$explained" "" --explain ' x = ( 5 ) ' '2·((x+1))=5' 'x=😀2😀' x=y x=2
+explain_columns() {  # name, entry (printf format), the entry as shown, the caret line
+  run_stdin "explain by columns: $1" 1 "line 1: R4: $permitted$nl$3$nl$4$nl" "" "$2\n" --explain
+}
+explain_columns "a tab reaches the next multiple of 8, in both lines" 'x=\t2,5' 'x=      2,5' '  ^      ^'
+explain_columns "a tab one column before a stop" '1234567\t\tx=2' '1234567         x=2' '       ^^'
+explain_columns "a full-width digit takes two" 'x=\xEF\xBC\x92,5' 'x=２,5' '  ^ ^'
+explain_columns "an emoji takes two" 'x=2\xF0\x9F\x98\x80,5' 'x=2😀,5' '   ^ ^'
+explain_columns "a combining mark takes none; its caret under its letter" 'x=2\xCC\x81,5' $'x=2\xCC\x81,5' '  ^^'
+explain_columns "a control character as its picture" 'x=\x012,5' 'x=␁2,5' '  ^ ^'
 run_stdin "explain: lines of standard input" 1 "line 1: $right${nl}line 2: R17: $paren_number${nl}x=(5)$nl  ^~~$nl" "" 'x=2\nx=(5)\n' --explain
 e=$'\033'
 coloured="argument 1: $e[1mR17$e[0m: $paren_number${nl}x=(5)$nl  $e[31m^~~$e[0m${nl}argument 2: $right$nl"

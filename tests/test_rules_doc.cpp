@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "lirn/caret_lines.h"
 #include "lirn/check_run.h"
 #include "text_printing.h"
 
@@ -17,17 +18,6 @@ namespace {
 using test::Utf8;
 
 const std::string kPath = std::string(LIRN_SOURCE_DIR) + "/docs/rules.md";
-
-// "^" under a single character, "^~~" under a stretch; the examples hold no surrogate pairs.
-std::string Carets(const std::vector<Mark>& marks) {
-    std::string line;
-    for (const Mark& m : marks) {
-        line.resize(m.first - 1, ' ');
-        line += '^';
-        line.append(m.last - m.first, '~');
-    }
-    return line;
-}
 
 std::string RulesDocument() {
     std::ostringstream out;
@@ -43,8 +33,9 @@ std::string RulesDocument() {
         for (const std::u16string_view message : rule.messages) out << "- \"" << Utf8(message) << "\"\n";
         out << "\nMarks: " << rule.marks << ".\n\n";
         const Finding finding = Check(rule.failing);
-        out << "```\n" << Utf8(rule.failing) << "\n";
-        if (!finding.marks.empty()) out << Carets(finding.marks) << "\n";
+        const CaretLines lines = DrawCarets(rule.failing, finding.marks);  // as --explain draws them
+        out << "```\n" << lines.shown << "\n";
+        if (!lines.carets.empty()) out << lines.carets << "\n";
         out << "```\n\n" << Utf8(finding.message) << "\n\n"
             << "Written right: `" << Utf8(rule.passing) << "` (" << Utf8(Check(rule.passing).message) << ")\n";
     }

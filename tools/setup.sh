@@ -3,7 +3,7 @@
 set -euo pipefail
 
 # Building and running lirn and lirn-check.
-LIRN_RUN_PACKAGES=(g++ cmake ninja-build libutfcpp-dev nlohmann-json3-dev qt6-base-dev fonts-wine)
+LIRN_RUN_PACKAGES=(g++ cmake ninja-build libutfcpp-dev libutf8proc-dev nlohmann-json3-dev qt6-base-dev fonts-wine)
 
 # The test suites, the benchmarks, the validators and the real-X window test.
 LIRN_TEST_PACKAGES=(

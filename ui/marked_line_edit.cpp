@@ -12,8 +12,9 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <string_view>
 
-#include "mark_places.h"
+#include "lirn/render.h"
 
 namespace lirn {
 namespace {
@@ -128,7 +129,8 @@ void MarkedLineEdit::ShowMarks(const QString& markedText, std::span<const Mark> 
     marks_ = std::move(stretches);
     LayOutMarks();
     setToolTip(message);
-    SetDescription(message + u' ' + MarkPlaces(markedText, marks));
+    const std::u16string_view entry(QStringView(markedText).utf16(), static_cast<std::size_t>(markedText.size()));
+    SetDescription(message + u' ' + QString::fromStdU16String(PlacesText(entry, marks)));
     update();
 }
 

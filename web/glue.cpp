@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "lirn/check_run.h"
+#include "lirn/render.h"
 
 namespace {
 
@@ -17,14 +18,16 @@ lirn::Checker& PageChecker() {
     return checker;
 }
 
-// {rule, message, marks}: rule is "" for the verdict; marks are [first, last, first, last, …],
-// 1-based and inclusive, in UTF-16 units of the entry. One flat Uint32Array, not an array
-// per mark: a full entry can have thousands, and each val call crosses into JavaScript.
+// {rule, message, marks, places}: rule is "" for the verdict; marks are [first, last,
+// first, last, …], 1-based and inclusive, in code points of the entry, as lirn-check
+// --format=json counts them; places says where in words ("Tegn 3–5."), "" without marks.
+// One flat Uint32Array, not an array per mark: a full entry can have thousands, and each
+// val call crosses into JavaScript.
 val Check(const std::u16string& entry) {
     static std::vector<std::uint32_t> flat;  // its size is kept too
     const lirn::Finding finding = PageChecker().Check(entry);
     flat.clear();
-    for (const lirn::Mark& mark : finding.marks) {
+    for (const lirn::Mark& mark : lirn::CodePointMarks(entry, finding.marks)) {
         flat.push_back(static_cast<std::uint32_t>(mark.first));
         flat.push_back(static_cast<std::uint32_t>(mark.last));
     }
@@ -33,6 +36,7 @@ val Check(const std::u16string& entry) {
     result.set("message", std::u16string(finding.message));
     // A view into the wasm memory is only good until the next allocation: copy it.
     result.set("marks", val(emscripten::typed_memory_view(flat.size(), flat.data())).call<val>("slice"));
+    result.set("places", lirn::PlacesText(entry, finding.marks));
     return result;
 }
 

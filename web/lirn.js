@@ -21,13 +21,29 @@
     console.error('Lirn: the checker did not load:', error);
   }
 
-  // {rule, message, marks}: rule null for the verdict, marks [[first, last], …] in UTF-16
-  // units of the text from 1, both included, as the checker gives them.
+  // {rule, message, marks, places}: rule null for the verdict, marks [[first, last], …] in
+  // characters of the text from 1, both included, as lirn-check --format=json counts them
+  // (a surrogate pair is one), and places the same in words: "Tegn 3–4 og 8–9.".
   function check(text) {
     const found = checker.check(text);
     const marks = [];
     for (let i = 0; i < found.marks.length; i += 2) marks.push([found.marks[i], found.marks[i + 1]]);
-    return { rule: found.rule || null, message: found.message, marks };
+    return { rule: found.rule || null, message: found.message, marks, places: found.places };
+  }
+
+  // The marks in UTF-16 units, which slice the text: a surrogate pair is two.
+  function inUnits(text, marks) {
+    let unit = 0;
+    let count = 0;
+    const unitsBefore = (characters) => {
+      for (; count < characters && unit < text.length; ++count) {
+        const c = text.charCodeAt(unit);
+        const next = text.charCodeAt(unit + 1);  // NaN past the end
+        unit += c >= 0xd800 && c <= 0xdbff && next >= 0xdc00 && next <= 0xdfff ? 2 : 1;
+      }
+      return unit;
+    };
+    return marks.map(([first, last]) => [unitsBefore(first - 1) + 1, unitsBefore(last)]);
   }
 
   // The character goes to the end whatever the caret and selection; then the caret follows it.
@@ -139,12 +155,13 @@
   function showMarks(text, finding) {
     clearMarks();
     if (finding.marks.length === 0 || entry.value !== text) return;
+    const marks = inUnits(text, finding.marks);
     const pieces = document.createDocumentFragment();
     let done = 0;
-    for (let i = 0; i < finding.marks.length; ) {
-      const first = finding.marks[i][0];
-      let last = finding.marks[i][1];
-      for (++i; i < finding.marks.length && finding.marks[i][0] === last + 1; ++i) last = finding.marks[i][1];
+    for (let i = 0; i < marks.length; ) {
+      const first = marks[i][0];
+      let last = marks[i][1];
+      for (++i; i < marks.length && marks[i][0] === last + 1; ++i) last = marks[i][1];
       if (first - 1 > done) pieces.append(text.slice(done, first - 1));
       const wave = document.createElement('span');
       wave.textContent = text.slice(first - 1, last);
@@ -154,33 +171,11 @@
     if (done < text.length) pieces.append(text.slice(done));
     marksText.replaceChildren(pieces);
     entry.title = finding.message;
-    places.textContent = `${finding.message} ${markPlaces(text, finding.marks)}`;
+    places.textContent = `${finding.message} ${finding.places}`;
     entry.setAttribute('aria-describedby', places.id);
     marksShown = true;
     shownScroll = NaN;
     followEachFrame();
-  }
-
-  // "Tegn 4.", "Tegn 3–5.", "Tegn 3–4 og 8–9.": characters as the user counts them, from 1;
-  // a surrogate pair is one, any other code unit, a lone surrogate too, is one.
-  function markPlaces(text, marks) {
-    let unit = 0;
-    let count = 0;
-    const countTo = (position) => {
-      for (; unit < position && unit < text.length; ++unit) {
-        const c = text.charCodeAt(unit);
-        const before = unit > 0 ? text.charCodeAt(unit - 1) : 0;
-        if (!(c >= 0xdc00 && c <= 0xdfff && before >= 0xd800 && before <= 0xdbff)) ++count;
-      }
-      return count;
-    };
-    const list = marks.map(([first, last]) => {
-      const from = countTo(first - 1) + 1;
-      const to = countTo(last);
-      return from === to ? `${from}` : `${from}\u2013${to}`;
-    });
-    const words = list.length < 2 ? list[0] : `${list.slice(0, -1).join(', ')} og ${list[list.length - 1]}`;
-    return `Tegn ${words}.`;
   }
 
   // About boxes: each press opens another on top, centred in the page; not modal.

@@ -23,7 +23,7 @@ import time
 SKIP = 77
 CAPTION = "Lirn - tilsyn av skriveregler"
 ENTRY = "2·((x+1))=5"
-PLACES = "Tegn 3–4 og 8–9."  # where ENTRY's doubled parentheses stand, as ui/mark_places.cpp words it
+PLACES = "Tegn 3–4 og 8–9."  # where ENTRY's doubled parentheses stand, as checker/render.cpp words it
 
 # The controls in tab order, Edit1 and then Button1 to Button22: the symbol keys by
 # the names ui/Unit1.cpp's kKeypad gives them, the others by their captions.

@@ -9,7 +9,9 @@
 #include <nlohmann/json.hpp>
 #include <utf8.h>
 
+#include "lirn/caret_lines.h"
 #include "lirn/finding.h"
+#include "lirn/render.h"
 
 namespace lirn_check {
 namespace {
@@ -20,23 +22,6 @@ using Json = nlohmann::ordered_json;
 constexpr std::string_view kBold = "\033[1m";
 constexpr std::string_view kRed = "\033[31m";
 constexpr std::string_view kReset = "\033[0m";
-
-// The checker counts UTF-16 units; people and JSON readers count code points.
-// Marks never split a pair, so a mark's ends are the code points that hold them.
-void ToCodePoints(std::u16string_view entry, std::vector<lirn::Mark>& marks) {
-    std::size_t unit = 0;
-    std::size_t point = 0;
-    auto countTo = [&](std::size_t to) {
-        for (; unit < to; ++unit) {
-            if (entry[unit] < 0xDC00 || entry[unit] > 0xDFFF) ++point;  // a low surrogate ends a pair
-        }
-        return point;
-    };
-    for (lirn::Mark& mark : marks) {
-        mark.first = countTo(mark.first);
-        mark.last = countTo(mark.last);
-    }
-}
 
 }  // namespace
 
@@ -59,12 +44,11 @@ FindingWriter::FindingWriter(bool json, bool colour, std::string_view what)
 
 bool FindingWriter::Answer(lirn::Checker& checker, std::u16string_view entry, std::string_view bytes,
                            unsigned long long number) {
-    lirn::Finding finding = checker.Check(entry);
-    ToCodePoints(entry, finding.marks);
+    const lirn::Finding finding = checker.Check(entry);
     if (json_) {
-        WriteJson(finding, bytes, number);
+        WriteJson(finding, entry, bytes, number);
     } else {
-        WriteExplanation(finding, bytes, number);
+        WriteExplanation(finding, entry, number);
     }
     return !finding.rule.empty();
 }
@@ -77,13 +61,14 @@ const std::string& FindingWriter::Encoded(std::u16string_view message) {
 
 // The object is put together here, each string escaped by nlohmann: a Json
 // array of millions of marks would take gigabytes.
-void FindingWriter::WriteJson(const lirn::Finding& finding, std::string_view bytes, unsigned long long number) {
+void FindingWriter::WriteJson(const lirn::Finding& finding, std::u16string_view entry, std::string_view bytes,
+                              unsigned long long number) {
     out_.assign("{\"line\":").append(std::to_string(number));
     out_.append(",\"entry\":").append(Json(bytes).dump());
     out_.append(",\"rule\":").append(finding.rule.empty() ? Json(nullptr).dump() : Json(finding.rule).dump());
     out_.append(",\"message\":").append(Encoded(finding.message));
     out_.append(",\"marks\":[");
-    for (const lirn::Mark& mark : finding.marks) {
+    for (const lirn::Mark& mark : lirn::CodePointMarks(entry, finding.marks)) {
         out_.append("[").append(std::to_string(mark.first)).append(",").append(std::to_string(mark.last)).append("],");
     }
     if (!finding.marks.empty()) out_.pop_back();
@@ -91,9 +76,10 @@ void FindingWriter::WriteJson(const lirn::Finding& finding, std::string_view byt
     Write(out_);
 }
 
-// "line 3: R17: message", the entry, then carets under the marks by code point:
-// "^" for one character, "^~~" for a stretch.
-void FindingWriter::WriteExplanation(const lirn::Finding& finding, std::string_view bytes, unsigned long long number) {
+// "line 3: R17: message", then the entry and the carets under its marks as a
+// terminal shows them.
+void FindingWriter::WriteExplanation(const lirn::Finding& finding, std::u16string_view entry,
+                                     unsigned long long number) {
     out_.assign(what_).append(" ").append(std::to_string(number)).append(": ");
     if (!finding.rule.empty()) {
         if (colour_) out_.append(kBold);
@@ -102,18 +88,11 @@ void FindingWriter::WriteExplanation(const lirn::Finding& finding, std::string_v
         out_.append(": ");
     }
     out_.append(Encoded(finding.message)).push_back('\n');
-    if (!finding.rule.empty()) out_.append(bytes).push_back('\n');
-    if (!finding.marks.empty()) {
-        std::size_t column = 0;
-        for (const lirn::Mark& mark : finding.marks) {
-            out_.append(mark.first - 1 - column, ' ');
-            if (colour_) out_.append(kRed);
-            out_.push_back('^');
-            out_.append(mark.last - mark.first, '~');
-            if (colour_) out_.append(kReset);
-            column = mark.last;
-        }
-        out_.push_back('\n');
+    if (!finding.rule.empty()) {
+        const lirn::CaretStyle style = colour_ ? lirn::CaretStyle{kRed, kReset} : lirn::CaretStyle{};
+        const lirn::CaretLines lines = lirn::DrawCarets(entry, finding.marks, style);
+        out_.append(lines.shown).push_back('\n');
+        if (!lines.carets.empty()) out_.append(lines.carets).push_back('\n');
     }
     Write(out_);
 }

@@ -41,8 +41,9 @@ public:
     bool Answer(lirn::Checker& checker, std::u16string_view entry, std::string_view bytes, unsigned long long number);
 
 private:
-    void WriteJson(const lirn::Finding& finding, std::string_view bytes, unsigned long long number);
-    void WriteExplanation(const lirn::Finding& finding, std::string_view bytes, unsigned long long number);
+    void WriteJson(const lirn::Finding& finding, std::u16string_view entry, std::string_view bytes,
+                   unsigned long long number);
+    void WriteExplanation(const lirn::Finding& finding, std::u16string_view entry, unsigned long long number);
     // Each message encoded once: only 30 exist.
     const std::string& Encoded(std::u16string_view message);
 

@@ -27,7 +27,7 @@ function nativeAnswers(list) {
   return answers;
 }
 
-// The page counts UTF-16 units, lirn-check code points; marks never split a pair.
+// The overlay's pieces of text count UTF-16 units, lirn-check code points; marks never split a pair.
 function toCodePoints(text, marks) {
   const points = [0];  // points[u]: code points in the first u units
   for (let u = 0; u < text.length; ++u) {
@@ -83,10 +83,22 @@ describe('the page answers as lirn-check', () => {
       const chunk = all.slice(from, from + 2000);
       const answers = await page.evaluate((texts) => texts.map((text) => window.lirn.check(text)), chunk);
       chunk.forEach((text, i) => {
-        const mine = { ...answers[i], marks: toCodePoints(text, answers[i].marks) };
-        assert.deepEqual(comparable(text, mine), comparable(text, expected[from + i]), `entry ${from + i + 1}`);
+        assert.deepEqual(comparable(text, answers[i]), comparable(text, expected[from + i]), `entry ${from + i + 1}`);
       });
     }
+  });
+
+  test('x=2😀,5: the same marks in code points, the places in characters, the wave over both units', async () => {
+    const text = 'x=2😀,5';
+    const [answer] = nativeAnswers([text]);
+    const mine = await page.evaluate((entry) => window.lirn.check(entry), text);
+    assert.deepEqual(answer.marks, [[4, 4], [5, 5]]);
+    assert.deepEqual({ marks: mine.marks, places: mine.places }, { marks: answer.marks, places: 'Tegn 4 og 5.' });
+    await setEntry(page, text);
+    await page.click('#Button1');
+    await messageBox(page);
+    await page.keyboard.press('Escape');
+    assert.deepEqual(await drawnMarks(page), [[4, 6]]);  // touching: one wave
   });
 
   test('every 100th entry through the window: the box shows the message, the marks are drawn', async () => {

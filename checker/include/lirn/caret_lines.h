@@ -1,0 +1,35 @@
+// An entry and carets under its marks, drawn for a terminal: the lines lirn-check
+// --explain prints. Widths come from utf8proc, so this is lirn::terminal's, not built for the page.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "lirn/finding.h"
+
+namespace lirn {
+
+// What goes around each mark's carets, such as colour codes; nothing by default.
+struct CaretStyle {
+    std::string_view before;
+    std::string_view after;
+};
+
+// Two lines in UTF-8, without line ends.
+struct CaretLines {
+    // The entry as it should stand on a terminal: each tab as spaces to the next
+    // multiple of 8 columns, each control character as its picture (U+2400 on; C1
+    // controls and lone surrogates as U+FFFD), so nothing moves the cursor.
+    std::string shown;
+    // "^" under a single character, "^~~" under a stretch, by the columns a terminal
+    // gives each character (East Asian wide ones two); empty without marks. A mark on a
+    // zero-width character gets one column, that of the character it sits on, or the
+    // next free one when an earlier mark took that.
+    std::string carets;
+};
+
+// The marks as Checker::Check gives them: UTF-16 units of the entry.
+CaretLines DrawCarets(std::u16string_view entry, std::span<const Mark> marks, CaretStyle style = {});
+
+}  // namespace lirn
