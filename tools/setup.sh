@@ -103,7 +103,7 @@ lirn_install_missing() {
   disk=$(sed -n 's/^After this operation, \([^ ]* [^ ]*\) of additional disk space.*/\1/p' "$log")
   if [ -n "$count" ]; then
     echo "  with what they pull in: $count packages${get:+, $get to download}${disk:+, $disk on disk}" \
-      "(on a fresh Debian 12, about a minute per 150 MB downloaded)"
+      "(one to two minutes per 100 MB to download, measured on a 2-core machine)"
   fi
   if ! "${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}" > "$log" 2>&1; then
     cat "$log" >&2
