@@ -106,9 +106,9 @@ Finding Checker::Check(std::u16string_view entryText) {
     detail::CheckWorkspace& w = Workspace();
     RunState run{w.equation, {}, w.openings, w.groups};
     const Fault fault = RunRules(w, run, entryText);
-    if (!fault) return {{}, VerdictText, {}};
+    if (!fault) return {{}, VerdictText, {}, {}, {}};
     const RuleDescriptor& rule = DescriptorOf(fault.rule);
-    Finding finding{rule.name, rule.messages[fault.message], {}};
+    Finding finding{rule.name, rule.messages[fault.message], {}, HintOf(fault, run), {rule.failing, rule.passing}};
     if (rule.mark != nullptr) {
         // Made in a kept buffer, so a finding with many marks costs one allocation of its own.
         w.marks.clear();

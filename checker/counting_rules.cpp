@@ -111,4 +111,55 @@ void MarkBalancedHalves(const Fault&, RunState& run, Marks& marks) {
     MarkUnpartnered(e, q + 1, e.size(), run.openings, marks);
 }
 
+// None at all needs the character put in; more than one needs the others taken out.
+std::uint8_t OneEqualsHint(const Fault&, RunState& run) { return CountIn(run.equation, EqualsChar) == 0 ? 1 : 0; }
+
+std::uint8_t OneUnknownHint(const Fault&, RunState& run) { return CountIn(run.equation, UnknownChar) == 0 ? 1 : 0; }
+
+namespace {
+
+bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+// The hint for the first character that is not permitted, from what students type
+// instead of a permitted one.
+PermittedHint HintForCharacter(TextView t, std::size_t at) {
+    const char16_t c = t[at];
+    switch (c) {
+        case u',':
+            return at > 0 && at + 1 < t.size() && IsDigit(t[at - 1]) && IsDigit(t[at + 1]) ? kDecimalComma
+                                                                                         : kAnyCharacter;
+        case u'*': case u'\u00D7': case u'\u2219': case u'\u22C5':
+            return kTimesLookAlike;
+        case u'\u00F7':
+            return kDivideLookAlike;
+        case u'\u2212': case u'\u2013': case u'\u2014':
+            return kMinusLookAlike;
+        case u'\t': case u'\u00A0': case u'\u2007': case u'\u202F': case u'\u200B':
+            return kInvisible;
+        case u'^':
+            return kCaret;
+        case u'\u00B2': case u'\u00B3': case u'\u00B9':
+            return kSuperscript;
+        case u'[': case u']': case u'{': case u'}':
+            return kBrackets;
+        case u'X':
+            return kCapitalX;
+        default:
+            break;
+    }
+    const bool asciiLetter = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+    const bool latinLetter = c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7;  // ÆØÅ and the like
+    return asciiLetter || latinLetter ? kLetter : kAnyCharacter;
+}
+
+}  // namespace
+
+std::uint8_t PermittedCharsHint(const Fault&, RunState& run) {
+    const Equation& e = run.equation;
+    for (Pos i = 1; i <= e.size(); ++i) {
+        if (!e.Is(i, PermittedChars)) return HintForCharacter(e.text(), static_cast<std::size_t>(i - 1));
+    }
+    return kAnyCharacter;
+}
+
 }  // namespace lirn

@@ -1,6 +1,8 @@
 // Whole-equation counts: one "=", one x, a number, permitted characters, balanced parentheses.
 #pragma once
 
+#include <cstdint>
+
 #include "equation.h"
 #include "rule.h"
 
@@ -22,6 +24,11 @@ void MarkPermittedChars(const Fault& fault, RunState& run, Marks& marks);
 void MarkBalancedWhole(const Fault& fault, RunState& run, Marks& marks);
 void MarkBalancedHalves(const Fault& fault, RunState& run, Marks& marks);
 
+// Which hint fits: several of a character, or none; and for R4, the look-alike typed.
+std::uint8_t OneEqualsHint(const Fault& fault, RunState& run);
+std::uint8_t OneUnknownHint(const Fault& fault, RunState& run);
+std::uint8_t PermittedCharsHint(const Fault& fault, RunState& run);
+
 inline constexpr std::u16string_view kOneEqualsMessages[] = {u"Lirnet skal ha ett likhetstegn."};
 inline constexpr std::u16string_view kOneUnknownMessages[] = {u"Lirnet skal ha én nufe som x."};
 inline constexpr std::u16string_view kHasNumberMessages[] = {u"Lirnet skal minst ha ett innfallig kest."};
@@ -30,30 +37,63 @@ inline constexpr std::u16string_view kBalancedWholeMessages[] = {u"Det skal vær
 inline constexpr std::u16string_view kBalancedHalvesMessages[] = {
     u"Det skal være like mange `(` som `)` i hvert halvlirn."};
 
+inline constexpr std::u16string_view kOneEqualsHints[] = {
+    u"Skriv bare ett likhetstegn («=»): fjern de merkede.",
+    u"Sett inn et likhetstegn («=») mellom venstre og høyre side.",
+};
+inline constexpr std::u16string_view kOneUnknownHints[] = {
+    u"Skriv den ukjente x bare én gang i likningen: fjern de merkede.",
+    u"Skriv den ukjente som en liten «x»: stor X og andre bokstaver teller ikke.",
+};
+inline constexpr std::u16string_view kHasNumberHints[] = {u"Skriv minst ett tall i likningen, for eksempel x=5."};
+// R4's first hint is for any character; the others for the look-alikes students type.
+enum PermittedHint : std::uint8_t {
+    kAnyCharacter, kDecimalComma, kTimesLookAlike, kDivideLookAlike, kMinusLookAlike, kInvisible, kCaret,
+    kSuperscript, kBrackets, kCapitalX, kLetter,
+};
+inline constexpr std::u16string_view kPermittedHints[] = {
+    u"Bytt ut eller fjern det merkede tegnet: bare x, sifrene 0–9 og . + - · : / \\ = ( ) kan brukes.",
+    u"Desimaltegnet skrives med punktum: 1.5, ikke 1,5.",
+    u"Skriv gangetegnet som «·», ikke som «*» eller «×».",
+    u"Skriv deletegnet som «:», ikke som «÷».",
+    u"Skriv minus med den korte streken «-»: det merkede tegnet ligner, men er en lang strek.",
+    u"Fjern det usynlige tegnet (en tabulator eller et hardt mellomrom); vanlige mellomrom går fint.",
+    u"Opphøying skrives med «/»: x/2 er x i andre.",
+    u"Skriv opphøyde tall med «/»: x/2 i stedet for x².",
+    u"Bruk vanlige parenteser, «(» og «)», i stedet for «[» og «]».",
+    u"Skriv den ukjente med liten «x», ikke med stor X.",
+    u"Bare x kan være den ukjente: bytt ut den merkede bokstaven med x eller med et tall.",
+};
+inline constexpr std::u16string_view kBalancedWholeHints[] = {
+    u"Hver «(» trenger en «)» som lukker den: sett inn den som mangler, eller fjern den merkede."};
+inline constexpr std::u16string_view kBalancedHalvesHints[] = {
+    u"Parentesene må gå opp på hver side av «=» for seg: en parentes kan ikke begynne på den ene siden og slutte på "
+    u"den andre."};
+
 // What each rule marks is the smallest set of characters a student must look at to mend it.
 inline constexpr RuleDescriptor kRuleR1{
-    .id = Rule::R1, .name = "R1", .messages = kOneEqualsMessages,
+    .id = Rule::R1, .name = "R1", .messages = kOneEqualsMessages, .hints = kOneEqualsHints, .hintFor = OneEqualsHint,
     .step = [](RunState& r) { return CheckOneEquals(r.equation); }, .mark = MarkOneEquals,
-    .marks = "every \"=\" after the first; nothing when there is none", .failing = u"x=2=3", .passing = u"x=2"};
+    .marks = "every \"=\" after the first; nothing when there is none", .failing = u"x==2", .passing = u"x=2"};
 inline constexpr RuleDescriptor kRuleR2{
-    .id = Rule::R2, .name = "R2", .messages = kOneUnknownMessages,
+    .id = Rule::R2, .name = "R2", .messages = kOneUnknownMessages, .hints = kOneUnknownHints, .hintFor = OneUnknownHint,
     .step = [](RunState& r) { return CheckOneUnknown(r.equation); }, .mark = MarkOneUnknown,
-    .marks = "every x after the first; nothing when there is none", .failing = u"x+x=2", .passing = u"2x=4"};
+    .marks = "every x after the first; nothing when there is none", .failing = u"X=5", .passing = u"x=5"};
 inline constexpr RuleDescriptor kRuleR3{
-    .id = Rule::R3, .name = "R3", .messages = kHasNumberMessages,
+    .id = Rule::R3, .name = "R3", .messages = kHasNumberMessages, .hints = kHasNumberHints,
     .step = [](RunState& r) { return CheckHasNumber(r.equation); },
     .marks = "nothing: the rule is about the whole entry", .failing = u"x=y", .passing = u"x=5"};
 inline constexpr RuleDescriptor kRuleR4{
-    .id = Rule::R4, .name = "R4", .messages = kPermittedMessages,
+    .id = Rule::R4, .name = "R4", .messages = kPermittedMessages, .hints = kPermittedHints, .hintFor = PermittedCharsHint,
     .step = [](RunState& r) { return CheckPermittedChars(r.equation); }, .mark = MarkPermittedChars,
     .marks = "every character that is not permitted", .failing = u"x=2,5", .passing = u"x=2.5"};
 inline constexpr RuleDescriptor kRuleR5{
-    .id = Rule::R5, .name = "R5", .messages = kBalancedWholeMessages,
+    .id = Rule::R5, .name = "R5", .messages = kBalancedWholeMessages, .hints = kBalancedWholeHints,
     .step = [](RunState& r) { return CheckBalancedWhole(r.equation); }, .mark = MarkBalancedWhole,
     .marks = "every parenthesis without a partner", .failing = u"2·(x+1=4", .passing = u"2·(x+1)=4"};
 inline constexpr RuleDescriptor kRuleR6{
-    .id = Rule::R6, .name = "R6", .messages = kBalancedHalvesMessages,
+    .id = Rule::R6, .name = "R6", .messages = kBalancedHalvesMessages, .hints = kBalancedHalvesHints,
     .step = [](RunState& r) { return CheckBalancedHalves(r.equation); }, .mark = MarkBalancedHalves,
-    .marks = "every parenthesis without a partner in its half", .failing = u"(2=x)", .passing = u"(x+1)=2"};
+    .marks = "every parenthesis without a partner in its half", .failing = u"(2=x)", .passing = u"2=x"};
 
 }  // namespace lirn

@@ -19,8 +19,11 @@ void MarkDoubledParens(const Fault& fault, RunState& run, Marks& marks);
 
 inline constexpr std::u16string_view kDoubledParensMessages[] = {u"Lirnet kan ikke inneholde tvefoldige parenteser."};
 
+inline constexpr std::u16string_view kDoubledParensHints[] = {
+    u"Fjern det ene av de to parentesparene: ((x+1)) skal være (x+1)."};
+
 inline constexpr RuleDescriptor kRuleR20{
-    .id = Rule::R20, .name = "R20", .messages = kDoubledParensMessages,
+    .id = Rule::R20, .name = "R20", .messages = kDoubledParensMessages, .hints = kDoubledParensHints,
     .step = [](RunState& r) { return CheckDoubledParens(r.equation, r.openings); }, .mark = MarkDoubledParens,
     .marks = "the two openings and the two closings of the doubled pair", .failing = u"2·((x+1))=5",
     .passing = u"2·(x+1)=5"};

@@ -24,8 +24,19 @@ inline constexpr std::u16string_view kOperationMixingMessages[] = {
     u"Opphøying kan ikke stå sammen med andre gjerningar innbyrdes det samme laget.",
 };
 
+inline constexpr std::u16string_view kOperationMixingHints[] = {
+    u"Sett parentes rundt gangingen eller delingen, så ingen må gjette hva som regnes først: x+(2·3)=5, ikke "
+    u"x+2·3=5.",
+    u"Sett parentes rundt det som skal regnes først, så gangingen ikke står sammen med deling eller opphøying: "
+    u"(2·3):4, ikke 2·3:4.",
+    u"Sett parentes rundt det som skal regnes først, så delingen ikke står sammen med opphøying: (6:3)/2, ikke "
+    u"6:3/2.",
+    u"Sett parentes rundt det som skal regnes først, så opphøyingen ikke står sammen med omvendt opphøying: "
+    u"(2/3)\\4, ikke 2/3\\4.",
+};
+
 inline constexpr RuleDescriptor kRuleR21{
-    .id = Rule::R21, .name = "R21", .messages = kOperationMixingMessages,
+    .id = Rule::R21, .name = "R21", .messages = kOperationMixingMessages, .hints = kOperationMixingHints,
     .step = [](RunState& r) { return CheckOperationMixing(r.halves.unknownHalf, r.halves.knownHalf, r.groups); },
     .formsHalves = true, .mark = MarkOperationMixing,
     .marks = "the group's own parentheses and its operations; for a whole half, its operations",

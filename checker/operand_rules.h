@@ -23,34 +23,47 @@ inline constexpr std::u16string_view kUnknownAsDigitMessages[] = {u"Virkerer kan
 inline constexpr std::u16string_view kParenAroundHalfMessages[] = {
     u"Det skal ikke være parentes kring halvlirn med kun ett kest."};
 
+inline constexpr std::u16string_view kPointFirstHints[] = {u"Skriv et siffer foran desimalpunktet: 0.5, ikke .5."};
+inline constexpr std::u16string_view kPointLastHints[] = {
+    u"Fjern punktet på slutten av tallet, eller skriv et siffer etter det: 5 eller 5.5."};
+inline constexpr std::u16string_view kOnePointHints[] = {u"Et tall kan ha bare ett desimalpunkt: fjern de andre."};
+inline constexpr std::u16string_view kParenAroundNumberHints[] = {u"Fjern parentesene rundt tallet: 5, ikke (5)."};
+inline constexpr std::u16string_view kUnknownAsDigitHints[] = {
+    u"Sett et gangetegn «·» mellom tallet og x: 12·x, ikke 12x."};
+inline constexpr std::u16string_view kParenAroundHalfHints[] = {
+    u"Fjern parentesene rundt siden som bare har ett tall: -5, ikke (-5)."};
+
 // R8 to R10 judge the operand runs one by one: the first run at fault decides which.
 inline constexpr Step kDecimalPointsStep = [](RunState& r) { return CheckDecimalPoints(r.equation); };
 inline constexpr RuleDescriptor kRuleR8{
-    .id = Rule::R8, .name = "R8", .messages = kPointFirstMessages, .step = kDecimalPointsStep,
+    .id = Rule::R8, .name = "R8", .messages = kPointFirstMessages, .hints = kPointFirstHints, .step = kDecimalPointsStep,
     .mark = MarkDecimalPoints,
     .marks = "the decimal point that begins the number", .failing = u"x=.5", .passing = u"x=0.5"};
 inline constexpr RuleDescriptor kRuleR9{
-    .id = Rule::R9, .name = "R9", .messages = kPointLastMessages, .step = kDecimalPointsStep,
+    .id = Rule::R9, .name = "R9", .messages = kPointLastMessages, .hints = kPointLastHints,
+    .step = kDecimalPointsStep, .stepOfRuleBefore = true,
     .mark = MarkDecimalPoints,
-    .marks = "the decimal point that ends the number", .failing = u"x=5.", .passing = u"x=5.0"};
+    .marks = "the decimal point that ends the number", .failing = u"x=5.", .passing = u"x=5"};
 inline constexpr RuleDescriptor kRuleR10{
-    .id = Rule::R10, .name = "R10", .messages = kOnePointMessages, .step = kDecimalPointsStep,
+    .id = Rule::R10, .name = "R10", .messages = kOnePointMessages, .hints = kOnePointHints,
+    .step = kDecimalPointsStep, .stepOfRuleBefore = true,
     .mark = MarkDecimalPoints,
     .marks = "every decimal point of the number", .failing = u"x=1.2.3", .passing = u"x=1.23"};
 
 // R17 and R18 judge the stretches of one operand scan.
 inline constexpr Step kOperandFragmentsStep = [](RunState& r) { return CheckOperandFragments(r.equation); };
 inline constexpr RuleDescriptor kRuleR17{
-    .id = Rule::R17, .name = "R17", .messages = kParenAroundNumberMessages, .step = kOperandFragmentsStep,
+    .id = Rule::R17, .name = "R17", .messages = kParenAroundNumberMessages, .hints = kParenAroundNumberHints, .step = kOperandFragmentsStep,
     .mark = MarkFaultSpan,
     .marks = "the parentheses and the number between them", .failing = u"x=(5)", .passing = u"x=5"};
 inline constexpr RuleDescriptor kRuleR18{
-    .id = Rule::R18, .name = "R18", .messages = kUnknownAsDigitMessages, .step = kOperandFragmentsStep,
+    .id = Rule::R18, .name = "R18", .messages = kUnknownAsDigitMessages, .hints = kUnknownAsDigitHints,
+    .step = kOperandFragmentsStep, .stepOfRuleBefore = true,
     .mark = MarkFaultSpan,
     .marks = "the number that x is written into", .failing = u"12x=5", .passing = u"12·x=5"};
 
 inline constexpr RuleDescriptor kRuleR19{
-    .id = Rule::R19, .name = "R19", .messages = kParenAroundHalfMessages,
+    .id = Rule::R19, .name = "R19", .messages = kParenAroundHalfMessages, .hints = kParenAroundHalfHints,
     .step = [](RunState& r) { return CheckParenthesisedHalf(r.equation); }, .mark = MarkFaultSpan,
     .marks = "the parentheses and the signed operand between them", .failing = u"x+1=(-5)", .passing = u"x+1=-5"};
 

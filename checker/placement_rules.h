@@ -46,38 +46,60 @@ inline constexpr std::u16string_view kParenAdjacencyMessages[] = {
     u"Alltid `(` dersom parentes står til høyre for `(`.",
 };
 
+inline constexpr std::u16string_view kLoneOperationsHints[] = {
+    u"Ikke sett to regnetegn etter hverandre: fjern det ene (bare et fortegn, «+» eller «-», kan stå rett etter "
+    u"et regnetegn, som i 2·-3)."};
+inline constexpr std::u16string_view kHalfStartHints[] = {
+    u"Begynn hver side av likningen med et tall, x, «(» eller et fortegn («+» eller «-»)."};
+inline constexpr std::u16string_view kHalfEndHints[] = {
+    u"Avslutt hver side av likningen med et tall, x eller «)»: det merkede tegnet kan ikke stå sist."};
+inline constexpr std::u16string_view kSignBetweenOpeningsHints[] = {
+    u"Skriv bare ett fortegn mellom to «(»: for eksempel (-(x+1)·2), ikke (+-(x+1)·2)."};
+inline constexpr std::u16string_view kSignBeforeFirstOperandHints[] = {
+    u"Skriv bare ett fortegn foran det første tallet: -3, ikke --3."};
+inline constexpr std::u16string_view kOpeningFirstHints[] = {u"Åpne parentesen med «(» før du lukker den med «)»."};
+inline constexpr std::u16string_view kParenAdjacencyHints[] = {
+    u"Sett et regnetegn mellom «)» og tallet etter den, for eksempel (x+1)·2.",
+    u"Sett et gangetegn «·» mellom tallet og «(»: 3·(2+1), ikke 3(2+1).",
+    u"Ikke begynn en parentes med «·», «:», «/» eller «\\»: skriv et tall eller x først.",
+    u"Ikke avslutt en parentes med et regnetegn: skriv et tall eller x før «)».",
+    u"Sett et regnetegn mellom «)» og «(», for eksempel (x+1)·(2+3); en tom parentes, (), kan ikke stå.",
+    u"En parentes kan ikke være tom: skriv noe mellom «(» og «)», eller fjern dem.",
+};
+
 inline constexpr RuleDescriptor kRuleR7{
-    .id = Rule::R7, .name = "R7", .messages = kLoneOperationsMessages,
+    .id = Rule::R7, .name = "R7", .messages = kLoneOperationsMessages, .hints = kLoneOperationsHints,
     .step = [](RunState& r) { return CheckLoneOperations(r.equation); }, .mark = MarkLoneOperations,
-    .marks = "the operations that stand together", .failing = u"x=2·:3", .passing = u"x=2·-3"};
+    .marks = "the operations that stand together", .failing = u"x=2·:3", .passing = u"x=2:3"};
 
 // R11 and R12 judge both ends of the unknown half, then of the known one, in one step.
 inline constexpr Step kHalfBoundariesStep = [](RunState& r) {
     return CheckHalfBoundaries(r.halves.unknownHalf, r.halves.knownHalf);
 };
 inline constexpr RuleDescriptor kRuleR11{
-    .id = Rule::R11, .name = "R11", .messages = kHalfStartMessages, .step = kHalfBoundariesStep,
+    .id = Rule::R11, .name = "R11", .messages = kHalfStartMessages, .hints = kHalfStartHints, .step = kHalfBoundariesStep,
     .formsHalves = true, .mark = MarkHalfBoundaries,
     .marks = "the first character of the half", .failing = u"x=·3", .passing = u"x=-3"};
 inline constexpr RuleDescriptor kRuleR12{
-    .id = Rule::R12, .name = "R12", .messages = kHalfEndMessages, .step = kHalfBoundariesStep,
+    .id = Rule::R12, .name = "R12", .messages = kHalfEndMessages, .hints = kHalfEndHints,
+    .step = kHalfBoundariesStep, .stepOfRuleBefore = true,
     .formsHalves = true, .mark = MarkHalfBoundaries,
     .marks = "the last character of the half", .failing = u"x=3+", .passing = u"x=3+1"};
 
 inline constexpr RuleDescriptor kRuleR13{
-    .id = Rule::R13, .name = "R13", .messages = kSignBetweenOpeningsMessages,
+    .id = Rule::R13, .name = "R13", .messages = kSignBetweenOpeningsMessages, .hints = kSignBetweenOpeningsHints,
     .step = [](RunState& r) { return CheckSignBetweenOpenings(r.equation); }, .mark = MarkSignBetweenOpenings,
     .marks = "the \"(\", the two signs and the \"(\" after them", .failing = u"(+-(x+1))=1", .passing = u"-(x+1)=1"};
 inline constexpr RuleDescriptor kRuleR14{
-    .id = Rule::R14, .name = "R14", .messages = kSignBeforeFirstOperandMessages,
+    .id = Rule::R14, .name = "R14", .messages = kSignBeforeFirstOperandMessages, .hints = kSignBeforeFirstOperandHints,
     .step = [](RunState& r) { return CheckSignBeforeFirstOperand(r.equation); }, .mark = MarkSignBeforeFirstOperand,
     .marks = "the two signs, with the \"=\" or \"(\" they follow", .failing = u"x=--3", .passing = u"x=-3"};
 inline constexpr RuleDescriptor kRuleR15{
-    .id = Rule::R15, .name = "R15", .messages = kOpeningFirstMessages,
+    .id = Rule::R15, .name = "R15", .messages = kOpeningFirstMessages, .hints = kOpeningFirstHints,
     .step = [](RunState& r) { return CheckOpeningFirst(r.equation); }, .mark = MarkOpeningFirst,
     .marks = "the half's first \")\" and its first \"(\"", .failing = u"x)+(3=5", .passing = u"(x+1)+3=5"};
 inline constexpr RuleDescriptor kRuleR16{
-    .id = Rule::R16, .name = "R16", .messages = kParenAdjacencyMessages,
+    .id = Rule::R16, .name = "R16", .messages = kParenAdjacencyMessages, .hints = kParenAdjacencyHints,
     .step = [](RunState& r) { return CheckParenAdjacency(r.equation); }, .mark = MarkParenAdjacency,
     .marks = "the parenthesis and the character beside it that it may not stand next to", .failing = u"x=3(2+1)",
     .passing = u"x=3·(2+1)"};

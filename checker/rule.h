@@ -46,14 +46,23 @@ struct RunState {
 using Step = Fault (*)(RunState&);
 using Marks = std::vector<Mark>;
 using Marker = void (*)(const Fault&, RunState&, Marks&);
+// Which of a rule's hints fits the fault, where one message covers faults that need different help.
+using HintChooser = std::uint8_t (*)(const Fault&, RunState&);
 
 // Everything about one rule. Rules that one pass decides between share its step and
-// stand together in the run table; the step runs once for all of them.
+// stand together in the run table, each after the first saying so; the step runs once
+// for all of them.
 struct RuleDescriptor {
     Rule id;
     std::string_view name;
     std::span<const std::u16string_view> messages;  // Fault::message indexes these
+    // One plain sentence a student can act on, for each message in the same order; a
+    // rule with a hint chooser may have more, and its chooser picks one.
+    std::span<const std::u16string_view> hints;
+    HintChooser hintFor = nullptr;
     Step step;
+    // Decided by the same step as the rule before it: the step runs once for both.
+    bool stepOfRuleBefore = false;
     bool formsHalves = false;  // the halves are formed afresh before the step
     Marker mark = nullptr;     // none for a rule about the whole entry
     std::string_view marks;    // what the marks show, in words

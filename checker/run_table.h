@@ -33,28 +33,32 @@ consteval bool NamedByPlace(std::size_t i, std::string_view name) {
     return name.size() == 3 && name[0] == 'R' && name[1] == char('0' + number / 10) && name[2] == char('0' + number % 10);
 }
 
-// Each rule at its own place, named for it, with a message; the rules that share a step
-// stand together and agree on the halves; a rule that marks nothing says so.
+// Each rule at its own place, named for it, with its messages and hints; the rules that
+// share a step agree on the halves. That they share the step itself, and that only a
+// rule with a chooser has more hints than messages, is test_run_table's to check:
+// function pointers do not compare in the constant evaluation of every build.
 consteval bool RulesAreInOrder() {
     for (std::size_t i = 0; i < std::size(kRules); ++i) {
         const RuleDescriptor& rule = kRules[i];
         if (static_cast<std::size_t>(rule.id) != i + 1 || !NamedByPlace(i, rule.name)) return false;
-        if (rule.messages.empty() || rule.step == nullptr || rule.failing.empty()) return false;
+        if (rule.messages.empty() || rule.failing.empty()) return false;
         for (const std::u16string_view message : rule.messages) {
             if (message.empty()) return false;
         }
-        for (std::size_t j = i + 1; j < std::size(kRules); ++j) {
-            if (kRules[j].step != rule.step) continue;
-            if (kRules[j - 1].step != rule.step || kRules[j].formsHalves != rule.formsHalves) return false;
+        // A hint for every message, and more for a chooser to pick from.
+        if (rule.hints.size() < rule.messages.size()) return false;
+        for (const std::u16string_view hint : rule.hints) {
+            if (hint.empty()) return false;
         }
+        if (rule.stepOfRuleBefore && (i == 0 || kRules[i - 1].formsHalves != rule.formsHalves)) return false;
     }
     return true;
 }
-static_assert(RulesAreInOrder(), "kRules must hold R1 to R21 in order, a step's rules side by side");
+static_assert(RulesAreInOrder(), "kRules must hold R1 to R21 in order, each with its messages and hints");
 
 consteval std::size_t CountSteps() {
     std::size_t steps = 0;
-    for (std::size_t i = 0; i < std::size(kRules); ++i) steps += i == 0 || kRules[i].step != kRules[i - 1].step;
+    for (const RuleDescriptor& rule : kRules) steps += !rule.stepOfRuleBefore;
     return steps;
 }
 
@@ -66,8 +70,8 @@ struct RunStep {
 consteval std::array<RunStep, CountSteps()> BuildSteps() {
     std::array<RunStep, CountSteps()> steps{};
     std::size_t n = 0;
-    for (std::size_t i = 0; i < std::size(kRules); ++i) {
-        if (i == 0 || kRules[i].step != kRules[i - 1].step) steps[n++] = {kRules[i].step, kRules[i].formsHalves};
+    for (const RuleDescriptor& rule : kRules) {
+        if (!rule.stepOfRuleBefore) steps[n++] = {rule.step, rule.formsHalves};
     }
     return steps;
 }
@@ -78,6 +82,12 @@ consteval std::array<RunStep, CountSteps()> BuildSteps() {
 inline constexpr auto kRunSteps = detail::BuildSteps();
 
 inline const RuleDescriptor& DescriptorOf(Rule rule) { return kRules[static_cast<std::size_t>(rule) - 1]; }
+
+// The hint a fault gives: the chooser's pick, or the one beside its message.
+inline std::u16string_view HintOf(const Fault& fault, RunState& run) {
+    const RuleDescriptor& rule = DescriptorOf(fault.rule);
+    return rule.hints[rule.hintFor != nullptr ? rule.hintFor(fault, run) : fault.message];
+}
 
 // The message a fault gives; empty for Pass.
 inline std::u16string_view MessageOf(const Fault& fault) {

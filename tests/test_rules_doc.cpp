@@ -27,25 +27,48 @@ std::string RulesDocument() {
            "its messages word for word, what its marks show in the entry, an entry that breaks it\n"
            "with its marks drawn under it, and one that keeps it. The window underlines the same\n"
            "characters; `lirn-check --explain` draws the same carets.\n\n"
+           "Beside the fixed message, a check gives a hint: one plain sentence saying what to do,\n"
+           "in everyday words (`hjelp:` in `lirn-check --explain`, `\"hint\"` in its JSON). Some\n"
+           "rules have more hints than messages: the hint follows the fault, as R4's follows the\n"
+           "character typed. The rule's example is the pair of entries shown under it.\n\n"
+           "The messages use the rule book's own words:\n\n"
+           "| word | meaning |\n"
+           "|---|---|\n"
+           "| lirn | the equation |\n"
+           "| halvlirn | one side of the equation, left or right of \"=\" |\n"
+           "| nufe | the unknown, x |\n"
+           "| kest | an operand: a number or x |\n"
+           "| innfallig kest | a number (R3 asks for a digit or a decimal point) |\n"
+           "| ejom | a sign, \"+\" or \"-\", in front of an operand |\n"
+           "| gjerning | an operation: + - · : / \\\\ |\n"
+           "| stikk | the decimal point |\n"
+           "| virkerer | x, where R18 finds it written into a number as a digit |\n"
+           "| lag | a nesting level of parentheses |\n"
+           "| ogell | or (\"tillegging ogell fratrekking\": adding or subtracting) |\n\n"
            "This file is written from the checker's own rule table (`tests/test_rules_doc.cpp`).\n";
     for (const RuleInfo& rule : RuleCatalogue()) {
         out << "\n## " << rule.id << "\n\n";
         for (const std::u16string_view message : rule.messages) out << "- \"" << Utf8(message) << "\"\n";
+        out << "\nHints:\n\n";
+        for (const std::u16string_view hint : rule.hints) out << "- " << Utf8(hint) << "\n";
         out << "\nMarks: " << rule.marks << ".\n\n";
         const Finding finding = Check(rule.failing);
         const CaretLines lines = DrawCarets(rule.failing, finding.marks);  // as --explain draws them
         out << "```\n" << lines.shown << "\n";
         if (!lines.carets.empty()) out << lines.carets << "\n";
-        out << "```\n\n" << Utf8(finding.message) << "\n\n"
+        out << "```\n\n" << Utf8(finding.message) << "\n\nhjelp: " << Utf8(finding.hint) << "\n\n"
             << "Written right: `" << Utf8(rule.passing) << "` (" << Utf8(Check(rule.passing).message) << ")\n";
     }
     return out.str();
 }
 
-TEST(RulesDoc, EachExampleBreaksItsRuleAndTheOtherKeepsIt) {
+TEST(RulesDoc, EachExampleBreaksItsRuleAndTheOtherIsWrittenRight) {
     for (const RuleInfo& rule : RuleCatalogue()) {
-        EXPECT_EQ(Check(rule.failing).rule, rule.id) << Utf8(rule.failing);
-        EXPECT_NE(Check(rule.passing).rule, rule.id) << Utf8(rule.passing);
+        const Finding finding = Check(rule.failing);
+        EXPECT_EQ(finding.rule, rule.id) << Utf8(rule.failing);
+        EXPECT_EQ(Utf8(finding.example.failing), Utf8(rule.failing));
+        EXPECT_EQ(Utf8(finding.example.passing), Utf8(rule.passing));
+        EXPECT_EQ(Utf8(Check(rule.passing).message), "Lirnet er rett.") << Utf8(rule.passing);
     }
 }
 

@@ -37,6 +37,9 @@ val Check(const std::u16string& entry) {
     // A view into the wasm memory is only good until the next allocation: copy it.
     result.set("marks", val(emscripten::typed_memory_view(flat.size(), flat.data())).call<val>("slice"));
     result.set("places", lirn::PlacesText(entry, finding.marks));
+    result.set("hint", std::u16string(finding.hint));
+    result.set("failing", std::u16string(finding.example.failing));
+    result.set("passing", std::u16string(finding.example.passing));
     return result;
 }
 

@@ -21,14 +21,26 @@
     console.error('Lirn: the checker did not load:', error);
   }
 
-  // {rule, message, marks, places}: rule null for the verdict, marks [[first, last], …] in
-  // characters of the text from 1, both included, as lirn-check --format=json counts them
-  // (a surrogate pair is one), and places the same in words: "Tegn 3–4 og 8–9.".
+  // {rule, message, marks, places, hint, example}: rule null for the verdict, marks
+  // [[first, last], …] in characters of the text from 1, both included, as lirn-check
+  // --format=json counts them (a surrogate pair is one), places the same in words:
+  // "Tegn 3–4 og 8–9.", and the hint and the rule's example {failing, passing}, null
+  // for the verdict, as lirn-check --format=json gives them.
   function check(text) {
     const found = checker.check(text);
     const marks = [];
     for (let i = 0; i < found.marks.length; i += 2) marks.push([found.marks[i], found.marks[i + 1]]);
-    return { rule: found.rule || null, message: found.message, marks, places: found.places };
+    if (!found.rule) {
+      return { rule: null, message: found.message, marks, places: found.places, hint: null, example: null };
+    }
+    return {
+      rule: found.rule,
+      message: found.message,
+      marks,
+      places: found.places,
+      hint: found.hint,
+      example: { failing: found.failing, passing: found.passing },
+    };
   }
 
   // The marks in UTF-16 units, which slice the text: a surrogate pair is two.

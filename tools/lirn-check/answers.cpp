@@ -72,7 +72,14 @@ void FindingWriter::WriteJson(const lirn::Finding& finding, std::u16string_view 
         out_.append("[").append(std::to_string(mark.first)).append(",").append(std::to_string(mark.last)).append("],");
     }
     if (!finding.marks.empty()) out_.pop_back();
-    out_.append("]}\n");
+    out_.append("]");
+    if (finding.rule.empty()) {
+        out_.append(",\"hint\":null,\"example\":null}\n");
+    } else {
+        out_.append(",\"hint\":").append(Encoded(finding.hint));
+        out_.append(",\"example\":{\"failing\":").append(Encoded(finding.example.failing));
+        out_.append(",\"passing\":").append(Encoded(finding.example.passing)).append("}}\n");
+    }
     Write(out_);
 }
 
@@ -93,6 +100,7 @@ void FindingWriter::WriteExplanation(const lirn::Finding& finding, std::u16strin
         const lirn::CaretLines lines = lirn::DrawCarets(entry, finding.marks, style);
         out_.append(lines.shown).push_back('\n');
         if (!lines.carets.empty()) out_.append(lines.carets).push_back('\n');
+        out_.append("hjelp: ").append(Encoded(finding.hint)).push_back('\n');
     }
     Write(out_);
 }
@@ -103,10 +111,14 @@ void WriteRules(bool json) {
         if (json) {
             Json messages = Json::array();
             for (const std::u16string_view message : rule.messages) messages.push_back(Utf8(message));
+            Json hints = Json::array();
+            for (const std::u16string_view hint : rule.hints) hints.push_back(Utf8(hint));
             Json line;
             line["rule"] = rule.id;
             line["messages"] = std::move(messages);
             line["marks"] = rule.marks;
+            line["hints"] = std::move(hints);
+            line["example"] = {{"failing", Utf8(rule.failing)}, {"passing", Utf8(rule.passing)}};
             out.append(line.dump()).push_back('\n');
         } else {
             for (const std::u16string_view message : rule.messages) {

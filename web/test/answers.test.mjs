@@ -50,7 +50,8 @@ function joined(marks) {
 }
 
 function comparable(text, answer) {
-  return { entry: text, rule: answer.rule, message: answer.message, marks: answer.marks };
+  const { rule, message, marks, hint, example } = answer;
+  return { entry: text, rule, message, marks, hint, example };
 }
 
 describe('the page answers as lirn-check', () => {
@@ -77,7 +78,7 @@ describe('the page answers as lirn-check', () => {
     assert.ok(rules.has(null), 'no entry is written right');
   });
 
-  test('12,000 generated entries and three of 32,767 characters: the same rule, message and marks', async () => {
+  test('12,000 generated entries and three of 32,767 characters: the same rule, message, marks, hint and example', async () => {
     const all = [...list, ...longOnes];
     for (let from = 0; from < all.length; from += 2000) {
       const chunk = all.slice(from, from + 2000);
