@@ -110,6 +110,8 @@ void TForm1::CreateKeypad() {
         const QChar character(key.character);
         QPushButton* button = AddButton(key.number, QString(character), key.left, kKeyWidth);
         if (key.spokenName) button->setAccessibleName(QString::fromUtf16(key.spokenName));
+        // Students read "/" as division: its name, and that of "\\", shows on hover too.
+        if (key.character == u'/' || key.character == u'\\') button->setToolTip(QString::fromUtf16(key.spokenName));
         connect(button, &QPushButton::clicked, this, [this, character] { AppendKeypadChar(character); });
     }
 }
@@ -144,7 +146,7 @@ void TForm1::Button1Click() {
     const Finding finding = checker_.Check(ToView(entry));
     const QString message = ToQString(finding.message);
     ShowMessage(message);
-    Edit1->ShowMarks(entry, finding.marks, message);
+    Edit1->ShowMarks(entry, finding.marks, message, ToQString(finding.hint));
 }
 
 void TForm1::ShowMessage(const QString& message) {

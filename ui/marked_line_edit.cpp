@@ -120,7 +120,8 @@ MarkedLineEdit::MarkedLineEdit(QWidget* parent) : QLineEdit(parent) {
 
 MarkedLineEdit::~MarkedLineEdit() = default;
 
-void MarkedLineEdit::ShowMarks(const QString& markedText, std::span<const Mark> marks, const QString& message) {
+void MarkedLineEdit::ShowMarks(const QString& markedText, std::span<const Mark> marks, const QString& message,
+                               const QString& hint) {
     std::vector<std::pair<int, int>> stretches = Stretches(marks, markedText.size());
     if (stretches.empty() || markedText != text()) {
         ClearMarks();
@@ -128,9 +129,9 @@ void MarkedLineEdit::ShowMarks(const QString& markedText, std::span<const Mark> 
     }
     marks_ = std::move(stretches);
     LayOutMarks();
-    setToolTip(message);
+    setToolTip(message + u'\n' + hint);
     const std::u16string_view entry(QStringView(markedText).utf16(), static_cast<std::size_t>(markedText.size()));
-    SetDescription(message + u' ' + QString::fromStdU16String(PlacesText(entry, marks)));
+    SetDescription(message + u' ' + QString::fromStdU16String(PlacesText(entry, marks)) + u' ' + hint);
     update();
 }
 

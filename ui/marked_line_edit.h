@@ -31,9 +31,10 @@ public:
     ~MarkedLineEdit() override;
 
     // Underlines the marks, positions in markedText, if the line still holds that text;
-    // the tooltip is then the message, the accessible description the message and the places.
-    // No marks, or another text, clears them.
-    void ShowMarks(const QString& markedText, std::span<const Mark> marks, const QString& message);
+    // the tooltip is then the message over the hint, the accessible description the
+    // message, the places and the hint. No marks, or another text, clears them.
+    void ShowMarks(const QString& markedText, std::span<const Mark> marks, const QString& message,
+                   const QString& hint);
     void ClearMarks();
 
     // The underlines as they stand now, in this widget's coordinates: one rectangle per

@@ -24,6 +24,7 @@ SKIP = 77
 CAPTION = "Lirn - tilsyn av skriveregler"
 ENTRY = "2·((x+1))=5"
 PLACES = "Tegn 3–4 og 8–9."  # where ENTRY's doubled parentheses stand, as checker/render.cpp words it
+HINT = "Fjern det ene av de to parentesparene: ((x+1)) skal være (x+1)."  # what R20 tells a student
 
 # The controls in tab order, Edit1 and then Button1 to Button22: the symbol keys by
 # the names ui/Unit1.cpp's kKeypad gives them, the others by their captions.
@@ -317,7 +318,7 @@ def run(session, message):
         wait_for("the message box to go", lambda: not any(w.role == "alert" for w in session.windows()))
         entry, _ = session.wait_focus("text", "Likning")
         expect(f"entry line after {close_key}", ENTRY, entry.text)
-        expect(f"entry line description after {close_key}", f"{message} {PLACES}", entry.description)
+        expect(f"entry line description after {close_key}", f"{message} {PLACES} {HINT}", entry.description)
 
     # Shift+Tab to "Om", Space: a dialog "Om" with its three texts, the keyboard on "Lukk".
     for role, name in reversed(TAB_ORDER[-3:]):

@@ -212,6 +212,9 @@ void MainWindowTest::keypad() {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(key);
     QVERIFY(accessible);
     QCOMPARE(accessible->text(QAccessible::Name), spokenName);
+    // "/" and "\\" read as division to a student: their names show on hover; no other key has a tooltip.
+    const bool named = character == QStringLiteral("/") || character == QStringLiteral("\\");
+    QCOMPARE(key->toolTip(), named ? spokenName : QString());
 }
 
 void MainWindowTest::keypadLeavesSelectionInText() {

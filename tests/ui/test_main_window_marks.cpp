@@ -209,7 +209,7 @@ void MainWindowMarksTest::editClearsMarks() {
         QCOMPARE(entry->text(), QStringLiteral("2·((x+1))=5"));
         QCOMPARE(FindRed(entry).columns, Columns(marked[0]) + Columns(marked[1]));
         QCOMPARE(entry->MarkRects(), marked);
-        QCOMPARE(entry->toolTip(), Message(lirn::messages::kR20));
+        QCOMPARE(entry->toolTip().section(u'\n', 0, 0), Message(lirn::messages::kR20));
     }
 }
 
@@ -322,8 +322,9 @@ void MainWindowMarksTest::descriptionAndToolTip_data() {
                                     << QStringLiteral("Tegn 2 og 5.");
 }
 
-// While marks show, the tooltip is the message and the description says message and places;
-// the text, selection and caret stay as they were. An edit takes both away.
+// While marks show, the tooltip is the message over the hint and the description says
+// message, places and hint; the text, selection and caret stay as they were. An edit
+// takes both away.
 void MainWindowMarksTest::descriptionAndToolTip() {
     QFETCH(QString, entry);
     QFETCH(QString, message);
@@ -336,9 +337,11 @@ void MainWindowMarksTest::descriptionAndToolTip() {
     QCOMPARE(line->toolTip(), QString());
     QCOMPARE(Description(line), QString());
 
+    const QString hint = Message(lirn::Check(ToView(entry)).hint);
+    QVERIFY(!hint.isEmpty());
     QVERIFY(CheckEntry(form));
-    QCOMPARE(line->toolTip(), message);
-    QCOMPARE(Description(line), message + u' ' + places);
+    QCOMPARE(line->toolTip(), message + u'\n' + hint);
+    QCOMPARE(Description(line), message + u' ' + places + u' ' + hint);
     QCOMPARE(line->text(), entry);
     QCOMPARE(line->selectionStart(), int(entry.size()) - 2);
     QCOMPARE(line->selectedText(), entry.right(2));
@@ -384,7 +387,8 @@ void MainWindowMarksTest::everyRuleMarksItsExample() {
     const QList<QRect> rects = line->MarkRects();
     QCOMPARE(rects.isEmpty(), finding.marks.empty());
     QCOMPARE(FindRed(line).columns.isEmpty(), finding.marks.empty());
-    QCOMPARE(line->toolTip(), finding.marks.empty() ? QString() : Message(finding.message));
+    QCOMPARE(line->toolTip(),
+             finding.marks.empty() ? QString() : Message(finding.message) + u'\n' + Message(finding.hint));
     // As many columns as the marked characters touch, by the font's advances.
     const QFontMetricsF metrics(line->font());
     QSet<int> touched;
