@@ -121,6 +121,4 @@ void MarkDecimalPoints(const Fault& fault, RunState& run, Marks& marks) {
     }
 }
 
-void MarkFaultSpan(const Fault& fault, RunState&, Marks& marks) { AddMark(marks, fault.at[0], fault.at[1]); }
-
 }  // namespace lirn

@@ -13,7 +13,6 @@ Fault CheckParenthesisedHalf(const Equation& equation);  // R19
 
 // Where each broke, from the fault alone; R10 marks every point of its run.
 void MarkDecimalPoints(const Fault& fault, RunState& run, Marks& marks);
-void MarkFaultSpan(const Fault& fault, RunState& run, Marks& marks);  // at[0] to at[1]
 
 inline constexpr std::u16string_view kPointFirstMessages[] = {u"Stikket skal ikke stå først i tall."};
 inline constexpr std::u16string_view kPointLastMessages[] = {u"Stikket skal ikke stå sist i tall."};

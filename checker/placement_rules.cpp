@@ -22,7 +22,7 @@ constexpr AdjacencyScan kAdjacencyScans[] = {
     {OperandChars.bit(), ClosingParen.bit(), kLeftOfNumber, OpeningParen.bit(), kRightOfNumber},
     {NonSignOperationChars.bit(), OpeningParen.bit(), kLeftOfOperation, ClosingParen.bit(), kRightOfOperation},
     {OpeningParen.bit(), ClosingParen.bit(), kLeftOfParen, ClosingParen.bit(), kRightOfParen},
-    {ClosingParen.bit(), OpeningParen.bit(), kLeftOfParen, 0, kLeftOfParen},
+    {ClosingParen.bit(), OpeningParen.bit(), kLeftOfParen, 0, kLeftOfParen},  // no right test: its message unused
 };
 
 // The scan a character belongs to is the one whose kind holds it, so no two may share one.
@@ -200,7 +200,5 @@ void MarkOpeningFirst(const Fault& fault, RunState&, Marks& marks) {
     AddMark(marks, fault.at[0], fault.at[0]);
     if (fault.at[1] != 0) AddMark(marks, fault.at[1], fault.at[1]);
 }
-
-void MarkParenAdjacency(const Fault& fault, RunState&, Marks& marks) { AddMark(marks, fault.at[0], fault.at[1]); }
 
 }  // namespace lirn

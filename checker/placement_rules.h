@@ -22,7 +22,6 @@ void MarkHalfBoundaries(const Fault& fault, RunState& run, Marks& marks);
 void MarkSignBetweenOpenings(const Fault& fault, RunState& run, Marks& marks);
 void MarkSignBeforeFirstOperand(const Fault& fault, RunState& run, Marks& marks);
 void MarkOpeningFirst(const Fault& fault, RunState& run, Marks& marks);
-void MarkParenAdjacency(const Fault& fault, RunState& run, Marks& marks);
 
 inline constexpr std::u16string_view kLoneOperationsMessages[] = {
     u"Hver gjerning skal stå for seg selv, men kan ha et ejomtegn på høyresiden."};
@@ -100,7 +99,7 @@ inline constexpr RuleDescriptor kRuleR15{
     .marks = "the half's first \")\" and its first \"(\"", .failing = u"x)+(3=5", .passing = u"(x+1)+3=5"};
 inline constexpr RuleDescriptor kRuleR16{
     .id = Rule::R16, .name = "R16", .messages = kParenAdjacencyMessages, .hints = kParenAdjacencyHints,
-    .step = [](RunState& r) { return CheckParenAdjacency(r.equation); }, .mark = MarkParenAdjacency,
+    .step = [](RunState& r) { return CheckParenAdjacency(r.equation); }, .mark = MarkFaultSpan,
     .marks = "the parenthesis and the character beside it that it may not stand next to", .failing = u"x=3(2+1)",
     .passing = u"x=3·(2+1)"};
 

@@ -77,4 +77,7 @@ inline void AddMark(Marks& marks, Pos first, Pos last) {
     marks.push_back({static_cast<std::size_t>(first), static_cast<std::size_t>(last)});
 }
 
+// The marker of a rule whose step found the one stretch to mark: at[0] to at[1].
+inline void MarkFaultSpan(const Fault& fault, RunState&, Marks& marks) { AddMark(marks, fault.at[0], fault.at[1]); }
+
 }  // namespace lirn

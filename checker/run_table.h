@@ -24,8 +24,6 @@ inline constexpr RuleDescriptor kRules[] = {
 
 namespace detail {
 
-consteval bool SameText(std::string_view a, std::string_view b) { return a == b; }
-
 // "R1" … "R21" for the rule at index i.
 consteval bool NamedByPlace(std::size_t i, std::string_view name) {
     const std::size_t number = i + 1;
