@@ -43,7 +43,7 @@ inline constexpr std::u16string_view kOneEqualsHints[] = {
 };
 inline constexpr std::u16string_view kOneUnknownHints[] = {
     u"Skriv den ukjente x bare én gang i likningen: fjern de merkede.",
-    u"Skriv den ukjente som en liten «x»: stor X og andre bokstaver teller ikke.",
+    u"Skriv den ukjente som en liten «x»: likningen har ingen, og stor X eller andre bokstaver teller ikke.",
 };
 inline constexpr std::u16string_view kHasNumberHints[] = {u"Skriv minst ett tall i likningen, for eksempel x=5."};
 // R4's first hint is for any character; the others for the look-alikes students type.
@@ -62,7 +62,7 @@ inline constexpr std::u16string_view kPermittedHints[] = {
     u"Skriv opphøyde tall med «/»: x/2 i stedet for x².",
     u"Bruk vanlige parenteser, «(» og «)», i stedet for «[» og «]».",
     u"Skriv den ukjente med liten «x», ikke med stor X.",
-    u"Bare x kan være den ukjente: bytt ut den merkede bokstaven med x eller med et tall.",
+    u"Bare x kan stå som bokstav: fjern den merkede bokstaven, eller bytt den ut med x eller et tall.",
 };
 inline constexpr std::u16string_view kBalancedWholeHints[] = {
     u"Hver «(» trenger en «)» som lukker den: sett inn den som mangler, eller fjern den merkede."};

@@ -68,7 +68,7 @@ TEST(Hints, EachIsGiven) {
 TEST(Hints, SayWhatToDo) {
     EXPECT_EQ(Utf8(Check(u"x=1,5").hint), "Desimaltegnet skrives med punktum: 1.5, ikke 1,5.");
     EXPECT_EQ(Utf8(Check(u"x=3(2+1)").hint), "Sett et gangetegn «·» mellom tallet og «(»: 3·(2+1), ikke 3(2+1).");
-    EXPECT_EQ(Utf8(Check(u"X=5").hint), "Skriv den ukjente som en liten «x»: stor X og andre bokstaver teller ikke.");
+    EXPECT_EQ(Utf8(Check(u"X=5").hint), "Skriv den ukjente som en liten «x»: likningen har ingen, og stor X eller andre bokstaver teller ikke.");
     const Finding right = Check(u"2·(x+3)=10");
     EXPECT_TRUE(right.hint.empty());
     EXPECT_TRUE(right.example.failing.empty() && right.example.passing.empty());
