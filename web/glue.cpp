@@ -19,8 +19,8 @@ lirn::Checker& PageChecker() {
 }
 
 // check gives {rule, message, marks, places, hint, failing, passing, mend}: rule is ""
-// for the verdict; marks are [first, last, first, last, …], 1-based and inclusive, in code points of the entry, as lirn-check
-// --format=json counts them; places says where in words ("Tegn 3–5."), "" without marks.
+// for the verdict; marks are [first, last, first, last, …], 1-based and inclusive, in
+// code points of the entry, as lirn-check --format=json counts them; places says where in words ("Tegn 3–5."), "" without marks.
 // One flat Uint32Array, not an array per mark: a full entry can have thousands, and each
 // val call crosses into JavaScript.
 val FlatMarks(std::u16string_view entry, const std::vector<lirn::Mark>& marks) {
