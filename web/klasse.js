@@ -155,17 +155,17 @@
     checkAll();
   }
 
+  // New answers show all of them, whatever was filtered before.
   function load(text, label, encoding = 'UTF-8') {
-    performance.mark('klasse-start');
     read = { text: text.replace(/^\ufeff/, ''), label, encoding };
+    shownRule = null;
     interpret();
   }
 
   async function loadFile(file) {
     performance.mark('klasse-start');
     const { text, encoding } = decode(await file.arrayBuffer());
-    read = { text, label: file.name, encoding };
-    interpret();
+    load(text, file.name, encoding);
   }
 
   // --- Checking and counting -----------------------------------------------------------
@@ -220,13 +220,14 @@
   }
 
   // One bar a rule, and one for the answers written right; each a button that filters the
-  // table, named for a screen reader as "R21: 12 svar", with its count written after it.
+  // table, named for a screen reader as "R21: 12 svar", the words it shows (the blank after
+  // the rule keeps them apart when its text is read as one).
   function drawChart() {
     const small = matchMedia('(max-width: 720px), (pointer: coarse)').matches;
     const rowHeight = small ? 44 : 30;
     const width = Math.max(240, chart.clientWidth);
     const labelWidth = 48;
-    const countWidth = 64;
+    const countWidth = 96;
     const most = Math.max(1, ...counts.map((c) => c.count));
     const drawing = svg('svg', {
       width, height: counts.length * rowHeight, viewBox: `0 0 ${width} ${counts.length * rowHeight}`,
@@ -242,10 +243,10 @@
       });
       bar.append(
         svg('rect', { class: 'hit', x: 0, y, width, height: rowHeight }),
-        svg('text', { class: 'label', x: 6, y: y + rowHeight / 2, 'dominant-baseline': 'central' }, ruleName(rule)),
+        svg('text', { class: 'label', x: 6, y: y + rowHeight / 2, 'dominant-baseline': 'central' }, `${ruleName(rule)} `),
         svg('rect', { class: 'bar', x: labelWidth, y: y + rowHeight * 0.2, width: barWidth, height: rowHeight * 0.6 }),
         svg('text', { class: 'count', x: labelWidth + barWidth + 6, y: y + rowHeight / 2, 'dominant-baseline': 'central' },
-          String(count)),
+          answersText(count)),
       );
       const choose = () => showRule(shownRule === rule ? null : rule, bar);
       bar.addEventListener('click', choose);
@@ -383,6 +384,16 @@
     pageText.textContent = list.length ? `${from + 1}–${Math.min(list.length, from + pageSize)} av ${list.length}` : 'Ingen svar';
     previous.disabled = page === 0;
     next.disabled = page >= pages - 1;
+    markShown();
+  }
+
+  // Measured to the frame that shows the table; tools/web.sh bench reads it, the tests wait for it.
+  function markShown() {
+    const shown = ++shownCount;
+    requestAnimationFrame(() => setTimeout(() => {
+      performance.measure('klasse-shown', 'klasse-start');
+      document.documentElement.dataset.shown = String(shown);
+    }));
   }
 
   function showAll() {
@@ -391,12 +402,6 @@
     drawChart();
     fillFilter();
     showTable();
-    // Measured to the frame that shows it; tools/web.sh bench reads this.
-    const shown = ++shownCount;
-    requestAnimationFrame(() => setTimeout(() => {
-      performance.measure('klasse-shown', 'klasse-start');
-      document.documentElement.dataset.shown = String(shown);
-    }));
   }
 
   // --- Export --------------------------------------------------------------------------
@@ -429,7 +434,10 @@
 
   // --- Wiring --------------------------------------------------------------------------
 
-  byId('CheckPasted').addEventListener('click', () => load(answers.value, 'Innlimt tekst'));
+  byId('CheckPasted').addEventListener('click', () => {
+    performance.mark('klasse-start');
+    load(answers.value, 'Innlimt tekst');
+  });
   fileInput.addEventListener('change', () => {
     if (fileInput.files.length) loadFile(fileInput.files[0]);
   });
