@@ -178,6 +178,7 @@
       const answer = cells[answerAt] ?? '';
       return { line, name: nameAt >= 0 ? cells[nameAt] ?? '' : '', answer, found: checker.check(answer) };
     });
+    performance.mark('klasse-checked');
     const byRule = new Map();
     for (const { found } of rows) byRule.set(found.rule, (byRule.get(found.rule) || 0) + 1);
     const ruleNumber = (rule) => Number(rule.slice(1));
