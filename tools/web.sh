@@ -5,7 +5,7 @@
 # file:// and from any static host. Also installs what the page's tests need (Chromium and
 # puppeteer-core). With nothing changed it takes about a second.
 #   tools/web.sh              build the site
-#   tools/web.sh screenshot   build, then render docs/web.png in headless Chromium
+#   tools/web.sh screenshot   build, then render docs/web.png and docs/klasse.png in headless Chromium
 #   tools/web.sh bench        build, then time a check, the start-up, and the class overview
 #                             with 10,000 answers in headless Chromium
 set -euo pipefail
@@ -78,6 +78,6 @@ if [ "$bytes" -ge 200000 ]; then
 fi
 
 case $mode in
-  screenshot) node web/screenshot.mjs "$site" docs/web.png ;;
+  screenshot) node web/screenshot.mjs "$site" docs/web.png docs/klasse.png ;;
   bench) node web/bench.mjs "$site" ;;
 esac
