@@ -165,6 +165,19 @@ describe('the class overview', () => {
     assert.equal(await page.$eval('#Filter', (s) => s.value), 'all');
   });
 
+  // Runs once the page's checker suggests mends; until then the column stays empty, as
+  // the other tests see it.
+  test('the suggested mend, its changes shown: 12x+3=27 gets (12·x)+3=27', async (t) => {
+    if (await page.evaluate(() => LirnChecker().check('12x+3=27').mend === undefined)) {
+      t.skip('this checker suggests no mends');
+      return;
+    }
+    await paste(page, '12x+3=27\n2x=4\n');
+    const [wrong, right] = await tableRows(page);
+    assert.deepEqual([wrong.mend, right.mend], ['(12·x)+3=27', '']);
+    assert.ok(await page.$eval('[data-name="Row"] td:nth-child(7) .changed', (changed) => changed.textContent !== ''));
+  });
+
   test('10,000 answers: paged, a hundred rows at a time', async () => {
     const list = Array.from({ length: 10000 }, (_, i) => (i % 2 ? `x=${i}` : `x=(${i})`));
     await paste(page, list.join('\n'));
