@@ -201,16 +201,18 @@ awk 'BEGIN {
     print line
   }
 }' | sed 's/\*/·/g' > "$tmp/class"  # "*" for the two bytes of "·", which awk might split
-# "line<TAB>rule<TAB>message" for every entry that breaks a rule, from each output.
+# "line<TAB>rule<TAB>message" for every entry that breaks a rule, from each output; the
+# generated entries hold no quote, so the first "rule" after the entry is the entry's own,
+# not that of its mend's outcome.
 "$bin" --format=json < "$tmp/class" |
-  sed -n 's/^{"line":\([0-9]*\),"entry":".*","rule":"\(R[0-9]*\)","message":"\([^"]*\)","marks".*/\1\t\2\t\3/p' | sort > "$tmp/one-by-one"
+  sed -n 's/^{"line":\([0-9]*\),"entry":"[^"]*","rule":"\(R[0-9]*\)","message":"\([^"]*\)","marks".*/\1\t\2\t\3/p' | sort > "$tmp/one-by-one"
 "$bin" --format=json --summary < "$tmp/class" > "$tmp/summary.json"
 sed 's/},{/}\n{/g' "$tmp/summary.json" |
   sed -n 's/.*"rule":"\(R[0-9]*\)","message":"\([^"]*\)","count":\([0-9]*\),"lines":\[\([0-9,]*\)\].*/\1\t\2\t\3\t\4/p' |
   awk -F'\t' '{ n = split($4, lines, ","); if (n != $3) print "count " $3 " of " n " lines"; for (i = 1; i <= n; ++i) print lines[i] "\t" $1 "\t" $2 }' |
   sort > "$tmp/summed"
 check "summary: every wrong line under its rule and message, 100,000 lines" 0 "" "" 0 "$(diff "$tmp/one-by-one" "$tmp/summed")" ""
-right_ones=$("$bin" --format=json < "$tmp/class" | grep -c '"rule":null')
+right_ones=$("$bin" --format=json < "$tmp/class" | grep -c '^{"line":[0-9]*,"entry":"[^"]*","rule":null')
 counts="$(wc -l < "$tmp/class") $right_ones $(cut -f2 "$tmp/one-by-one" | sort -u | wc -l)"
 [ "$(wc -l < "$tmp/one-by-one")" -gt 50000 ] || { echo "FAIL: summary: too few generated lines break a rule"; fails=$((fails + 1)); }
 check "summary: entries, right and rules as one by one" 0 "$counts" "" 0 \
