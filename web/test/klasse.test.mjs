@@ -93,10 +93,10 @@ describe('the class overview', () => {
     assert.equal(await text(page, '#Source'),
       'klasse.csv: en tabell med 3 kolonner, skilt med semikolon, og 3 svar. 1 tom linje er hoppet over.');
     assert.deepEqual(await tableRows(page), [
-      { line: '2', rule: 'R17', name: 'Nordmann; Kari "K"\r\nandre linje', answer: 'x=(5)', marked: ['(5)'], message: r17, hint: hint17, mend: '' },
+      { line: '2', rule: 'R17', name: 'Nordmann; Kari "K"\r\nandre linje', answer: 'x=(5)', marked: ['(5)'], message: r17, hint: hint17, mend: 'x=5' },
       { line: '3', rule: '', name: 'Ola', answer: '2·x=4', marked: [], message: right, hint: '', mend: '' },
       { line: '5', rule: 'R18', name: 'Per', answer: '12x+3=27', marked: ['12x'], message: r18,
-        hint: 'Sett et gangetegn «·» mellom tallet og x: 12·x, ikke 12x.', mend: '' },
+        hint: 'Sett et gangetegn «·» mellom tallet og x: 12·x, ikke 12x.', mend: '(12·x)+3=27' },
     ]);
     assert.equal(await text(page, '[data-name="Summary"]'),
       '3 svar: 1 rett (33 %), 2 bryter en regel (67 %). Oftest brutt: R17, i 1 svar.');
@@ -165,17 +165,12 @@ describe('the class overview', () => {
     assert.equal(await page.$eval('#Filter', (s) => s.value), 'all');
   });
 
-  // Runs once the page's checker suggests mends; until then the column stays empty, as
-  // the other tests see it.
-  test('the suggested mend, its changes shown: 12x+3=27 gets (12·x)+3=27', async (t) => {
-    if (await page.evaluate(() => LirnChecker().check('12x+3=27').mend === undefined)) {
-      t.skip('this checker suggests no mends');
-      return;
-    }
+  test('the suggested mend, what it puts in marked: 12x+3=27 gets (12·x)+3=27', async () => {
     await paste(page, '12x+3=27\n2x=4\n');
     const [wrong, right] = await tableRows(page);
     assert.deepEqual([wrong.mend, right.mend], ['(12·x)+3=27', '']);
-    assert.ok(await page.$eval('[data-name="Row"] td:nth-child(7) .changed', (changed) => changed.textContent !== ''));
+    assert.deepEqual(await page.$eval('[data-name="Row"] td:nth-child(7)', (cell) =>
+      [...cell.querySelectorAll('.changed')].map((changed) => changed.textContent)), ['(', '·', ')']);
   });
 
   test('10,000 answers: paged, a hundred rows at a time', async () => {
@@ -204,7 +199,7 @@ describe('the class overview', () => {
     assert.deepEqual(back.errors, []);
     assert.deepEqual(back.data.slice(0, 3), [
       ['Rad', 'Navn', 'Svar', 'Merket', 'Regel', 'Melding', 'Hjelp', 'Forslag'],
-      ['2', 'Kari "K", 9A', 'x=(5)', 'Tegn 3–5.', 'R17', r17, hint17, ''],
+      ['2', 'Kari "K", 9A', 'x=(5)', 'Tegn 3–5.', 'R17', r17, hint17, 'x=5'],
       ['3', 'Ola', "'-x=2", '', '', right, '', ''],
     ]);
     assert.deepEqual(back.data[3].slice(0, 3), ['4', 'Per', "'=1+x"]);
