@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Builds Lirn's window as one static page into build-web/site/: the checker compiled to
-# WebAssembly by Debian's emscripten, and the page around it. The folder works opened from
+# Builds Lirn's window as a static page into build-web/site/, with the class overview
+# beside it (klasse.html): the checker compiled to WebAssembly by Debian's emscripten, and
+# the pages around it; web/site-files.txt lists the files. The folder works opened from
 # file:// and from any static host. Also installs what the page's tests need (Chromium and
 # puppeteer-core). With nothing changed it takes about a second.
 #   tools/web.sh              build the site
-#   tools/web.sh screenshot   build, then render docs/web.png in headless Chromium
-#   tools/web.sh bench        build, then time a check and the start-up in headless Chromium
+#   tools/web.sh screenshot   build, then render docs/web.png and docs/klasse.png in headless Chromium
+#   tools/web.sh bench        build, then time a check, the start-up, and the class overview
+#                             with 10,000 answers in headless Chromium
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/setup.sh
@@ -45,20 +47,28 @@ fi
 [ -f "$cmake_dir/web/checker.js" ] ||
   echo "Compiling the checker to WebAssembly with em++ $(em++ -dumpversion) in $cmake_dir (about half a minute)"
 cmake --build "$cmake_dir" --target lirn_page
-cmp -s "$cmake_dir/web/checker.js" "$site/checker.js" || cp "$cmake_dir/web/checker.js" "$site/checker.js"
 
-for file in index.html lirn.js lirn.css; do
-  cmp -s "web/$file" "$site/$file" || cp "web/$file" "$site/$file"
-done
-
-# The page's tests drive Debian's Chromium with puppeteer-core, pinned in web/package-lock.json.
+# From npm, pinned in web/package-lock.json: papaparse, which the class overview reads
+# CSV with and the site carries, and for the tests puppeteer-core, which drives Debian's
+# Chromium, and axe-core.
 if [ ! -f web/node_modules/.package-lock.json ] || [ web/package-lock.json -nt web/node_modules/.package-lock.json ]; then
-  echo "Installing puppeteer-core for the page's tests into web/node_modules"
+  echo "Installing papaparse, and puppeteer-core and axe-core for the page's tests, into web/node_modules"
   if ! (cd web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error); then
-    echo "tools/web.sh: npm could not install puppeteer-core from $(npm config get registry) (npm's error is above)" >&2
+    echo "tools/web.sh: npm could not install web/package-lock.json's packages from $(npm config get registry) (npm's error is above)" >&2
     exit 1
   fi
 fi
+
+# The site is the files web/site-files.txt names, and nothing else.
+declare -A wanted=()
+while read -r name source; do
+  case $name in '' | '#'*) continue ;; esac
+  wanted[$name]=1
+  cmp -s "$source" "$site/$name" || cp "$source" "$site/$name"
+done < web/site-files.txt
+for file in "$site"/*; do
+  [ -n "${wanted[$(basename "$file")]:-}" ] || rm -rf "$file"
+done
 
 bytes=$(cat "$site"/* | wc -c)
 echo "$site: $(ls "$site" | wc -l) files, $bytes bytes"
@@ -68,6 +78,6 @@ if [ "$bytes" -ge 200000 ]; then
 fi
 
 case $mode in
-  screenshot) node web/screenshot.mjs "$site" docs/web.png ;;
+  screenshot) node web/screenshot.mjs "$site" docs/web.png docs/klasse.png ;;
   bench) node web/bench.mjs "$site" ;;
 esac

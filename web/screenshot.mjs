@@ -1,6 +1,9 @@
-// Renders the page as a user sees it at 96 dpi: the main window after a failing check,
-// its marks under the entry, and an About box over it.
-//   node web/screenshot.mjs [SITE] [PNG]      (tools/web.sh screenshot does this)
+// Renders the pages as a user sees them at 96 dpi: the main window after a failing check,
+// its marks under the entry, and an About box over it; and, given a second PNG, the class
+// overview with a class's answers opened as a file.
+//   node web/screenshot.mjs [SITE] [PNG] [CLASS-PNG]      (tools/web.sh screenshot does this)
+import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 
@@ -8,6 +11,21 @@ import { launch, openPage, setEntry, siteDir } from './test/browser.mjs';
 
 const site = path.resolve(process.argv[2] || siteDir);
 const output = path.resolve(process.argv[3] || 'docs/web.png');
+const classOutput = process.argv[4] ? path.resolve(process.argv[4]) : null;
+
+const classAnswers = [
+  ['Navn', 'Klasse', 'Svar'],
+  ['Aisha Rahimi', '9B', '2·(x+3)=10'],
+  ['Bjørn Dahl', '9B', '12x+3=27'],
+  ['Emma Solberg', '9B', 'x=(5)'],
+  ['Jonas Berg', '9B', '2·((x+1))=5'],
+  ['Kari Nordmann', '9B', '3·x-1=2·(x+4)'],
+  ['Lukas Haugen', '9B', 'x=2,5'],
+  ['Nora Lie', '9B', '4x=8'],
+  ['Ole Bakken', '9B', 'x+2·3=5'],
+  ['Sofie Moe', '9B', 'x:2=(3)'],
+  ['Vilde Strand', '9B', '(x+1):2=3'],
+];
 
 const browser = await launch();
 try {
@@ -20,6 +38,19 @@ try {
   await page.mouse.move(855, 295);  // no hover on any button
   await page.screenshot({ path: output });
   console.log(`${output}: the window with the marks of "2·((x+3))=10", and an About box`);
+
+  if (classOutput) {
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'lirn-screenshot-'));
+    const csv = path.join(folder, '9B-likninger.csv');
+    fs.writeFileSync(csv, `\ufeff${classAnswers.map((row) => row.join(';')).join('\r\n')}\r\n`);
+    const klasse = await openPage(browser, { url: pathToFileURL(path.join(site, 'klasse.html')).href, width: 1100, height: 700 });
+    await (await klasse.$('#File')).uploadFile(csv);
+    await klasse.waitForSelector('html[data-shown]');
+    await klasse.mouse.move(1095, 5);
+    await klasse.screenshot({ path: classOutput, fullPage: true });
+    fs.rmSync(folder, { recursive: true });
+    console.log(`${classOutput}: the class overview with ${classAnswers.length - 1} answers from a CSV file`);
+  }
 } finally {
   await browser.close();
 }

@@ -15,6 +15,7 @@
 #include <utf8.h>
 
 #include "answers.h"
+#include "summary.h"
 #include "lirn/check_run.h"
 
 namespace {
@@ -35,6 +36,10 @@ constexpr char kHelp[] =
     "      --color=WHEN     colour for --explain: auto (the default: when standard\n"
     "                       output is a terminal and NO_COLOR is unset or empty),\n"
     "                       always (NO_COLOR or not) or never\n"
+    "      --summary        the class at a glance, after every TEXT is checked:\n"
+    "                       how many TEXTs, how many right, and for each message\n"
+    "                       its rule, count, share and first lines, the most\n"
+    "                       frequent first; with --format=json one object, below\n"
     "      --rules          list each rule's messages, one \"R16<TAB>message\" a\n"
     "                       line, or with --format=json one JSON object a rule:\n"
     "                       {\"rule\":\"R16\",\"messages\":[...],\"marks\":\"...\",\n"
@@ -45,8 +50,8 @@ constexpr char kHelp[] =
     "\n"
     "Options are only read before the first TEXT, so a TEXT may begin with '-';\n"
     "any argument there that is none of these options, '--x=2' too, is the first\n"
-    "TEXT. Of repeated options the last counts. --explain and --format=json\n"
-    "cannot be used together, and --rules takes no TEXT.\n"
+    "TEXT. Of repeated options the last counts. --explain cannot be used with\n"
+    "--format=json or --summary, and --rules takes neither TEXT nor --summary.\n"
     "\n"
     "--format=json writes for each TEXT\n"
     "  {\"line\":1,\"entry\":\"x=(5)\",\"rule\":\"R17\",\"message\":\"...\",\"marks\":[[3,5]],\n"
@@ -69,6 +74,12 @@ constexpr char kHelp[] =
     "marks) gets no caret line. Then comes \"hjelp: \" and the hint. A TEXT\n"
     "written right gets the one line \"line N: Lirnet er rett.\".\n"
     "\n"
+    "--summary --format=json writes one line\n"
+    "  {\"entries\":30,\"right\":12,\"findings\":[{\"rule\":\"R21\",\"message\":\"...\",\n"
+    "   \"count\":8,\"lines\":[3,7,...]},...]}\n"
+    "with every line number of each message; equal counts go in the order of\n"
+    "the rules. On input that is not valid UTF-8 it writes no summary.\n"
+    "\n"
     "Exit status: 0 when every TEXT is written right, 1 when at least one breaks\n"
     "a rule, 2 on input that is not valid UTF-8, output that cannot be written,\n"
     "or a wrong option.\n";
@@ -78,7 +89,9 @@ constexpr char kHelp[] =
 class LineChecker {
 public:
     // findings writes the answers instead when given.
-    explicit LineChecker(std::unique_ptr<FindingWriter> findings) : findings_(std::move(findings)) {}
+    // summary counts the answers instead, to be written by Done.
+    LineChecker(std::unique_ptr<FindingWriter> findings, std::unique_ptr<ClassSummary> summary)
+        : findings_(std::move(findings)), summary_(std::move(summary)) {}
 
     // False when the bytes are not valid UTF-8.
     bool CheckLine(std::string_view bytes, unsigned long long number) {
@@ -88,16 +101,24 @@ public:
             return true;
         }
         // Only 30 messages exist, each a fixed text, so each is encoded once;
-        // and the marks cost time, so plain text never asks for them.
+        // and the marks cost time, so plain text and the summary never ask for them.
         const std::u16string_view message = checker_.CheckEquation(entry_);
         if (message != lirn::VerdictText) anyWrong_ = true;
+        if (summary_) {
+            summary_->Add(message, number);
+            return true;
+        }
         auto [it, added] = encoded_.try_emplace(message.data());
         if (added) it->second = Utf8(message) + '\n';
         Write(it->second);
         return true;
     }
 
-    int Status() const { return anyWrong_ ? kSomeWrong : kAllRight; }
+    // After the last entry: writes the summary, if one is kept.
+    int Done() const {
+        if (summary_) summary_->Write();
+        return anyWrong_ ? kSomeWrong : kAllRight;
+    }
 
 private:
     // UTF-8 to UTF-16 in one validating pass into entry_, which keeps its size:
@@ -133,6 +154,7 @@ private:
     }
 
     std::unique_ptr<FindingWriter> findings_;
+    std::unique_ptr<ClassSummary> summary_;
     lirn::Checker checker_;  // its buffers, and entry_, keep their size from line to line
     std::u16string entry_;
     std::unordered_map<const char16_t*, std::string> encoded_;
@@ -182,7 +204,7 @@ int CheckStandardInput(LineChecker& checker) {
         ++lineNumber;
         if (!checker.CheckLine(pending, lineNumber)) return Fail("line", lineNumber);
     }
-    return checker.Status();
+    return checker.Done();
 }
 
 // no-color.org: NO_COLOR set and not empty turns colour off, unless asked for.
@@ -203,6 +225,7 @@ int main(int argc, char** argv) {
     bool json = false;
     bool explain = false;
     bool rules = false;
+    bool summary = false;
     std::string_view colour = "auto";
     int first = 1;
     for (; first < argc; ++first) {
@@ -235,31 +258,36 @@ int main(int argc, char** argv) {
                 return UsageError(use + "--color=auto, --color=always or --color=never");
             }
             colour = value;
-        } else if (name == "--explain" || name == "--rules") {
+        } else if (name == "--explain" || name == "--rules" || name == "--summary") {
             if (hasValue) return UsageError(use + std::string(name));
-            (name == "--explain" ? explain : rules) = true;
+            (name == "--explain" ? explain : name == "--rules" ? rules : summary) = true;
         } else {
             break;
         }
     }
     if (explain && json) return UsageError("--explain and --format=json cannot be used together");
+    if (explain && summary) return UsageError("--explain and --summary cannot be used together");
     if (rules) {
+        if (summary) return UsageError("--rules and --summary cannot be used together");
         if (first < argc) return UsageError("--rules takes no TEXT");
         WriteRules(json);
         return Finish(kAllRight);
     }
 
     const bool fromStandardInput = first >= argc;
+    const std::string_view what = fromStandardInput ? "line" : "argument";
     std::unique_ptr<FindingWriter> findings;
-    if (json || explain) {
-        findings = std::make_unique<FindingWriter>(json, explain && UseColour(colour),
-                                                   fromStandardInput ? "line" : "argument");
+    std::unique_ptr<ClassSummary> classSummary;
+    if (summary) {
+        classSummary = std::make_unique<ClassSummary>(json, what);
+    } else if (json || explain) {
+        findings = std::make_unique<FindingWriter>(json, explain && UseColour(colour), what);
     }
-    LineChecker checker(std::move(findings));
+    LineChecker checker(std::move(findings), std::move(classSummary));
     if (fromStandardInput) return Finish(CheckStandardInput(checker));
     for (int i = first; i < argc; ++i) {
         const auto number = static_cast<unsigned long long>(i - first + 1);
         if (!checker.CheckLine(argv[i], number)) return Fail("argument", number);
     }
-    return Finish(checker.Status());
+    return Finish(checker.Done());
 }

@@ -9,7 +9,10 @@ import { pathToFileURL } from 'node:url';
 
 import { launch, messageBox, openPage, setEntry, siteDir } from './browser.mjs';
 
-const files = ['checker.js', 'index.html', 'lirn.css', 'lirn.js'];
+// The site's files as web/site-files.txt names them; the main page loads four of them.
+const files = fs.readFileSync(new URL('../site-files.txt', import.meta.url), 'utf8')
+  .split('\n').filter((line) => line && !line.startsWith('#')).map((line) => line.split(/\s+/)[0]).sort();
+const mainPageFiles = ['checker.js', 'index.html', 'lirn.css', 'lirn.js'];
 
 // Any URL that is neither in the folder nor data: is a request leaving it.
 const inside = (base) => (url) => url.startsWith(base) || url.startsWith('data:');
@@ -28,7 +31,7 @@ describe('the site', () => {
   });
   after(() => browser?.close());
 
-  test('is four files, under 200 KB together', () => {
+  test('is the files web/site-files.txt names, under 200 KB together', () => {
     assert.deepEqual(fs.readdirSync(siteDir).sort(), files);
     const bytes = files.reduce((sum, file) => sum + fs.statSync(path.join(siteDir, file)).size, 0);
     assert.ok(bytes < 200000, `${bytes} bytes`);
@@ -48,7 +51,7 @@ describe('the site', () => {
     const page = await openPage(browser, { allow: inside(base) });
     assert.equal(await checkOnce(page), 'Det skal ikke være parentes kring tall.');
     assert.deepEqual(leaving(page.requests, base), []);
-    assert.deepEqual([...page.requests].sort(), files.map((file) => `${base}${file}`));
+    assert.deepEqual([...page.requests].sort(), mainPageFiles.map((file) => `${base}${file}`));
     assert.deepEqual(page.problems, []);
   });
 
