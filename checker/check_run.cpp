@@ -11,13 +11,35 @@
 
 namespace lirn {
 
+namespace {
+
+// The entry position of each equation position, 1-based; an entry without blanks, the
+// common case, needs no table.
+struct EntryPositions {
+    std::vector<std::size_t> kept;  // empty when the entry has no blanks
+    std::size_t count = 0;          // how many equation positions there are
+
+    void Read(std::u16string_view entry) {
+        kept.clear();
+        count = entry.size();
+        if (entry.find(u' ') == std::u16string_view::npos) return;
+        for (std::size_t i = 0; i < entry.size(); ++i) {
+            if (entry[i] != u' ') kept.push_back(i + 1);
+        }
+        count = kept.size();
+    }
+    std::size_t operator[](std::size_t p) const { return kept.empty() ? p : kept[p - 1]; }
+};
+
+}  // namespace
+
 // What a check needs beyond its entry, kept from check to check.
 struct detail::CheckWorkspace {
     std::u16string equationText;
     Equation equation;
     std::vector<std::size_t> openings;  // R5's, R6's and R20's stack
     MixingStack groups;                 // R21's stack
-    std::vector<std::size_t> kept;      // the entry position of each equation position, for marks
+    EntryPositions kept;                // for marks and mends
     std::vector<Mark> marks;            // the marks as they are made, before the finding gets its copy
     Edits edits;                                // a mend's, in equation positions
     std::vector<detail::EntryEdit> entryEdits;  // the same in entry positions
@@ -72,20 +94,12 @@ Fault RunRules(detail::CheckWorkspace& w, RunState& run, std::u16string_view ent
 bool IsHigh(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 bool IsLow(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
-// The entry position of each equation position.
-void KeptPositions(std::u16string_view entry, std::vector<std::size_t>& kept) {
-    kept.clear();
-    for (std::size_t i = 0; i < entry.size(); ++i) {
-        if (entry[i] != u' ') kept.push_back(i + 1);
-    }
-}
-
 // Equation positions to entry positions; then widened so that no mark splits a
 // surrogate pair of the entry, sorted, and joined where they overlap or touch.
-void ToEntryPositions(std::u16string_view entry, const std::vector<std::size_t>& kept, std::vector<Mark>& marks) {
+void ToEntryPositions(std::u16string_view entry, const EntryPositions& kept, std::vector<Mark>& marks) {
     for (Mark& m : marks) {
-        m.first = kept[m.first - 1];
-        m.last = kept[m.last - 1];
+        m.first = kept[m.first];
+        m.last = kept[m.last];
         if (m.first >= 2 && IsLow(entry[m.first - 1]) && IsHigh(entry[m.first - 2])) --m.first;
         if (m.last < entry.size() && IsHigh(entry[m.last - 1]) && IsLow(entry[m.last])) ++m.last;
     }
@@ -112,7 +126,7 @@ void MarkFault(detail::CheckWorkspace& w, RunState& run, const RuleDescriptor& r
 }
 
 // A mend's edits in the entry: units [begin, end) replaced by text, in order.
-void ToEntryEdits(const Edits& edits, std::size_t entrySize, const std::vector<std::size_t>& kept,
+void ToEntryEdits(const Edits& edits, std::size_t entrySize, const EntryPositions& kept,
                   std::vector<detail::EntryEdit>& out) {
     out.clear();
     for (const Edit& edit : edits) {
@@ -121,14 +135,14 @@ void ToEntryEdits(const Edits& edits, std::size_t entrySize, const std::vector<s
         std::size_t begin;
         std::size_t end;
         if (edit.last >= edit.first) {
-            begin = kept[first - 1] - 1;
-            end = kept[last - 1];
-        } else if (first > kept.size()) {
-            begin = end = kept.empty() ? entrySize : kept.back();
+            begin = kept[first] - 1;
+            end = kept[last];
+        } else if (first > kept.count) {
+            begin = end = kept.count == 0 ? entrySize : kept[kept.count];
         } else if (edit.withNext || first == 1) {
-            begin = end = kept[first - 1] - 1;
+            begin = end = kept[first] - 1;
         } else {
-            begin = end = kept[first - 2];
+            begin = end = kept[first - 1];
         }
         out.push_back({begin, end, edit.text});
     }
@@ -201,9 +215,9 @@ Outcome Checker::OutcomeOf(std::u16string_view entryText) {
     const Fault fault = RunRules(w, run, entryText);
     if (!fault) return {{}, VerdictText, {}};
     const RuleDescriptor& rule = DescriptorOf(fault.rule);
-    KeptPositions(entryText, w.kept);
+    w.kept.Read(entryText);
     MarkFault(w, run, rule, fault, entryText);
-    return {rule.name, rule.messages[fault.message], w.marks};
+    return {rule.name, rule.messages[fault.message], {w.marks.begin(), w.marks.end()}};
 }
 
 std::optional<Mend> Checker::MendOf(const Finding& finding, std::u16string_view entryText,
@@ -223,7 +237,7 @@ Finding Checker::Check(std::u16string_view entryText) {
     const RuleDescriptor& rule = DescriptorOf(fault.rule);
     Finding finding{rule.name, rule.messages[fault.message], {}, HintOf(fault, run), {rule.failing, rule.passing}, {}};
     // Made in a kept buffer, so a finding with many marks costs one allocation of its own.
-    KeptPositions(entryText, w.kept);
+    w.kept.Read(entryText);
     MarkFault(w, run, rule, fault, entryText);
     finding.marks.assign(w.marks.begin(), w.marks.end());
     if (rule.mend == nullptr) return finding;
