@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Installs what building and testing Lirn needs, builds everything with the tests and
 # benchmarks, and runs every test: the native suites first, then the web page's in
-# headless Chromium. When the web tools cannot be set up, says so, still runs every
+# headless Chromium, Firefox and WebKit. When the web tools cannot be set up, says so, still runs every
 # native test, and exits 1. LIRN_WERROR=ON makes warnings errors.
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/setup.sh
 read -ra node_packages <<< "$(lirn_node_packages)"
 # Everything the whole run needs, named at once when it cannot be installed here.
-lirn_require "${LIRN_RUN_PACKAGES[@]}" "${LIRN_TEST_PACKAGES[@]}" "${LIRN_WEB_PACKAGES[@]}" \
+lirn_require "${LIRN_RUN_PACKAGES[@]}" "${LIRN_TEST_PACKAGES[@]}" "${LIRN_WEB_PACKAGES[@]}" "${LIRN_ENGINE_PACKAGES[@]}" \
   ${node_packages[@]+"${node_packages[@]}"}
 lirn_install_missing "${LIRN_RUN_PACKAGES[@]}" "${LIRN_TEST_PACKAGES[@]}"
 
@@ -19,10 +19,12 @@ lirn_build build -DLIRN_BUILD_TESTS=ON -DLIRN_BUILD_BENCH=ON -DLIRN_WEB_TESTS=ON
 failed=()
 ctest --test-dir build --output-on-failure --timeout 300 -j "$(nproc)" --label-exclude web || failed+=("native tests")
 
-# The web page: emscripten, Chromium, node and npm, puppeteer-core from npm; then the site.
+# The web page: emscripten, Chromium, Firefox and WebKit, node and npm, puppeteer-core
+# from npm; then the site.
 # A failure here is reported, never taken for a pass.
 web=ok
-( lirn_install_missing "${LIRN_WEB_PACKAGES[@]}" && lirn_install_node && tools/web.sh ) || web=
+( lirn_install_missing "${LIRN_WEB_PACKAGES[@]}" "${LIRN_ENGINE_PACKAGES[@]}" && lirn_install_node && tools/web.sh ) ||
+  web=
 if [ -n "$web" ]; then
   ctest --test-dir build --output-on-failure --timeout 300 -j "$(nproc)" --label-regex web || failed+=("web tests")
 else

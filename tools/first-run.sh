@@ -201,7 +201,7 @@ packages_of() {  # ARRAY: that array of the copied tools/setup.sh
 }
 read -ra run_packages <<< "$(packages_of LIRN_RUN_PACKAGES)"
 read -ra test_packages <<< "$(packages_of LIRN_TEST_PACKAGES)"
-read -ra web_packages <<< "$(packages_of LIRN_WEB_PACKAGES)"
+read -ra web_packages <<< "$(packages_of LIRN_WEB_PACKAGES) $(packages_of LIRN_ENGINE_PACKAGES)"
 
 echo
 echo "== As u, with nothing installed"

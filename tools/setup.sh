@@ -17,6 +17,8 @@ LIRN_SCREENSHOT_PACKAGES=(xvfb xauth x11-utils openbox xdotool imagemagick)
 
 # tools/web.sh: the checker compiled to WebAssembly, and the browser its tests drive.
 LIRN_WEB_PACKAGES=(emscripten chromium)
+# The page's tests in the other engines: Firefox, and WebKit through WebKitGTK's WebDriver.
+LIRN_ENGINE_PACKAGES=(firefox-esr webkit2gtk-driver)
 
 lirn_installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
 

@@ -1,0 +1,146 @@
+// The page in Chromium, Firefox and WebKit, through one driver: it loads from file://,
+// answers as lirn-check does, shows the message in its box, and draws marks that can be
+// seen: red under the marked characters and none beside them.
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import path from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import { fileURLToPath } from 'node:url';
+
+import { pageUrl } from './browser.mjs';
+import { decodePng, engineNames, missing, startEngine, whenReady } from './engines.mjs';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const lirnCheck = process.env.LIRN_CHECK || path.join(here, '../../build/tools/lirn-check/lirn-check');
+
+// lirn-check's answers, one per entry.
+function nativeAnswers(list) {
+  const run = spawnSync(lirnCheck, ['--format=json'], { input: `${list.join('\n')}\n`, encoding: 'utf8' });
+  if (run.error) throw new Error(`cannot run ${lirnCheck} (LIRN_CHECK): ${run.error.message}`);
+  return run.stdout.split('\n').filter(Boolean).map((line) => JSON.parse(line));
+}
+
+const entries = ['x=(5)', '2·((x+1))=5', 'x=5', 'x+2·3=5', '12x+3=27', 'x=2😀,5'];
+const expected = nativeAnswers(entries);
+
+// What the page answers, in lirn-check's words.
+function pageAnswer(tab, entry) {
+  return tab.evaluate((text) => {
+    const found = window.lirn.check(text);
+    const mend = found.mend ? { entry: found.mend.entry, outcome: found.mend.outcome.message } : null;
+    return { rule: found.rule, message: found.message, marks: found.marks, hint: found.hint, mend };
+  }, entry);
+}
+
+function lirnCheckAnswer(answer) {
+  const mend = answer.mend ? { entry: answer.mend.entry, outcome: answer.mend.outcome.message } : null;
+  return { rule: answer.rule, message: answer.message, marks: answer.marks, hint: answer.hint, mend };
+}
+
+// Types the entry as a paste would, checks it with the button and reads the box.
+async function checkInWindow(tab, entry) {
+  await tab.evaluate((value) => {
+    const edit = document.getElementById('Edit1');
+    edit.focus();
+    edit.select();
+    document.execCommand('insertText', false, value);
+  }, entry);
+  await tab.click('#Button1');
+  for (let tries = 0; tries < 100; ++tries) {
+    const text = await tab.evaluate(() => {
+      const box = document.getElementById('Feilmelding');
+      return box.open ? box.querySelector('[data-name="Text"]').textContent : null;
+    });
+    if (text !== null) return text;
+    await new Promise((resolve) => setTimeout(resolve, 20));
+  }
+  return null;
+}
+
+async function closeBox(tab) {
+  await tab.click('#Feilmelding [data-name="OK"]');
+  for (let tries = 0; tries < 100; ++tries) {
+    if (!(await tab.evaluate(() => document.getElementById('Feilmelding').open))) return;
+    await new Promise((resolve) => setTimeout(resolve, 20));
+  }
+  throw new Error('the box stayed open');
+}
+
+// Where each character of the entry lies on screen, in CSS px: measured with the entry's
+// own font, from where its text starts.
+function characterColumns(tab) {
+  return tab.evaluate(() => {
+    const edit = document.getElementById('Edit1');
+    const style = getComputedStyle(edit);
+    const context = document.createElement('canvas').getContext('2d');
+    context.font = `${style.fontStyle} ${style.fontWeight} ${style.fontSize} ${style.fontFamily}`;
+    const rect = edit.getBoundingClientRect();
+    const start = rect.left + parseFloat(style.borderLeftWidth) + parseFloat(style.paddingLeft) - edit.scrollLeft;
+    const text = edit.value;
+    const columns = [];
+    for (let i = 0; i < text.length; ++i) {
+      columns.push([start + context.measureText(text.slice(0, i)).width, start + context.measureText(text.slice(0, i + 1)).width]);
+    }
+    return { columns, top: rect.top, bottom: rect.bottom + 8, dpr: devicePixelRatio };
+  });
+}
+
+const reddish = ([r, g, b]) => r - Math.max(g, b) > 60;
+
+for (const name of engineNames) {
+  const why = missing(name);
+  describe(`the page in ${name}`, { skip: why ?? false }, () => {
+    let engine;
+    let tab;
+
+    before(async () => {
+      engine = await startEngine(name);
+      console.log(`# ${name} ${engine.version}`);
+      tab = await engine.newTab(pageUrl);
+      await whenReady(tab);
+    });
+    after(async () => {
+      await engine?.close();
+    });
+
+    test('answers as lirn-check: rule, message, marks, hint and mend', async () => {
+      for (const [i, entry] of entries.entries()) {
+        assert.deepEqual(await pageAnswer(tab, entry), lirnCheckAnswer(expected[i]), entry);
+      }
+    });
+
+    test('the box shows the message, and OK closes it', async () => {
+      for (const [i, entry] of entries.slice(0, 4).entries()) {
+        assert.equal(await checkInWindow(tab, entry), expected[i].message, entry);
+        await closeBox(tab);
+      }
+    });
+
+    // x+2·3=5 marks its "+" and its "·": red there, none under the other characters.
+    test('the marks are red under the marked characters and nowhere beside them', async () => {
+      const entry = 'x+2·3=5';
+      assert.equal(await checkInWindow(tab, entry), expected[3].message);
+      await closeBox(tab);
+      await new Promise((resolve) => setTimeout(resolve, 100));
+      const { columns, top, bottom, dpr } = await characterColumns(tab);
+      const image = decodePng(await tab.screenshot());
+      const redColumns = new Set();
+      for (let y = Math.floor(top * dpr); y < Math.min(image.height, Math.ceil(bottom * dpr)); ++y) {
+        for (let x = 0; x < image.width; ++x) {
+          if (reddish(image.rgb(x, y))) redColumns.add(x / dpr);
+        }
+      }
+      const near = ([left, right], x) => x >= left - 2 && x <= right + 2;
+      const marked = new Set([1, 3]);  // "+" and "·", 0-based
+      for (const [i, span] of columns.entries()) {
+        const red = [...redColumns].filter((x) => x >= span[0] + 1 && x <= span[1] - 1).length;
+        if (marked.has(i)) assert.ok(red > 0, `no red under "${entry[i]}" in ${name}`);
+      }
+      for (const x of redColumns) {
+        const under = columns.findIndex((span) => near(span, x));
+        assert.ok(under < 0 || marked.has(under) || columns.some((span, i) => marked.has(i) && near(span, x)),
+          `red at ${x} px, under "${entry[under]}", which is not marked, in ${name}`);
+      }
+    });
+  });
+}
