@@ -15,8 +15,9 @@ LIRN_TEST_PACKAGES=(
 # Only tools/screenshot.sh needs these: a window manager for title bars, and a way to type and capture.
 LIRN_SCREENSHOT_PACKAGES=(xvfb xauth x11-utils openbox xdotool imagemagick)
 
-# tools/web.sh: the checker compiled to WebAssembly, and the browser its tests drive.
-LIRN_WEB_PACKAGES=(emscripten chromium)
+# tools/web.sh: the checker compiled to WebAssembly, the browser its tests drive, and
+# rsvg-convert for the page's icons.
+LIRN_WEB_PACKAGES=(emscripten chromium librsvg2-bin)
 
 lirn_installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
 

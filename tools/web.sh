@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Lirn's window as one static page into build-web/site/: the checker compiled to
-# WebAssembly by Debian's emscripten, and the page around it. The folder works opened from
-# file:// and from any static host. Also installs what the page's tests need (Chromium and
+# WebAssembly by Debian's emscripten, the page around it, its manifest and icons, and the
+# worker that keeps it offline. The folder works opened from file:// and from any static
+# host, where it installs as an app. Also installs what the page's tests need (Chromium and
 # puppeteer-core). With nothing changed it takes about a second.
 #   tools/web.sh              build the site
 #   tools/web.sh screenshot   build, then render docs/web.png in headless Chromium
@@ -47,9 +48,30 @@ fi
 cmake --build "$cmake_dir" --target lirn_page
 cmp -s "$cmake_dir/web/checker.js" "$site/checker.js" || cp "$cmake_dir/web/checker.js" "$site/checker.js"
 
-for file in index.html lirn.js lirn.css; do
+for file in index.html lirn.js lirn.css manifest.webmanifest; do
   cmp -s "web/$file" "$site/$file" || cp "web/$file" "$site/$file"
 done
+
+# The manifest's icons, from the desktop's SVG: as it is at 192 and 512 px, and a maskable
+# one, its drawing shrunk into the middle of a full square, which a launcher may cut to a circle.
+icon=data/io.github.lirn.Lirn.svg
+for size in 192 512; do
+  [ "$site/icon-$size.png" -nt "$icon" ] || rsvg-convert -w $size -h $size "$icon" -o "$site/icon-$size.png"
+done
+if [ ! "$site/icon-maskable-192.png" -nt "$icon" ]; then
+  drawing=$(sed -e '1,/<svg /d' -e '/<\/svg>/,$d' "$icon")
+  [ -n "$drawing" ] || { echo "tools/web.sh: no drawing found in $icon" >&2; exit 1; }
+  printf '%s\n' '<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128" viewBox="0 0 128 128">' \
+    '<rect width="128" height="128" fill="#2c5a94"/>' \
+    '<g transform="translate(64 64) scale(0.7) translate(-64 -64)">' "$drawing" '</g></svg>' |
+    rsvg-convert -w 192 -h 192 -o "$site/icon-maskable-192.png"
+fi
+
+# The offline worker, its cache named after the digest of everything else in the site.
+digest=$(cd "$site" && cat checker.js index.html lirn.css lirn.js manifest.webmanifest icon-192.png icon-512.png \
+  icon-maskable-192.png | sha256sum | cut -c1-16)
+sed "s/@VERSION@/$digest/" web/sw.js > "$site/sw.js.new"
+if cmp -s "$site/sw.js.new" "$site/sw.js"; then rm "$site/sw.js.new"; else mv "$site/sw.js.new" "$site/sw.js"; fi
 
 # The page's tests drive Debian's Chromium with puppeteer-core, pinned in web/package-lock.json.
 if [ ! -f web/node_modules/.package-lock.json ] || [ web/package-lock.json -nt web/node_modules/.package-lock.json ]; then

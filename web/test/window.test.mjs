@@ -152,7 +152,10 @@ describe('the page', () => {
           client: [origin.width, origin.height, style.backgroundColor, style.fontSize, style.fontFamily],
           entryColour: getComputedStyle(document.getElementById('Edit1')).backgroundColor,
           maxLength: document.getElementById('Edit1').maxLength,
-          controls: [...client.querySelectorAll('input, button')].map((element) => {
+          hidden: [...client.querySelectorAll('input, button')].filter((e) => e.getClientRects().length === 0)
+            .map((e) => e.id),
+          controls: [...client.querySelectorAll('input, button')].filter((e) => e.getClientRects().length > 0)
+            .map((element) => {
             const r = element.getBoundingClientRect();
             return [element.id, element.textContent, r.left - origin.left, r.top - origin.top, r.width, r.height,
               element.getAttribute('aria-label')];
@@ -164,6 +167,7 @@ describe('the page', () => {
       assert.match(found.client[4], /^Tahoma, /);
       assert.equal(found.entryColour, 'rgb(240, 240, 240)');
       assert.equal(found.maxLength, longest);
+      assert.deepEqual(found.hidden, ['KeyX', 'KeyKeyboard']);  // the keys for touch
       const byName = (list) => [...list].sort((a, b) => a[0].localeCompare(b[0]));
       assert.deepEqual(byName(found.controls), byName(controls.map((c) => [...c.slice(0, 6), c[6] ?? null])));
     });
@@ -361,35 +365,23 @@ describe('the page', () => {
       assert.deepEqual(await columns(await entryClip(), 'red'), []);
     });
 
-    test('checked again and again, they follow the scroll with one frame request, not one per check', async () => {
+    test('while they show nothing runs from frame to frame, checked once or again and again', async () => {
       await page.evaluate(() => {
         const request = window.requestAnimationFrame.bind(window);
-        const cancel = window.cancelAnimationFrame.bind(window);
-        const pending = new Set();
+        window.frameRequests = 0;
         window.requestAnimationFrame = (callback) => {
-          const id = request((time) => {
-            pending.delete(id);
-            callback(time);
-          });
-          pending.add(id);
-          return id;
+          window.frameRequests += 1;
+          return request(callback);
         };
-        window.cancelAnimationFrame = (id) => {
-          pending.delete(id);
-          cancel(id);
-        };
-        window.countPending = () => pending.size;
       });
       await setEntry(page, '2·((x+1))=5');
       for (let i = 0; i < 5; ++i) {
         await page.keyboard.press('Enter');
         await page.keyboard.press('Enter');
       }
-      await pause(100);
-      assert.equal(await page.evaluate(() => window.countPending()), 1);
-      await page.click('#Button13');  // the text changes: the marks go, and their loop with them
-      await pause(100);
-      assert.equal(await page.evaluate(() => window.countPending()), 0);
+      await pause(300);
+      assert.deepEqual(await drawnMarks(page), [[3, 4], [8, 9]]);
+      assert.equal(await page.evaluate(() => window.frameRequests), 0);
     });
 
     test('none for an entry written right, or a rule about the whole entry', async () => {
