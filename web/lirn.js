@@ -449,7 +449,14 @@
   document.documentElement.dataset.ready = checker ? 'true' : 'failed';
   performance.mark('lirn-ready');
 
-  // Offline over http and https: a worker keeps the site's files. file:// has none, and needs none.
+  // Installable and offline over http and https: the manifest, and a worker that keeps the
+  // site's files. From file:// a browser may fetch neither, and the page needs neither.
+  if (/^https?:$/.test(location.protocol)) {
+    const manifest = document.createElement('link');
+    manifest.rel = 'manifest';
+    manifest.href = 'manifest.webmanifest';
+    document.head.append(manifest);
+  }
   if (window.isSecureContext && 'serviceWorker' in navigator && /^https?:$/.test(location.protocol)) {
     window.addEventListener('load', () => {
       navigator.serviceWorker.register('sw.js').catch((error) => console.info('Lirn: no offline copy:', error));

@@ -395,6 +395,58 @@ describe('the page', () => {
     });
   });
 
+  describe('the explanation under the window', () => {
+    const explanation = () =>
+      page.$eval('#Forklaring', (panel) => {
+        const shown = (element) => element.getClientRects().length > 0;
+        const text = (name) => {
+          const element = panel.querySelector(`[data-name="${name}"]`);
+          return shown(element) ? element.textContent : null;
+        };
+        const r = panel.getBoundingClientRect();
+        const frame = document.getElementById('Form1').getBoundingClientRect();
+        return {
+          shown: shown(panel),
+          message: text('Message'),
+          hint: text('Hint'),
+          example: shown(panel.querySelector('[data-name="Example"]')) ? [text('Failing'), text('Passing')] : null,
+          mend: shown(panel.querySelector('[data-name="Mend"]')),
+          under: [r.left, r.width, r.top > frame.bottom],
+        };
+      });
+
+    test('after OK: the message, the hint and the example, under the window; a change of the text takes them away', async () => {
+      await setEntry(page, 'x=1.2.3');
+      await page.keyboard.press('Enter');
+      assert.equal((await explanation()).shown, false);  // not while the box shows
+      await page.keyboard.press('Enter');
+      assert.deepEqual(await explanation(), {
+        shown: true,
+        message: 'Det skal kun være ett stikk i tall.',
+        hint: 'Et tall kan ha bare ett desimalpunkt: fjern de andre.',
+        example: ['x=1.2.3', 'x=1.23'],
+        mend: false,
+        under: [0, 853, true],
+      });
+      await page.click('#Button9');
+      assert.equal((await explanation()).shown, false);
+    });
+
+    test('x=(5): the hint and example of R17; an entry written right: the message alone', async () => {
+      await setEntry(page, 'x=(5)');
+      await page.keyboard.press('Enter');
+      await page.keyboard.press('Escape');
+      const found = await explanation();
+      assert.deepEqual([found.message, found.hint, found.example],
+        [r17, 'Fjern parentesene rundt tallet: 5, ikke (5).', ['x=(5)', 'x=5']]);
+      await setEntry(page, '2·(x+3)=10');
+      await page.keyboard.press('Enter');
+      await page.keyboard.press('Enter');
+      assert.deepEqual(await explanation(),
+        { shown: true, message: verdict, hint: null, example: null, mend: false, under: [0, 853, true] });
+    });
+  });
+
   describe('a full entry of 32,767 characters', () => {
     test('takes no more, by typing or keypad, and checks right', async () => {
       await setEntry(page, `${nested()}1`);
@@ -493,6 +545,23 @@ describe('the page', () => {
       await page.keyboard.press('Space');
       assert.deepEqual(await aboutBoxes(), []);
       assert.equal(await focusedName(), 'Button20');
+    });
+
+    test('Escape closes the topmost, and the focus goes back as Lukk sends it', async () => {
+      await page.focus('#Button20');
+      await page.keyboard.press('Space');
+      await page.click('#Button20');  // a second, on top, opened from Om
+      await page.evaluate(() => document.querySelectorAll('[data-name="Form2"]')[1].dataset.which = 'second');
+      await page.keyboard.press('Escape');
+      assert.equal(await page.$('[data-which="second"]'), null);
+      assert.equal((await aboutBoxes()).length, 1);
+      assert.equal(await focusedName(), 'Button20');
+      await page.focus('#Edit1');  // the focus outside the box stays where it is
+      await page.keyboard.press('Escape');
+      assert.deepEqual(await aboutBoxes(), []);
+      assert.equal(await focusedName(), 'Edit1');
+      await page.keyboard.press('Escape');  // none left: nothing happens
+      assert.equal(await focusedName(), 'Edit1');
     });
 
     test('the main window goes on working while one is open; the message box is modal to both', async () => {
