@@ -104,6 +104,21 @@
     typeInto(end, end, c);
   }
 
+  // The last character goes, whatever the caret, as the keys add at the end; undoable.
+  function backspaceClick() {
+    useSystemKeyboard(false);
+    focusEntry();
+    const text = entry.value;
+    if (!text) return;
+    const c = text.charCodeAt(text.length - 1);
+    const pair = c >= 0xdc00 && c <= 0xdfff && text.length > 1 && (text.charCodeAt(text.length - 2) & 0xfc00) === 0xd800;
+    entry.setSelectionRange(text.length - (pair ? 2 : 1), text.length);
+    if (!document.execCommand('delete')) {
+      entry.setRangeText('', entry.selectionStart, entry.selectionEnd, 'end');
+      entry.dispatchEvent(new Event('input', { bubbles: true }));
+    }
+  }
+
   // On a touch screen the page's keys are the keyboard: the system's opens only on request,
   // from the Tastatur key, and a key of the page closes it again.
   let systemKeyboard = false;
@@ -428,6 +443,7 @@
   new ResizeObserver(drawMarks).observe(entry);
   mendButton.addEventListener('click', mendClick);
   keyboardKey.addEventListener('click', keyboardClick);
+  document.getElementById('KeyBackspace').addEventListener('click', backspaceClick);
   // mousedown keeps the focus in the entry; on a phone that also keeps its keyboard as it is.
   keyboardKey.addEventListener('mousedown', (event) => event.preventDefault());
   touch.addEventListener('change', () => useSystemKeyboard(systemKeyboard));

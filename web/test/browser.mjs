@@ -48,9 +48,12 @@ export async function launch() {
 // A fresh page with the site loaded and its checker ready. Every request it makes is
 // kept in page.requests; page.problems collects console errors and page errors. With
 // allow, requests are intercepted, and those whose URL allow refuses are not let out.
-export async function openPage(browser, { url = pageUrl, width = 900, height = 400, allow = null } = {}) {
+// viewport is puppeteer's, for a device; bypassCSP lets a test inject a script (axe-core).
+export async function openPage(browser, { url = pageUrl, width = 900, height = 400, viewport = null, allow = null,
+  bypassCSP = false } = {}) {
   const page = await browser.newPage();
-  await page.setViewport({ width, height });
+  await page.setViewport(viewport ?? { width, height });
+  if (bypassCSP) await page.setBypassCSP(true);
   page.requests = [];
   page.problems = [];
   if (allow) await page.setRequestInterception(true);

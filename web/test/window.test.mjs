@@ -167,7 +167,7 @@ describe('the page', () => {
       assert.match(found.client[4], /^Tahoma, /);
       assert.equal(found.entryColour, 'rgb(240, 240, 240)');
       assert.equal(found.maxLength, longest);
-      assert.deepEqual(found.hidden, ['KeyX', 'KeyKeyboard']);  // the keys for touch
+      assert.deepEqual(found.hidden, ['KeyX', 'KeyBackspace', 'KeyKeyboard']);  // the keys for touch
       const byName = (list) => [...list].sort((a, b) => a[0].localeCompare(b[0]));
       assert.deepEqual(byName(found.controls), byName(controls.map((c) => [...c.slice(0, 6), c[6] ?? null])));
     });
