@@ -1,6 +1,8 @@
 #include "lirn/check_run.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "equation.h"
@@ -17,6 +19,9 @@ struct detail::CheckWorkspace {
     MixingStack groups;                 // R21's stack
     std::vector<std::size_t> kept;      // the entry position of each equation position, for marks
     std::vector<Mark> marks;            // the marks as they are made, before the finding gets its copy
+    Edits edits;                                // a mend's, in equation positions
+    std::vector<detail::EntryEdit> entryEdits;  // the same in entry positions
+    std::vector<detail::EntryEdit> fullerEntryEdits;
 };
 
 std::u16string RemoveBlanks(std::u16string_view entryText) {
@@ -67,13 +72,17 @@ Fault RunRules(detail::CheckWorkspace& w, RunState& run, std::u16string_view ent
 bool IsHigh(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 bool IsLow(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
-// Equation positions to entry positions; then widened so that no mark splits a
-// surrogate pair of the entry, sorted, and merged where they overlap.
-void ToEntryPositions(std::u16string_view entry, std::vector<std::size_t>& kept, std::vector<Mark>& marks) {
+// The entry position of each equation position.
+void KeptPositions(std::u16string_view entry, std::vector<std::size_t>& kept) {
     kept.clear();
     for (std::size_t i = 0; i < entry.size(); ++i) {
         if (entry[i] != u' ') kept.push_back(i + 1);
     }
+}
+
+// Equation positions to entry positions; then widened so that no mark splits a
+// surrogate pair of the entry, sorted, and joined where they overlap or touch.
+void ToEntryPositions(std::u16string_view entry, const std::vector<std::size_t>& kept, std::vector<Mark>& marks) {
     for (Mark& m : marks) {
         m.first = kept[m.first - 1];
         m.last = kept[m.last - 1];
@@ -85,12 +94,96 @@ void ToEntryPositions(std::u16string_view entry, std::vector<std::size_t>& kept,
     if (!std::is_sorted(marks.begin(), marks.end(), byFirst)) std::sort(marks.begin(), marks.end(), byFirst);
     std::size_t out = 0;
     for (const Mark& m : marks) {
-        if (out > 0 && m.first <= marks[out - 1].last)
+        if (out > 0 && m.first <= marks[out - 1].last + 1)
             marks[out - 1].last = std::max(marks[out - 1].last, m.last);
         else
             marks[out++] = m;
     }
     marks.resize(out);
+}
+
+// The rule's marks of the fault, in entry positions, into w.marks.
+void MarkFault(detail::CheckWorkspace& w, RunState& run, const RuleDescriptor& rule, const Fault& fault,
+               std::u16string_view entry) {
+    w.marks.clear();
+    if (rule.mark == nullptr) return;
+    rule.mark(fault, run, w.marks);
+    ToEntryPositions(entry, w.kept, w.marks);
+}
+
+// A mend's edits in the entry: units [begin, end) replaced by text, in order.
+void ToEntryEdits(const Edits& edits, std::size_t entrySize, const std::vector<std::size_t>& kept,
+                  std::vector<detail::EntryEdit>& out) {
+    out.clear();
+    for (const Edit& edit : edits) {
+        const auto first = static_cast<std::size_t>(edit.first);
+        const auto last = static_cast<std::size_t>(edit.last);
+        std::size_t begin;
+        std::size_t end;
+        if (edit.last >= edit.first) {
+            begin = kept[first - 1] - 1;
+            end = kept[last - 1];
+        } else if (first > kept.size()) {
+            begin = end = kept.empty() ? entrySize : kept.back();
+        } else if (edit.withNext || first == 1) {
+            begin = end = kept[first - 1] - 1;
+        } else {
+            begin = end = kept[first - 2];
+        }
+        out.push_back({begin, end, edit.text});
+    }
+}
+
+// The entry with the edits made, and the stretches they put in.
+Mend Rewrite(std::u16string_view entry, const std::vector<detail::EntryEdit>& edits) {
+    Mend mend;
+    std::size_t grows = 0;
+    for (const detail::EntryEdit& edit : edits) grows += edit.text.size();
+    mend.entry.reserve(entry.size() + grows);
+    std::size_t from = 0;
+    for (const detail::EntryEdit& edit : edits) {
+        mend.entry.append(entry.substr(from, edit.begin - from));
+        if (!edit.text.empty()) {
+            const std::size_t first = mend.entry.size() + 1;
+            mend.entry.append(edit.text);
+            if (!mend.changed.empty() && mend.changed.back().last + 1 == first)
+                mend.changed.back().last = mend.entry.size();
+            else
+                mend.changed.push_back({first, mend.entry.size()});
+        }
+        from = edit.end;
+    }
+    mend.entry.append(entry.substr(from));
+    return mend;
+}
+
+// Where unit p of the entry stands once the edits are made; for a unit they replaced,
+// where its replacement starts.
+std::size_t Moved(const std::vector<detail::EntryEdit>& edits, std::size_t p) {
+    std::ptrdiff_t shift = 0;
+    for (const detail::EntryEdit& edit : edits) {
+        if (edit.begin >= p) break;
+        if (edit.end >= p) return static_cast<std::size_t>(static_cast<std::ptrdiff_t>(edit.begin) + shift) + 1;
+        shift += static_cast<std::ptrdiff_t>(edit.text.size()) - static_cast<std::ptrdiff_t>(edit.end - edit.begin);
+    }
+    return static_cast<std::size_t>(static_cast<std::ptrdiff_t>(p) + shift);
+}
+
+// The rewrite left the fault where it was: the same rule, first marked at the same character.
+bool FaultStays(const Finding& finding, const Mend& mend, const std::vector<detail::EntryEdit>& edits) {
+    const Outcome& next = mend.outcome;
+    if (next.rule != finding.rule) return false;
+    if (finding.marks.empty() || next.marks.empty()) return finding.marks.empty() == next.marks.empty();
+    return next.marks.front().first == Moved(edits, finding.marks.front().first);
+}
+
+bool Overlap(const std::vector<Mark>& a, const std::vector<Mark>& b) {
+    for (const Mark& m : a) {
+        for (const Mark& n : b) {
+            if (m.first <= n.last && n.first <= m.last) return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -102,19 +195,55 @@ std::u16string_view Checker::CheckEquation(std::u16string_view entryText) {
     return fault ? MessageOf(fault) : VerdictText;
 }
 
+Outcome Checker::OutcomeOf(std::u16string_view entryText) {
+    detail::CheckWorkspace& w = Workspace();
+    RunState run{w.equation, {}, w.openings, w.groups};
+    const Fault fault = RunRules(w, run, entryText);
+    if (!fault) return {{}, VerdictText, {}};
+    const RuleDescriptor& rule = DescriptorOf(fault.rule);
+    KeptPositions(entryText, w.kept);
+    MarkFault(w, run, rule, fault, entryText);
+    return {rule.name, rule.messages[fault.message], w.marks};
+}
+
+std::optional<Mend> Checker::MendOf(const Finding& finding, std::u16string_view entryText,
+                                    const std::vector<detail::EntryEdit>& edits) {
+    if (edits.empty()) return std::nullopt;
+    Mend mend = Rewrite(entryText, edits);
+    mend.outcome = OutcomeOf(mend.entry);
+    if (FaultStays(finding, mend, edits)) return std::nullopt;
+    return mend;
+}
+
 Finding Checker::Check(std::u16string_view entryText) {
     detail::CheckWorkspace& w = Workspace();
     RunState run{w.equation, {}, w.openings, w.groups};
     const Fault fault = RunRules(w, run, entryText);
-    if (!fault) return {{}, VerdictText, {}, {}, {}};
+    if (!fault) return {{}, VerdictText, {}, {}, {}, {}};
     const RuleDescriptor& rule = DescriptorOf(fault.rule);
-    Finding finding{rule.name, rule.messages[fault.message], {}, HintOf(fault, run), {rule.failing, rule.passing}};
-    if (rule.mark != nullptr) {
-        // Made in a kept buffer, so a finding with many marks costs one allocation of its own.
-        w.marks.clear();
-        rule.mark(fault, run, w.marks);
-        ToEntryPositions(entryText, w.kept, w.marks);
-        finding.marks.assign(w.marks.begin(), w.marks.end());
+    Finding finding{rule.name, rule.messages[fault.message], {}, HintOf(fault, run), {rule.failing, rule.passing}, {}};
+    // Made in a kept buffer, so a finding with many marks costs one allocation of its own.
+    KeptPositions(entryText, w.kept);
+    MarkFault(w, run, rule, fault, entryText);
+    finding.marks.assign(w.marks.begin(), w.marks.end());
+    if (rule.mend == nullptr) return finding;
+    // Both rewrites are written before either is checked, which ends this run's state.
+    w.edits.clear();
+    rule.mend(fault, run, w.edits);
+    ToEntryEdits(w.edits, entryText.size(), w.kept, w.entryEdits);
+    w.fullerEntryEdits.clear();
+    if (rule.mendWhenMixed != nullptr && !w.edits.empty()) {
+        w.edits.clear();
+        rule.mendWhenMixed(fault, run, w.edits);
+        ToEntryEdits(w.edits, entryText.size(), w.kept, w.fullerEntryEdits);
+    }
+    finding.mend = MendOf(finding, entryText, w.entryEdits);
+    if (finding.mend && !w.fullerEntryEdits.empty() && finding.mend->outcome.rule == kRuleR21.name &&
+        Overlap(finding.mend->outcome.marks, finding.mend->changed)) {
+        // Only where the parentheses end the mixing: else R21's own mend of the plain product
+        // puts the whole chain in parentheses, as in 3·12·x+1=5.
+        std::optional<Mend> fuller = MendOf(finding, entryText, w.fullerEntryEdits);
+        if (fuller && fuller->outcome.rule != kRuleR21.name) finding.mend = std::move(fuller);
     }
     return finding;
 }

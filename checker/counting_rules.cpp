@@ -3,6 +3,15 @@
 namespace lirn {
 namespace {
 
+bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+// A letter of the Latin alphabets, ÆØÅ and the like with the plain ones.
+bool IsLetter(char16_t c) {
+    const bool asciiLetter = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+    const bool latinLetter = c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7;
+    return asciiLetter || latinLetter;
+}
+
 // How many positions from..to (1-based, inclusive) are in the class.
 Pos CountIn(const Equation& e, const CharClass& cls, Pos from, Pos to) {
     Pos count = 0;
@@ -90,7 +99,14 @@ Fault CheckBalancedHalves(const Equation& equation) {
 
 void MarkOneEquals(const Fault&, RunState& run, Marks& marks) { MarkAllButFirst(run.equation, EqualsChar, marks); }
 
-void MarkOneUnknown(const Fault&, RunState& run, Marks& marks) { MarkAllButFirst(run.equation, UnknownChar, marks); }
+// With no x, the letters, since one of them is most likely the x meant.
+void MarkOneUnknown(const Fault&, RunState& run, Marks& marks) {
+    const Equation& e = run.equation;
+    if (CountIn(e, UnknownChar) != 0) return MarkAllButFirst(e, UnknownChar, marks);
+    for (Pos i = 1; i <= e.size(); ++i) {
+        if (IsLetter(e.text()[static_cast<std::size_t>(i - 1)])) AddMark(marks, i, i);
+    }
+}
 
 void MarkPermittedChars(const Fault&, RunState& run, Marks& marks) {
     for (Pos i = 1; i <= run.equation.size(); ++i) {
@@ -117,8 +133,6 @@ std::uint8_t OneEqualsHint(const Fault&, RunState& run) { return CountIn(run.equ
 std::uint8_t OneUnknownHint(const Fault&, RunState& run) { return CountIn(run.equation, UnknownChar) == 0 ? 1 : 0; }
 
 namespace {
-
-bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
 // The hint for the first character that is not permitted, from what students type
 // instead of a permitted one.
@@ -147,9 +161,7 @@ PermittedHint HintForCharacter(TextView t, std::size_t at) {
         default:
             break;
     }
-    const bool asciiLetter = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
-    const bool latinLetter = c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7;  // ÆØÅ and the like
-    return asciiLetter || latinLetter ? kLetter : kAnyCharacter;
+    return IsLetter(c) ? kLetter : kAnyCharacter;
 }
 
 }  // namespace
@@ -160,6 +172,75 @@ std::uint8_t PermittedCharsHint(const Fault&, RunState& run) {
         if (!e.Is(i, PermittedChars)) return HintForCharacter(e.text(), static_cast<std::size_t>(i - 1));
     }
     return kAnyCharacter;
+}
+
+// Only a run of "=" is clearly one typed twice: x==2. Two apart, as in x=2=3, may be two equations.
+void MendOneEquals(const Fault&, RunState& run, Edits& edits) {
+    const Equation& e = run.equation;
+    const Pos first = e.EqualsPos();
+    if (first == 0) return;
+    Pos last = first;
+    while (e.Is(last + 1, EqualsChar)) ++last;
+    if (last == first || CountIn(e, EqualsChar, last + 1, e.size()) != 0) return;
+    for (Pos i = first + 1; i <= last; ++i) Remove(edits, i);
+}
+
+// A single letter where there is no x is the x meant: X=5, 2a+3=11.
+void MendOneUnknown(const Fault&, RunState& run, Edits& edits) {
+    const Equation& e = run.equation;
+    if (CountIn(e, UnknownChar) != 0) return;
+    Pos letter = 0;
+    for (Pos i = 1; i <= e.size(); ++i) {
+        if (!IsLetter(e.text()[static_cast<std::size_t>(i - 1)])) continue;
+        if (letter != 0) return;
+        letter = i;
+    }
+    if (letter != 0) Replace(edits, letter, u"x");
+}
+
+namespace {
+
+// What a look-alike stands for; the unit itself when there is no clear one. Empty: it goes.
+// A comma stands for the decimal point only between digits.
+TextView PermittedFor(TextView t, std::size_t at) {
+    switch (t[at]) {
+        case u',':
+            return at > 0 && at + 1 < t.size() && IsDigit(t[at - 1]) && IsDigit(t[at + 1]) ? u"." : t.substr(at, 1);
+        case u'*': case u'\u00D7': case u'\u2219': case u'\u22C5':
+            return u"\u00B7";
+        case u'\u00F7':
+            return u":";
+        case u'\u2212': case u'\u2013':
+            return u"-";
+        case u'[': case u'{':
+            return u"(";
+        case u']': case u'}':
+            return u")";
+        case u'\t': case u'\u00A0': case u'\u2007': case u'\u202F': case u'\u200B':
+            return {};
+        case u'^':
+            return u"/";
+        case u'\u00B2':
+            return u"/2";
+        case u'\u00B3':
+            return u"/3";
+        default:
+            return t.substr(at, 1);
+    }
+}
+
+}  // namespace
+
+// Each look-alike becomes the character it stands for; others stay for the student.
+void MendPermittedChars(const Fault&, RunState& run, Edits& edits) {
+    const Equation& e = run.equation;
+    const TextView t = e.text();
+    for (Pos i = 1; i <= e.size(); ++i) {
+        if (e.Is(i, PermittedChars)) continue;
+        const auto at = static_cast<std::size_t>(i - 1);
+        const TextView permitted = PermittedFor(t, at);
+        if (permitted.data() != t.data() + at) Replace(edits, i, permitted);
+    }
 }
 
 }  // namespace lirn

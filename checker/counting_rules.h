@@ -24,6 +24,11 @@ void MarkPermittedChars(const Fault& fault, RunState& run, Marks& marks);
 void MarkBalancedWhole(const Fault& fault, RunState& run, Marks& marks);
 void MarkBalancedHalves(const Fault& fault, RunState& run, Marks& marks);
 
+// The rewrites: "==" to "=", a lone letter to x where there is none, look-alikes to what they stand for.
+void MendOneEquals(const Fault& fault, RunState& run, Edits& edits);
+void MendOneUnknown(const Fault& fault, RunState& run, Edits& edits);
+void MendPermittedChars(const Fault& fault, RunState& run, Edits& edits);
+
 // Which hint fits: several of a character, or none; and for R4, the look-alike typed.
 std::uint8_t OneEqualsHint(const Fault& fault, RunState& run);
 std::uint8_t OneUnknownHint(const Fault& fault, RunState& run);
@@ -74,11 +79,13 @@ inline constexpr std::u16string_view kBalancedHalvesHints[] = {
 inline constexpr RuleDescriptor kRuleR1{
     .id = Rule::R1, .name = "R1", .messages = kOneEqualsMessages, .hints = kOneEqualsHints, .hintFor = OneEqualsHint,
     .step = [](RunState& r) { return CheckOneEquals(r.equation); }, .mark = MarkOneEquals,
-    .marks = "every \"=\" after the first; nothing when there is none", .failing = u"x==2", .passing = u"x=2"};
+    .marks = "every \"=\" after the first; nothing when there is none", .mend = MendOneEquals,
+    .mends = "a run of \"=\" becomes one, when there is no other \"=\"", .failing = u"x==2", .passing = u"x=2"};
 inline constexpr RuleDescriptor kRuleR2{
     .id = Rule::R2, .name = "R2", .messages = kOneUnknownMessages, .hints = kOneUnknownHints, .hintFor = OneUnknownHint,
     .step = [](RunState& r) { return CheckOneUnknown(r.equation); }, .mark = MarkOneUnknown,
-    .marks = "every x after the first; nothing when there is none", .failing = u"X=5", .passing = u"x=5"};
+    .marks = "every x after the first; with no x, the letters, one of which is likely the x meant",
+    .mend = MendOneUnknown, .mends = "with no x, a single letter becomes x", .failing = u"X=5", .passing = u"x=5"};
 inline constexpr RuleDescriptor kRuleR3{
     .id = Rule::R3, .name = "R3", .messages = kHasNumberMessages, .hints = kHasNumberHints,
     .step = [](RunState& r) { return CheckHasNumber(r.equation); },
@@ -86,7 +93,10 @@ inline constexpr RuleDescriptor kRuleR3{
 inline constexpr RuleDescriptor kRuleR4{
     .id = Rule::R4, .name = "R4", .messages = kPermittedMessages, .hints = kPermittedHints, .hintFor = PermittedCharsHint,
     .step = [](RunState& r) { return CheckPermittedChars(r.equation); }, .mark = MarkPermittedChars,
-    .marks = "every character that is not permitted", .failing = u"x=2,5", .passing = u"x=2.5"};
+    .marks = "every character that is not permitted", .mend = MendPermittedChars,
+    .mends = "each look-alike becomes what it stands for: a comma between digits \".\", * × ∙ ⋅ \"·\", ÷ \":\", "
+             "− – \"-\", [ { \"(\", ] } \")\", ^ \"/\", ² \"/2\", ³ \"/3\"; a tab or a no-break or zero-width space goes",
+    .failing = u"x=2,5", .passing = u"x=2.5"};
 inline constexpr RuleDescriptor kRuleR5{
     .id = Rule::R5, .name = "R5", .messages = kBalancedWholeMessages, .hints = kBalancedWholeHints,
     .step = [](RunState& r) { return CheckBalancedWhole(r.equation); }, .mark = MarkBalancedWhole,

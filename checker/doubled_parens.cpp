@@ -55,4 +55,10 @@ void MarkDoubledParens(const Fault& fault, RunState&, Marks& marks) {
     AddMark(marks, innerClose, innerClose + 1);
 }
 
+// The outer pair goes: (-(x+1)) keeps its meaning as -(x+1), where dropping the inner pair would not.
+void MendDoubledParens(const Fault& fault, RunState&, Edits& edits) {
+    Remove(edits, fault.at[0]);
+    Remove(edits, fault.at[2] + 1);
+}
+
 }  // namespace lirn

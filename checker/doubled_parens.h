@@ -17,6 +17,9 @@ Fault CheckDoubledParens(const Equation& equation, std::vector<std::size_t>& ope
 // The two openings and the two closings of the first doubled pair.
 void MarkDoubledParens(const Fault& fault, RunState& run, Marks& marks);
 
+// Removes the outer of the two pairs.
+void MendDoubledParens(const Fault& fault, RunState& run, Edits& edits);
+
 inline constexpr std::u16string_view kDoubledParensMessages[] = {u"Lirnet kan ikke inneholde tvefoldige parenteser."};
 
 inline constexpr std::u16string_view kDoubledParensHints[] = {
@@ -25,7 +28,8 @@ inline constexpr std::u16string_view kDoubledParensHints[] = {
 inline constexpr RuleDescriptor kRuleR20{
     .id = Rule::R20, .name = "R20", .messages = kDoubledParensMessages, .hints = kDoubledParensHints,
     .step = [](RunState& r) { return CheckDoubledParens(r.equation, r.openings); }, .mark = MarkDoubledParens,
-    .marks = "the two openings and the two closings of the doubled pair", .failing = u"2·((x+1))=5",
+    .marks = "the two openings and the two closings of the doubled pair", .mend = MendDoubledParens,
+    .mends = "the outer pair goes", .failing = u"2·((x+1))=5",
     .passing = u"2·(x+1)=5"};
 
 }  // namespace lirn

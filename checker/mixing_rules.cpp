@@ -144,4 +144,58 @@ void MarkOperationMixing(const Fault& fault, RunState& run, Marks& marks) {
     }
 }
 
+// Where + and - mix with the others, the others bind first, as students learn: each chain
+// of operands joined by "·", ":", "/" or "\" gets parentheses, left to right, in the group
+// the fault is in: x+2·3=5 is x+(2·3)=5. Which of the others comes first is no one's guess
+// to make, so the other messages get no mend.
+void MendOperationMixing(const Fault& fault, RunState& run, Edits& edits) {
+    if (fault.message != 0) return;
+    const TextView half = fault.at[0] == 0 ? run.halves.unknownHalf : run.halves.knownHalf;
+    const auto openIndex = static_cast<std::size_t>(fault.at[1]);
+    const Pos offset = StartOf(run.equation, half);
+    constexpr std::uint8_t binding = kTimes | kDivide | kRaise | kLower;
+    constexpr std::size_t none = static_cast<std::size_t>(-1);
+    std::size_t chainStart = none;  // the chain's first operand, with a sign before it
+    std::size_t chainEnd = 0;       // the last character of the chain's last operand
+    std::size_t signStart = none;   // a sign that begins the next operand
+    bool binds = false;             // the chain has an operation that binds first
+    const auto endChain = [&] {
+        if (chainStart != none && binds) {
+            InsertBefore(edits, offset + static_cast<Pos>(chainStart), u"(", true);
+            InsertBefore(edits, offset + static_cast<Pos>(chainEnd) + 1, u")");
+        }
+        chainStart = signStart = none;
+        binds = false;
+    };
+    const auto operand = [&](std::size_t first, std::size_t last) {
+        if (chainStart == none) chainStart = signStart != none ? signStart : first;
+        signStart = none;
+        chainEnd = last;
+    };
+    OpenGroup group{fault.at[2], openIndex};
+    for (std::size_t i = openIndex; i < half.size(); ++i) {
+        const char16_t c = half[i];
+        if (c == u')') break;  // the group's own
+        if (c == u'(') {
+            Take(group, u'#');
+            const std::size_t first = i;
+            for (std::ptrdiff_t nested = 1; nested > 0;) nested += half[++i] == u'(' ? 1 : half[i] == u')' ? -1 : 0;
+            operand(first, i);
+            continue;
+        }
+        const std::uint8_t role = RoleOf(c);
+        const bool operation = Take(group, c);
+        if (role == 0) {
+            operand(i, i);
+        } else if (!operation) {
+            if (chainStart == none && signStart == none) signStart = i;  // a sign of the next operand
+        } else if (role & binding) {
+            binds = true;
+        } else {
+            endChain();
+        }
+    }
+    endChain();
+}
+
 }  // namespace lirn

@@ -17,6 +17,9 @@ Fault CheckOperationMixing(TextView unknownHalf, TextView knownHalf, MixingStack
 // It reads the group once more for its operations.
 void MarkOperationMixing(const Fault& fault, RunState& run, Marks& marks);
 
+// Parentheses around each chain of "·", ":", "/" or "\" where it stands among + and -.
+void MendOperationMixing(const Fault& fault, RunState& run, Edits& edits);
+
 inline constexpr std::u16string_view kOperationMixingMessages[] = {
     u"Tillegging ogell fratrekking kan ikke stå sammen med andre gjerninger enn seg selv innbyrdes det samme laget.",
     u"Ganging kan ikke stå sammen med andre gjerningar enn seg selv innbyrdes det samme laget.",
@@ -40,6 +43,8 @@ inline constexpr RuleDescriptor kRuleR21{
     .step = [](RunState& r) { return CheckOperationMixing(r.halves.unknownHalf, r.halves.knownHalf, r.groups); },
     .formsHalves = true, .mark = MarkOperationMixing,
     .marks = "the group's own parentheses and its operations; for a whole half, its operations",
+    .mend = MendOperationMixing,
+    .mends = "where + or - mixes with the others, each chain of \"·\", \":\", \"/\" or \"\\\" in parentheses",
     .failing = u"x+2·3=5", .passing = u"x+(2·3)=5"};
 
 }  // namespace lirn

@@ -121,4 +121,33 @@ void MarkDecimalPoints(const Fault& fault, RunState& run, Marks& marks) {
     }
 }
 
+// .5 is 0.5, and 5. is 5: only a point next to a digit is clearly a number's.
+void MendDecimalPoints(const Fault& fault, RunState& run, Edits& edits) {
+    const Equation& e = run.equation;
+    const TextView t = e.text();
+    const auto digitAt = [&](Pos i) { return i >= 1 && i <= e.size() && t[static_cast<std::size_t>(i - 1)] >= u'0' &&
+                                             t[static_cast<std::size_t>(i - 1)] <= u'9'; };
+    if (fault.rule == Rule::R8 && digitAt(fault.at[0] + 1)) InsertBefore(edits, fault.at[0], u"0", true);
+    if (fault.rule == Rule::R9 && digitAt(fault.at[1] - 1)) Remove(edits, fault.at[1]);
+}
+
+// 12x is 12·x: a "·" on each side of the x that touches the number.
+void MendUnknownAsDigit(const Fault& fault, RunState& run, Edits& edits) {
+    const Equation& e = run.equation;
+    const Pos first = fault.at[0];
+    const Pos last = fault.at[1];
+    Pos x = first;
+    while (x <= last && !e.Is(x, UnknownChar)) ++x;
+    if (x > last) return;
+    if (x > first) InsertBefore(edits, x, u"\u00B7");
+    if (x < last) InsertBefore(edits, x + 1, u"\u00B7");
+}
+
+// The same, with the product in parentheses, for where it stands among + and -.
+void MendUnknownAsDigitInGroup(const Fault& fault, RunState& run, Edits& edits) {
+    InsertBefore(edits, fault.at[0], u"(", true);
+    MendUnknownAsDigit(fault, run, edits);
+    InsertBefore(edits, fault.at[1] + 1, u")");
+}
+
 }  // namespace lirn

@@ -14,6 +14,11 @@ Fault CheckParenthesisedHalf(const Equation& equation);  // R19
 // Where each broke, from the fault alone; R10 marks every point of its run.
 void MarkDecimalPoints(const Fault& fault, RunState& run, Marks& marks);
 
+// The rewrites: a 0 before a leading point, a final point gone, a "·" beside the x in a number.
+void MendDecimalPoints(const Fault& fault, RunState& run, Edits& edits);
+void MendUnknownAsDigit(const Fault& fault, RunState& run, Edits& edits);
+void MendUnknownAsDigitInGroup(const Fault& fault, RunState& run, Edits& edits);
+
 inline constexpr std::u16string_view kPointFirstMessages[] = {u"Stikket skal ikke stå først i tall."};
 inline constexpr std::u16string_view kPointLastMessages[] = {u"Stikket skal ikke stå sist i tall."};
 inline constexpr std::u16string_view kOnePointMessages[] = {u"Det skal kun være ett stikk i tall."};
@@ -37,12 +42,14 @@ inline constexpr Step kDecimalPointsStep = [](RunState& r) { return CheckDecimal
 inline constexpr RuleDescriptor kRuleR8{
     .id = Rule::R8, .name = "R8", .messages = kPointFirstMessages, .hints = kPointFirstHints, .step = kDecimalPointsStep,
     .mark = MarkDecimalPoints,
-    .marks = "the decimal point that begins the number", .failing = u"x=.5", .passing = u"x=0.5"};
+    .marks = "the decimal point that begins the number", .mend = MendDecimalPoints,
+    .mends = "a 0 before the point, when a digit follows it", .failing = u"x=.5", .passing = u"x=0.5"};
 inline constexpr RuleDescriptor kRuleR9{
     .id = Rule::R9, .name = "R9", .messages = kPointLastMessages, .hints = kPointLastHints,
     .step = kDecimalPointsStep, .stepOfRuleBefore = true,
     .mark = MarkDecimalPoints,
-    .marks = "the decimal point that ends the number", .failing = u"x=5.", .passing = u"x=5"};
+    .marks = "the decimal point that ends the number", .mend = MendDecimalPoints,
+    .mends = "the point goes, when a digit comes before it", .failing = u"x=5.", .passing = u"x=5"};
 inline constexpr RuleDescriptor kRuleR10{
     .id = Rule::R10, .name = "R10", .messages = kOnePointMessages, .hints = kOnePointHints,
     .step = kDecimalPointsStep, .stepOfRuleBefore = true,
@@ -54,16 +61,22 @@ inline constexpr Step kOperandFragmentsStep = [](RunState& r) { return CheckOper
 inline constexpr RuleDescriptor kRuleR17{
     .id = Rule::R17, .name = "R17", .messages = kParenAroundNumberMessages, .hints = kParenAroundNumberHints, .step = kOperandFragmentsStep,
     .mark = MarkFaultSpan,
-    .marks = "the parentheses and the number between them", .failing = u"x=(5)", .passing = u"x=5"};
+    .marks = "the parentheses and the number between them", .mend = RemoveFaultParens,
+    .mends = "the parentheses go", .failing = u"x=(5)", .passing = u"x=5"};
 inline constexpr RuleDescriptor kRuleR18{
     .id = Rule::R18, .name = "R18", .messages = kUnknownAsDigitMessages, .hints = kUnknownAsDigitHints,
     .step = kOperandFragmentsStep, .stepOfRuleBefore = true,
     .mark = MarkFaultSpan,
-    .marks = "the number that x is written into", .failing = u"12x=5", .passing = u"12·x=5"};
+    .marks = "the number that x is written into", .mend = MendUnknownAsDigit,
+    .mendWhenMixed = MendUnknownAsDigitInGroup,
+    .mends = "a \"·\" between the number and x; the product also in parentheses where that ends the mixing "
+             "R21 would find next",
+    .failing = u"12x=5", .passing = u"12·x=5"};
 
 inline constexpr RuleDescriptor kRuleR19{
     .id = Rule::R19, .name = "R19", .messages = kParenAroundHalfMessages, .hints = kParenAroundHalfHints,
     .step = [](RunState& r) { return CheckParenthesisedHalf(r.equation); }, .mark = MarkFaultSpan,
-    .marks = "the parentheses and the signed operand between them", .failing = u"x+1=(-5)", .passing = u"x+1=-5"};
+    .marks = "the parentheses and the signed operand between them", .mend = RemoveFaultParens,
+    .mends = "the parentheses go", .failing = u"x+1=(-5)", .passing = u"x+1=-5"};
 
 }  // namespace lirn

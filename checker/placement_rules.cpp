@@ -201,4 +201,28 @@ void MarkOpeningFirst(const Fault& fault, RunState&, Marks& marks) {
     if (fault.at[1] != 0) AddMark(marks, fault.at[1], fault.at[1]);
 }
 
+// A crowd of one operation typed over again, such as 2··3, is that operation once.
+void MendLoneOperations(const Fault& fault, RunState& run, Edits& edits) {
+    const Equation& e = run.equation;
+    const TextView t = e.text();
+    const Pos i = fault.at[0];
+    Pos last = i + 1;
+    while (e.Is(last + 1, OperationChars)) ++last;
+    for (Pos j = i + 1; j <= last; ++j) {
+        if (t[static_cast<std::size_t>(j - 1)] != t[static_cast<std::size_t>(i - 1)]) return;
+    }
+    for (Pos j = i + 1; j <= last; ++j) Remove(edits, j);
+}
+
+// A number against "(", or ")" against a number or "(", is a product: 3(2+1) is 3·(2+1).
+void MendParenAdjacency(const Fault& fault, RunState& run, Edits& edits) {
+    const Equation& e = run.equation;
+    const Pos left = fault.at[0];
+    const Pos right = fault.at[1];
+    const bool leftEnds = e.Is(left, OperandChars) || e.Is(left, ClosingParen);
+    const bool rightStarts = e.Is(right, OperandChars) || e.Is(right, OpeningParen);
+    if (leftEnds && rightStarts && !(e.Is(left, OperandChars) && e.Is(right, OperandChars)))
+        InsertBefore(edits, right, u"\u00B7");
+}
+
 }  // namespace lirn

@@ -23,6 +23,10 @@ void MarkSignBetweenOpenings(const Fault& fault, RunState& run, Marks& marks);
 void MarkSignBeforeFirstOperand(const Fault& fault, RunState& run, Marks& marks);
 void MarkOpeningFirst(const Fault& fault, RunState& run, Marks& marks);
 
+// The rewrites: a doubled operation once, a "·" where a parenthesis meets a number or another.
+void MendLoneOperations(const Fault& fault, RunState& run, Edits& edits);
+void MendParenAdjacency(const Fault& fault, RunState& run, Edits& edits);
+
 inline constexpr std::u16string_view kLoneOperationsMessages[] = {
     u"Hver gjerning skal stå for seg selv, men kan ha et ejomtegn på høyresiden."};
 inline constexpr std::u16string_view kHalfStartMessages[] = {
@@ -69,7 +73,8 @@ inline constexpr std::u16string_view kParenAdjacencyHints[] = {
 inline constexpr RuleDescriptor kRuleR7{
     .id = Rule::R7, .name = "R7", .messages = kLoneOperationsMessages, .hints = kLoneOperationsHints,
     .step = [](RunState& r) { return CheckLoneOperations(r.equation); }, .mark = MarkLoneOperations,
-    .marks = "the operations that stand together", .failing = u"x=2·:3", .passing = u"x=2:3"};
+    .marks = "the operations that stand together", .mend = MendLoneOperations,
+    .mends = "the same operation typed more than once stands once", .failing = u"x=2·:3", .passing = u"x=2:3"};
 
 // R11 and R12 judge both ends of the unknown half, then of the known one, in one step.
 inline constexpr Step kHalfBoundariesStep = [](RunState& r) {
@@ -100,7 +105,8 @@ inline constexpr RuleDescriptor kRuleR15{
 inline constexpr RuleDescriptor kRuleR16{
     .id = Rule::R16, .name = "R16", .messages = kParenAdjacencyMessages, .hints = kParenAdjacencyHints,
     .step = [](RunState& r) { return CheckParenAdjacency(r.equation); }, .mark = MarkFaultSpan,
-    .marks = "the parenthesis and the character beside it that it may not stand next to", .failing = u"x=3(2+1)",
+    .marks = "the parenthesis and the character beside it that it may not stand next to", .mend = MendParenAdjacency,
+    .mends = "a \"·\" between a number or \")\" and \"(\", and between \")\" and a number", .failing = u"x=3(2+1)",
     .passing = u"x=3·(2+1)"};
 
 }  // namespace lirn

@@ -46,6 +46,21 @@ struct RunState {
 using Step = Fault (*)(RunState&);
 using Marks = std::vector<Mark>;
 using Marker = void (*)(const Fault&, RunState&, Marks&);
+
+// One change of a mend, in equation positions: first to last replaced by text, or, with
+// last = first - 1, text put in before first. Put in between two characters that blanks
+// part, text sits against the one before, or with withNext against the one after, as an
+// opening parenthesis belongs to what it opens.
+struct Edit {
+    Pos first;
+    Pos last;
+    TextView text;
+    bool withNext = false;
+};
+using Edits = std::vector<Edit>;
+// Writes, in order of position, the edits of the rewrite that is clearly what was meant
+// by the fault; none when no one rewrite is.
+using Mender = void (*)(const Fault&, RunState&, Edits&);
 // Which of a rule's hints fits the fault, where one message covers faults that need different help.
 using HintChooser = std::uint8_t (*)(const Fault&, RunState&);
 
@@ -66,6 +81,11 @@ struct RuleDescriptor {
     bool formsHalves = false;  // the halves are formed afresh before the step
     Marker mark = nullptr;     // none for a rule about the whole entry
     std::string_view marks;    // what the marks show, in words
+    Mender mend = nullptr;     // none where no rewrite is safe to offer
+    // A fuller mend, offered instead when the plain one leads to R21 breaking at what it
+    // put in: R18 then also puts the product it made in parentheses.
+    Mender mendWhenMixed = nullptr;
+    std::string_view mends = {};  // what the mend does, in words; empty without one
     std::u16string_view failing;
     std::u16string_view passing;
 };
@@ -79,5 +99,17 @@ inline void AddMark(Marks& marks, Pos first, Pos last) {
 
 // The marker of a rule whose step found the one stretch to mark: at[0] to at[1].
 inline void MarkFaultSpan(const Fault& fault, RunState&, Marks& marks) { AddMark(marks, fault.at[0], fault.at[1]); }
+
+inline void Remove(Edits& edits, Pos at) { edits.push_back({at, at, {}}); }
+inline void Replace(Edits& edits, Pos at, TextView text) { edits.push_back({at, at, text}); }
+inline void InsertBefore(Edits& edits, Pos at, TextView text, bool withNext = false) {
+    edits.push_back({at, at - 1, text, withNext});
+}
+
+// The mender of a rule whose fault is a pair of parentheses that should go: at[0] and at[1].
+inline void RemoveFaultParens(const Fault& fault, RunState&, Edits& edits) {
+    Remove(edits, fault.at[0]);
+    Remove(edits, fault.at[1]);
+}
 
 }  // namespace lirn

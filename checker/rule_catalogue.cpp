@@ -12,7 +12,7 @@ constexpr std::array<RuleInfo, std::size(kRules)> BuildInfos() {
     std::array<RuleInfo, std::size(kRules)> infos{};
     for (std::size_t i = 0; i < infos.size(); ++i) {
         const RuleDescriptor& rule = kRules[i];
-        infos[i] = {rule.name, rule.messages, rule.hints, rule.marks, rule.failing, rule.passing};
+        infos[i] = {rule.name, rule.messages, rule.hints, rule.marks, rule.mends, rule.failing, rule.passing};
     }
     return infos;
 }

@@ -69,14 +69,17 @@ hint_no_equals='Sett inn et likhetstegn («=») mellom venstre og høyre side.'
 hint_permitted='Bytt ut eller fjern det merkede tegnet: bare x, sifrene 0–9 og . + - · : / \ = ( ) kan brukes.'
 hint_permitted_json='Bytt ut eller fjern det merkede tegnet: bare x, sifrene 0–9 og . + - · : / \\ = ( ) kan brukes.'
 hint_invisible='Fjern det usynlige tegnet (en tabulator eller et hardt mellomrom); vanlige mellomrom går fint.'
-json_r17=',"hint":"'"$hint_paren_number"'","example":{"failing":"x=(5)","passing":"x=5"}}'
-json_r4=',"hint":"'"$hint_permitted_json"'","example":{"failing":"x=2,5","passing":"x=2.5"}}'
-json_r20=',"hint":"'"$hint_doubled"'","example":{"failing":"2·((x+1))=5","passing":"2·(x+1)=5"}}'
-json_r3=',"hint":"'"$hint_no_number"'","example":{"failing":"x=y","passing":"x=5"}}'
-json_r1=',"hint":"'"$hint_no_equals"'","example":{"failing":"x==2","passing":"x=2"}}'
-json_right=',"hint":null,"example":null}'
+# A mend that passes: the mended entry, then the stretches it put in.
+mend_right() { printf ',"mend":{"entry":"%s","changed":%s,"outcome":{"rule":null,"message":"%s","marks":[]}}}' "$1" "$2" "$right"; }
+no_mend=',"mend":null}'
+json_r17=',"hint":"'"$hint_paren_number"'","example":{"failing":"x=(5)","passing":"x=5"}'
+json_r4=',"hint":"'"$hint_permitted_json"'","example":{"failing":"x=2,5","passing":"x=2.5"}'"$no_mend"
+json_r20=',"hint":"'"$hint_doubled"'","example":{"failing":"2·((x+1))=5","passing":"2·(x+1)=5"}'"$(mend_right '2·(x+1)=5' '[]')"
+json_r3=',"hint":"'"$hint_no_number"'","example":{"failing":"x=y","passing":"x=5"}'"$no_mend"
+json_r1=',"hint":"'"$hint_no_equals"'","example":{"failing":"x==2","passing":"x=2"}'"$no_mend"
+json_right=',"hint":null,"example":null,"mend":null}'
 run_args "json: blanks, an emoji, the verdict" 1 \
-  '{"line":1,"entry":" x = ( 5 ) ","rule":"R17","message":"'"$paren_number"'","marks":[[6,10]]'"$json_r17$nl"'{"line":2,"entry":"x=2😀","rule":"R4","message":"'"$permitted_json"'","marks":[[4,4]]'"$json_r4$nl"'{"line":3,"entry":"2x=4","rule":null,"message":"'"$right"'","marks":[]'"$json_right$nl" \
+  '{"line":1,"entry":" x = ( 5 ) ","rule":"R17","message":"'"$paren_number"'","marks":[[6,10]]'"$json_r17$(mend_right ' x =  5  ' '[]')$nl"'{"line":2,"entry":"x=2😀","rule":"R4","message":"'"$permitted_json"'","marks":[[4,4]]'"$json_r4$nl"'{"line":3,"entry":"2x=4","rule":null,"message":"'"$right"'","marks":[]'"$json_right$nl" \
   "" --format=json ' x = ( 5 ) ' 'x=2😀' '2x=4'
 run_stdin "json: line numbers, marks after an emoji, escapes" 1 \
   '{"line":1,"entry":"2·((x+1))=5","rule":"R20","message":"'"$doubled"'","marks":[[3,4],[8,9]]'"$json_r20$nl"'{"line":2,"entry":"x=😀2😀","rule":"R4","message":"'"$permitted_json"'","marks":[[3,3],[5,5]]'"$json_r4$nl"'{"line":3,"entry":"x=\"\t\\","rule":"R3","message":"'"$no_number"'","marks":[]'"$json_r3$nl"'{"line":4,"entry":"","rule":"R1","message":"'"$one_equals"'","marks":[]'"$json_r1$nl" \
@@ -84,30 +87,47 @@ run_stdin "json: line numbers, marks after an emoji, escapes" 1 \
 run_stdin "json: an invalid line ends the run after the lines before it" 2 \
   '{"line":1,"entry":"x=1","rule":null,"message":"'"$right"'","marks":[]'"$json_right$nl" \
   "lirn-check: line 2: not valid UTF-8" 'x=1\nx=\xC3\nx=2\n' --format=json
-explained="argument 1: R17: $paren_number$nl x = ( 5 ) $nl     ^~~~~${nl}hjelp: $hint_paren_number$nl"
-explained+="argument 2: R20: $doubled${nl}2·((x+1))=5$nl  ^~   ^~${nl}hjelp: $hint_doubled$nl"
+passes="deretter: $right$nl"
+explained="argument 1: R17: $paren_number$nl x = ( 5 ) $nl     ^~~~~${nl}hjelp: $hint_paren_number${nl}forslag:  x =  5  $nl$passes"
+explained+="argument 2: R20: $doubled${nl}2·((x+1))=5$nl  ^~   ^~${nl}hjelp: $hint_doubled${nl}forslag: 2·(x+1)=5$nl$passes"
 explained+="argument 3: R4: $permitted${nl}x=😀2😀$nl  ^  ^${nl}hjelp: $hint_permitted$nl"
 explained+="argument 4: R3: $no_number${nl}x=y${nl}hjelp: $hint_no_number$nl"
 explained+="argument 5: $right$nl"
 run_args "explain: carets by column, no caret line without marks" 1 "$explained" "" --explain ' x = ( 5 ) ' '2·((x+1))=5' 'x=😀2😀' x=y x=2
-explain_columns() {  # name, entry (printf format), the entry as shown, the caret line[, the hint]
-  run_stdin "explain by columns: $1" 1 "line 1: R4: $permitted$nl$3$nl$4${nl}hjelp: ${5-$hint_permitted}$nl" "" "$2\n" --explain
+explain_columns() {  # name, entry (printf format), the entry as shown, the caret line[, the hint[, what follows it]]
+  run_stdin "explain by columns: $1" 1 "line 1: R4: $permitted$nl$3$nl$4${nl}hjelp: ${5-$hint_permitted}$nl${6-}" "" "$2\n" --explain
 }
-explain_columns "a tab reaches the next multiple of 8, in both lines" 'x=\t2,5' 'x=      2,5' '  ^      ^' "$hint_invisible"
-explain_columns "a tab one column before a stop" '1234567\t\tx=2' '1234567         x=2' '       ^^' "$hint_invisible"
-explain_columns "a full-width digit takes two" 'x=\xEF\xBC\x92,5' 'x=２,5' '  ^ ^'
-explain_columns "an emoji takes two" 'x=2\xF0\x9F\x98\x80,5' 'x=2😀,5' '   ^ ^'
-explain_columns "a combining mark takes none; its caret under its letter" 'x=2\xCC\x81,5' $'x=2\xCC\x81,5' '  ^^'
+# A mend: "+" under what it puts in, nothing under what it takes out, then where it leads.
+explain_columns "a tab reaches the next multiple of 8, in both lines" 'x=\t2,5' 'x=      2,5' '  ^      ^' "$hint_invisible" \
+  "forslag: x=2.5$nl            +$nl$passes"
+explain_columns "a tab one column before a stop" '1234567\t\tx=2' '1234567         x=2' '       ^~~~~~~~~' "$hint_invisible" \
+  "forslag: 1234567x=2${nl}deretter: R18: Virkerer kan ikke brukes som enkelttal i tall.${nl}1234567x=2$nl^~~~~~~~$nl"
+# Touching marks join: one caret, then "~" over every column of the stretch.
+explain_columns "a full-width digit takes two" 'x=\xEF\xBC\x92,5' 'x=２,5' '  ^~~'
+explain_columns "an emoji takes two" 'x=2\xF0\x9F\x98\x80,5' 'x=2😀,5' '   ^~~'
+explain_columns "a combining mark takes none; its caret under its letter" 'x=2\xCC\x81,5' $'x=2\xCC\x81,5' '  ^~'
 explain_columns "a control character as its picture" 'x=\x012,5' 'x=␁2,5' '  ^ ^'
-run_stdin "explain: lines of standard input" 1 "line 1: $right${nl}line 2: R17: $paren_number${nl}x=(5)$nl  ^~~${nl}hjelp: $hint_paren_number$nl" "" 'x=2\nx=(5)\n' --explain
+run_stdin "explain: lines of standard input" 1 "line 1: $right${nl}line 2: R17: $paren_number${nl}x=(5)$nl  ^~~${nl}hjelp: $hint_paren_number${nl}forslag: x=5$nl$passes" "" 'x=2\nx=(5)\n' --explain
+# A mend: the product gets its "·" and, among + and -, its parentheses; one that leads on
+# shows the next rule under the mended entry, in JSON as its outcome.
+r18='Virkerer kan ikke brukes som enkelttal i tall.'
+hint_r18='Sett et gangetegn «·» mellom tallet og x: 12·x, ikke 12x.'
+run_args "explain: a mend that passes, and one that leads on" 1 \
+  "argument 1: R18: $r18${nl}12x+3=27$nl^~~${nl}hjelp: $hint_r18${nl}forslag: (12·x)+3=27$nl         +  + +$nl${passes}\
+argument 2: R4: $permitted${nl}1,5x+2=5$nl ^${nl}hjelp: Desimaltegnet skrives med punktum: 1.5, ikke 1,5.${nl}forslag: 1.5x+2=5$nl          +${nl}\
+deretter: R18: $r18${nl}1.5x+2=5$nl^~~~$nl" "" --explain '12x+3=27' '1,5x+2=5'
+run_args "json: a mend's outcome with its marks" 1 \
+  '{"line":1,"entry":"1,5x+2=5","rule":"R4","message":"'"$permitted_json"'","marks":[[2,2]],"hint":"Desimaltegnet skrives med punktum: 1.5, ikke 1,5.","example":{"failing":"x=2,5","passing":"x=2.5"},"mend":{"entry":"1.5x+2=5","changed":[[2,2]],"outcome":{"rule":"R18","message":"'"$r18"'","marks":[[1,4]]}}}'"$nl" \
+  "" --format=json '1,5x+2=5'
 e=$'\033'
-coloured="argument 1: $e[1mR17$e[0m: $paren_number${nl}x=(5)$nl  $e[31m^~~$e[0m${nl}hjelp: $hint_paren_number${nl}argument 2: $right$nl"
-plain="argument 1: R17: $paren_number${nl}x=(5)$nl  ^~~${nl}hjelp: $hint_paren_number${nl}argument 2: $right$nl"
+coloured="argument 1: $e[1mR17$e[0m: $paren_number${nl}x=(5)$nl  $e[31m^~~$e[0m${nl}hjelp: $hint_paren_number${nl}forslag: x=5$nl${passes}argument 2: $right$nl"
+plain="argument 1: R17: $paren_number${nl}x=(5)$nl  ^~~${nl}hjelp: $hint_paren_number${nl}forslag: x=5$nl${passes}argument 2: $right$nl"
 run_args "colour when asked for" 1 "$coloured" "" --color=never --explain --color=always 'x=(5)' x=2
+run_args "colour: what a mend puts in in green" 1 "argument 1: $e[1mR16$e[0m: Alltid \`(\` dersom parentes står til høyre for tall.${nl}x=3(2+1)$nl  $e[31m^~$e[0m${nl}hjelp: Sett et gangetegn «·» mellom tallet og «(»: 3·(2+1), ikke 3(2+1).${nl}forslag: x=3·(2+1)$nl            $e[32m+$e[0m$nl$passes" "" --color=always --explain 'x=3(2+1)'
 NO_COLOR=1 run_args "colour when asked for, NO_COLOR or not" 1 "$coloured" "" --explain --color=always 'x=(5)' x=2
 run_args "no colour when asked for none" 1 "$plain" "" --explain --color=never 'x=(5)' x=2
 run_args "no colour by default when not a terminal" 1 "$plain" "" --explain 'x=(5)' x=2
-run_args "colour has no say in json" 1 '{"line":1,"entry":"x=(5)","rule":"R17","message":"'"$paren_number"'","marks":[[3,5]]'"$json_r17$nl" "" --color=always --format=json 'x=(5)'
+run_args "colour has no say in json" 1 '{"line":1,"entry":"x=(5)","rule":"R17","message":"'"$paren_number"'","marks":[[3,5]]'"$json_r17$(mend_right 'x=5' '[]')$nl" "" --color=always --format=json 'x=(5)'
 # On a terminal: script(1)'s pseudo-terminal, which ends lines with CRLF.
 on_terminal() {  # name, expected stdout, environment, options before the entries
   local o s
@@ -130,7 +150,7 @@ check "rules: a few lines" 0 "R1	$one_equals${nl}R4	$permitted${nl}R16	Alltid \`
   "$s" "$(sed -n '1p;4p;16p;29p' <<< "$o")" ""
 check "rules: 29 messages of 21 rules" 0 "29 $ids" "" 0 "$(wc -l <<< "$o") $(cut -f1 <<< "$o" | uniq | tr '\n' ' ')" ""
 o=$("$bin" --format=json --rules); s=$?
-check "rules as JSON: a few lines" 0 '{"rule":"R1","messages":["'"$one_equals"'"],"marks":"every \"=\" after the first; nothing when there is none","hints":["Skriv bare ett likhetstegn («=»): fjern de merkede.","'"$hint_no_equals"'"],"example":{"failing":"x==2","passing":"x=2"}}'"$nl"'{"rule":"R4","messages":["'"$permitted_json"'"],"marks":"every character that is not permitted"}' "" \
+check "rules as JSON: a few lines" 0 '{"rule":"R1","messages":["'"$one_equals"'"],"marks":"every \"=\" after the first; nothing when there is none","hints":["Skriv bare ett likhetstegn («=»): fjern de merkede.","'"$hint_no_equals"'"],"example":{"failing":"x==2","passing":"x=2"},"mend":"a run of \"=\" becomes one, when there is no other \"=\""}'"$nl"'{"rule":"R4","messages":["'"$permitted_json"'"],"marks":"every character that is not permitted"}' "" \
   "$s" "$(sed -n '1p;4p' <<< "$o" | sed '2s/,"hints":.*}$/}/')" ""
 check "rules as JSON: 29 messages of 21 rules" 0 "29 $ids" "" 0 \
   "$(sed 's/.*"messages":\[\(.*\)\],"marks".*/\1/' <<< "$o" | awk -F'","' '{n += NF} END {printf "%d", n}') $(sed 's/^{"rule":"\(R[0-9]*\)",.*/\1/' <<< "$o" | tr '\n' ' ')" ""

@@ -44,14 +44,14 @@ INSTANTIATE_TEST_SUITE_P(
         {u" x = 2 = 3", "R1", {{8, 8}}},  // blanks count
         {u"x+2", "R1", {}},               // no "=" to point at
         {u"xx=x", "R2", {{2, 2}, {4, 4}}},
-        {u"y=2", "R2", {}},
+        {u"y=2", "R2", {{1, 1}}},  // with no x, the letter that may be meant as it
         {u"x=y", "R3", {}},
         {u"x=2,5;", "R4", {{4, 4}, {6, 6}}},
         {u"x=2\U0001F600", "R4", {{4, 5}}},  // both halves of the surrogate pair, as one mark
         {u"2·x=(4", "R5", {{5, 5}}},
-        {u"x)=((2", "R5", {{2, 2}, {4, 4}, {5, 5}}},  // a ")" with nothing open, and two "(" never closed
+        {u"x)=((2", "R5", {{2, 2}, {4, 5}}},  // a ")" with nothing open, and two "(" never closed, joined
         {u"(2=x)", "R6", {{1, 1}, {5, 5}}},
-        {u"(2=x))(", "R6", {{1, 1}, {5, 5}, {6, 6}, {7, 7}}},
+        {u"(2=x))(", "R6", {{1, 1}, {5, 7}}},
     }));
 
 INSTANTIATE_TEST_SUITE_P(

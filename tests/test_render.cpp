@@ -48,11 +48,11 @@ INSTANTIATE_TEST_SUITE_P(
         {u"x=2a+3b+4c", "[4,4][7,7][10,10]", u"Tegn 4, 7 og 10."},
         {u" x = ( 5 ) ", "[6,10]", u"Tegn 6–10."},  // blanks count
         {u"x\U0001F600=2a", "[2,2][5,5]", u"Tegn 2 og 5."},
-        {u"x=2\U0001F600,5", "[4,4][5,5]", u"Tegn 4 og 5."},
+        {u"x=2\U0001F600,5", "[4,5]", u"Tegn 4–5."},  // touching marks join
         {u"x=\U0001F6002\U0001F600", "[3,3][5,5]", u"Tegn 3 og 5."},
         // A lone surrogate of either half is a character of its own.
-        {u"x=2\xDC00\U0001F600\xD800", "[4,4][5,5][6,6]", u"Tegn 4, 5 og 6."},
-        {u"x=2\xD800\xD800\xDC00" u"a", "[4,4][5,5][6,6]", u"Tegn 4, 5 og 6."},
+        {u"x=2\xDC00\U0001F600\xD800", "[4,6]", u"Tegn 4–6."},
+        {u"x=2\xD800\xD800\xDC00" u"a", "[4,6]", u"Tegn 4–6."},
         {u"x=2", "", u""},
         {u"x=y", "", u""},  // a rule about the whole entry marks nothing
     }));

@@ -31,6 +31,11 @@ std::string RulesDocument() {
            "in everyday words (`hjelp:` in `lirn-check --explain`, `\"hint\"` in its JSON). Some\n"
            "rules have more hints than messages: the hint follows the fault, as R4's follows the\n"
            "character typed. The rule's example is the pair of entries shown under it.\n\n"
+           "Where one rewrite is clearly what was meant, the check also offers it as a mend\n"
+           "(`forslag:` in `lirn-check --explain`, `\"mend\"` in its JSON, \"Bruk forslaget\" in the\n"
+           "window and the page), checked before it is offered: it is dropped when the rule still\n"
+           "breaks where it did, and it comes with what checking it gives, the verdict or the next\n"
+           "rule. A rule's Mend line says what it rewrites; a rule without one offers none.\n\n"
            "The messages use the rule book's own words:\n\n"
            "| word | meaning |\n"
            "|---|---|\n"
@@ -52,12 +57,14 @@ std::string RulesDocument() {
         out << "\nHints:\n\n";
         for (const std::u16string_view hint : rule.hints) out << "- " << Utf8(hint) << "\n";
         out << "\nMarks: " << rule.marks << ".\n\n";
+        if (!rule.mends.empty()) out << "Mend: " << rule.mends << ".\n\n";
         const Finding finding = Check(rule.failing);
         const CaretLines lines = DrawCarets(rule.failing, finding.marks);  // as --explain draws them
         out << "```\n" << lines.shown << "\n";
         if (!lines.carets.empty()) out << lines.carets << "\n";
         out << "```\n\n" << Utf8(finding.message) << "\n\nhjelp: " << Utf8(finding.hint) << "\n\n"
             << "Written right: `" << Utf8(rule.passing) << "` (" << Utf8(Check(rule.passing).message) << ")\n";
+        if (finding.mend) out << "\nforslag: `" << Utf8(finding.mend->entry) << "`\n";
     }
     return out.str();
 }

@@ -3,30 +3,55 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "lirn/check_run.h"
 
 namespace lirn::reference {
 
-// Empty when the finding is sound: marks inside the entry, sorted and disjoint, and present
-// exactly when the rule can point at something, and a hint and an example exactly when a
-// rule broke; else what is wrong.
-inline std::string FindingProblem(std::u16string_view entry, const Finding& finding) {
+// Empty when the marks lie inside the text, sorted, apart and not touching; else what is wrong.
+inline std::string MarksProblem(std::u16string_view text, const std::vector<Mark>& marks) {
     std::size_t previousLast = 0;
-    for (const Mark& m : finding.marks) {
-        if (m.first < 1 || m.last < m.first || m.last > entry.size()) return "a mark outside the entry";
+    for (const Mark& m : marks) {
+        if (m.first < 1 || m.last < m.first || m.last > text.size()) return "a mark outside the entry";
         if (m.first <= previousLast) return "marks out of order or overlapping";
+        if (previousLast != 0 && m.first == previousLast + 1) return "touching marks not joined";
         previousLast = m.last;
     }
-    // R1 and R2 point at the surplus "=" or x, so they have nothing to mark when there is none.
+    return {};
+}
+
+inline bool HasLetter(std::u16string_view text) {
+    for (const char16_t c : text) {
+        if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7))
+            return true;
+    }
+    return false;
+}
+
+// Empty when the finding is sound: marks inside the entry, sorted and apart, and present
+// exactly when the rule can point at something; a hint and an example exactly when a rule
+// broke; and a mend only then, which is a change whose recorded outcome is what checking
+// it gives. Else what is wrong.
+inline std::string FindingProblem(std::u16string_view entry, const Finding& finding) {
+    if (std::string problem = MarksProblem(entry, finding.marks); !problem.empty()) return problem;
+    // R1 points at the surplus "=", R2 at the surplus x or, with none, at the letters meant as it.
+    const bool noUnknown = entry.find(u'x') == std::u16string_view::npos;
     const bool nothingToMark = finding.rule.empty() || finding.rule == "R3" ||
                                (finding.rule == "R1" && entry.find(u'=') == std::u16string_view::npos) ||
-                               (finding.rule == "R2" && entry.find(u'x') == std::u16string_view::npos);
+                               (finding.rule == "R2" && noUnknown && !HasLetter(entry));
     if (nothingToMark != finding.marks.empty()) return nothingToMark ? "marks where none belong" : "no marks";
     // A broken rule always says what to do and shows its example; the verdict neither.
     if (finding.rule.empty() != finding.hint.empty()) return finding.rule.empty() ? "a hint for the verdict" : "no hint";
     if (finding.rule.empty() != finding.example.failing.empty() || finding.rule.empty() != finding.example.passing.empty())
         return finding.rule.empty() ? "an example for the verdict" : "no example";
+    if (!finding.mend) return {};
+    const Mend& mend = *finding.mend;
+    if (finding.rule.empty()) return "a mend for the verdict";
+    if (mend.entry == entry) return "a mend that changes nothing";
+    if (std::string problem = MarksProblem(mend.entry, mend.changed); !problem.empty()) return "changed: " + problem;
+    const Finding again = Check(mend.entry);
+    if (Outcome{again.rule, again.message, again.marks} != mend.outcome) return "a mend whose outcome is not its check's";
     return {};
 }
 

@@ -21,7 +21,18 @@ using Json = nlohmann::ordered_json;
 
 constexpr std::string_view kBold = "\033[1m";
 constexpr std::string_view kRed = "\033[31m";
+constexpr std::string_view kGreen = "\033[32m";
 constexpr std::string_view kReset = "\033[0m";
+
+// [[first,last],…] in code points of the entry, as JSON.
+void AppendMarks(std::string& out, std::u16string_view entry, const std::vector<lirn::Mark>& marks) {
+    out.append("[");
+    for (const lirn::Mark& mark : lirn::CodePointMarks(entry, marks)) {
+        out.append("[").append(std::to_string(mark.first)).append(",").append(std::to_string(mark.last)).append("],");
+    }
+    if (!marks.empty()) out.pop_back();
+    out.append("]");
+}
 
 }  // namespace
 
@@ -67,18 +78,27 @@ void FindingWriter::WriteJson(const lirn::Finding& finding, std::u16string_view 
     out_.append(",\"entry\":").append(Json(bytes).dump());
     out_.append(",\"rule\":").append(finding.rule.empty() ? Json(nullptr).dump() : Json(finding.rule).dump());
     out_.append(",\"message\":").append(Encoded(finding.message));
-    out_.append(",\"marks\":[");
-    for (const lirn::Mark& mark : lirn::CodePointMarks(entry, finding.marks)) {
-        out_.append("[").append(std::to_string(mark.first)).append(",").append(std::to_string(mark.last)).append("],");
-    }
-    if (!finding.marks.empty()) out_.pop_back();
-    out_.append("]");
+    out_.append(",\"marks\":");
+    AppendMarks(out_, entry, finding.marks);
     if (finding.rule.empty()) {
-        out_.append(",\"hint\":null,\"example\":null}\n");
+        out_.append(",\"hint\":null,\"example\":null,\"mend\":null}\n");
     } else {
         out_.append(",\"hint\":").append(Encoded(finding.hint));
         out_.append(",\"example\":{\"failing\":").append(Encoded(finding.example.failing));
-        out_.append(",\"passing\":").append(Encoded(finding.example.passing)).append("}}\n");
+        out_.append(",\"passing\":").append(Encoded(finding.example.passing)).append("}");
+        if (const auto& mend = finding.mend) {
+            const lirn::Outcome& next = mend->outcome;
+            out_.append(",\"mend\":{\"entry\":").append(Json(Utf8(mend->entry)).dump());
+            out_.append(",\"changed\":");
+            AppendMarks(out_, mend->entry, mend->changed);
+            out_.append(",\"outcome\":{\"rule\":").append(next.rule.empty() ? Json(nullptr).dump() : Json(next.rule).dump());
+            out_.append(",\"message\":").append(Encoded(next.message));
+            out_.append(",\"marks\":");
+            AppendMarks(out_, mend->entry, next.marks);
+            out_.append("}}}\n");
+        } else {
+            out_.append(",\"mend\":null}\n");
+        }
     }
     Write(out_);
 }
@@ -101,8 +121,36 @@ void FindingWriter::WriteExplanation(const lirn::Finding& finding, std::u16strin
         out_.append(lines.shown).push_back('\n');
         if (!lines.carets.empty()) out_.append(lines.carets).push_back('\n');
         out_.append("hjelp: ").append(Encoded(finding.hint)).push_back('\n');
+        if (finding.mend) WriteMend(*finding.mend, style);
     }
     Write(out_);
+}
+
+// "forslag: " and the mended entry, "+" under what it puts in, as a compiler shows a
+// fix; then what checking it gives: the verdict, or the next rule as above.
+void FindingWriter::WriteMend(const lirn::Mend& mend, const lirn::CaretStyle& style) {
+    constexpr std::string_view kLabel = "forslag: ";
+    const lirn::CaretStyle green = colour_ ? lirn::CaretStyle{kGreen, kReset} : lirn::CaretStyle{};
+    const lirn::CaretLines mended = lirn::DrawCarets(mend.entry, mend.changed, green);
+    out_.append(kLabel).append(mended.shown).push_back('\n');
+    if (!mended.carets.empty()) {
+        out_.append(kLabel.size(), ' ');
+        for (const char c : mended.carets) out_.push_back(c == '^' || c == '~' ? '+' : c);
+        out_.push_back('\n');
+    }
+    const lirn::Outcome& next = mend.outcome;
+    out_.append("deretter: ");
+    if (next.rule.empty()) {
+        out_.append(Encoded(next.message)).push_back('\n');
+        return;
+    }
+    if (colour_) out_.append(kBold);
+    out_.append(next.rule);
+    if (colour_) out_.append(kReset);
+    out_.append(": ").append(Encoded(next.message)).push_back('\n');
+    const lirn::CaretLines lines = lirn::DrawCarets(mend.entry, next.marks, style);
+    out_.append(lines.shown).push_back('\n');
+    if (!lines.carets.empty()) out_.append(lines.carets).push_back('\n');
 }
 
 void WriteRules(bool json) {
@@ -119,6 +167,7 @@ void WriteRules(bool json) {
             line["marks"] = rule.marks;
             line["hints"] = std::move(hints);
             line["example"] = {{"failing", Utf8(rule.failing)}, {"passing", Utf8(rule.passing)}};
+            line["mend"] = rule.mends.empty() ? Json(nullptr) : Json(rule.mends);
             out.append(line.dump()).push_back('\n');
         } else {
             for (const std::u16string_view message : rule.messages) {

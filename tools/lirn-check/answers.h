@@ -7,6 +7,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "lirn/caret_lines.h"
 #include "lirn/check_run.h"
 
 namespace lirn_check {
@@ -44,6 +45,7 @@ private:
     void WriteJson(const lirn::Finding& finding, std::u16string_view entry, std::string_view bytes,
                    unsigned long long number);
     void WriteExplanation(const lirn::Finding& finding, std::u16string_view entry, unsigned long long number);
+    void WriteMend(const lirn::Mend& mend, const lirn::CaretStyle& style);
     // Each message encoded once: only 30 exist.
     const std::string& Encoded(std::u16string_view message);
 

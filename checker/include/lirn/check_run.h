@@ -1,7 +1,10 @@
 // The checker: blanks out, rules R1 to R21 in their fixed order, first failure wins.
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <optional>
+#include <vector>
 #include <string>
 #include <string_view>
 
@@ -11,6 +14,12 @@ namespace lirn {
 
 namespace detail {
 struct CheckWorkspace;
+// A mend's edit in units of the entry: [begin, end) replaced by text.
+struct EntryEdit {
+    std::size_t begin;
+    std::size_t end;
+    std::u16string_view text;
+};
 }  // namespace detail
 
 inline constexpr std::u16string_view VerdictText = u"Lirnet er rett.";
@@ -49,6 +58,11 @@ public:
 
 private:
     detail::CheckWorkspace& Workspace();
+    // The rule, message and marks of a check, without hint or mend.
+    Outcome OutcomeOf(std::u16string_view entryText);
+    // The entry rewritten by edits and checked; none when the fault stays where it was.
+    std::optional<Mend> MendOf(const Finding& finding, std::u16string_view entryText,
+                               const std::vector<detail::EntryEdit>& edits);
 
     std::unique_ptr<detail::CheckWorkspace> workspace_;
 };

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,22 +26,41 @@ struct Example {
     std::u16string_view passing;
 };
 
+// What a check of some entry gives, in short.
+struct Outcome {
+    std::string_view rule;        // empty for the verdict
+    std::u16string_view message;
+    std::vector<Mark> marks;      // in units of that entry
+    friend bool operator==(const Outcome&, const Outcome&) = default;
+};
+
+// The entry rewritten as the fault shows was meant, and what checking it gives. It is
+// offered only when the rewrite mends the fault where it was: the outcome is the verdict,
+// another rule, or the same rule somewhere else.
+struct Mend {
+    std::u16string entry;       // as the student typed it, with the rewrite; blanks kept
+    std::vector<Mark> changed;  // what the rewrite put in, in units of entry; what it only took out shows no mark
+    Outcome outcome;
+};
+
 struct Finding {
     std::string_view rule;        // "R1" … "R21"; empty for the verdict
     std::u16string_view message;  // the exact message, or "Lirnet er rett."; a fixed text
     std::vector<Mark> marks;      // sorted and disjoint; none for the verdict or a rule about the whole entry
     std::u16string_view hint;     // what to do, in everyday words; empty for the verdict
     Example example;              // the rule's own; empty for the verdict
+    std::optional<Mend> mend;     // none where no rewrite is clearly what was meant
 };
 
 // One rule as people read about it: its id, its messages in the order of first
 // use, the hints that go with them (one per message, then those for particular
-// faults), what its marks show, an entry that breaks it and one that keeps it.
+// faults), what its marks show and its mend does, an entry that breaks it and one that keeps it.
 struct RuleInfo {
     std::string_view id;
     std::span<const std::u16string_view> messages;
     std::span<const std::u16string_view> hints;
     std::string_view marks;
+    std::string_view mends;  // what its mend rewrites, in words; empty for a rule with none
     std::u16string_view failing;
     std::u16string_view passing;
 };

@@ -1,0 +1,120 @@
+// Each rule's mend: the rewrite that is clearly what was meant, what it puts in, and
+// what checking it gives; and the faults that get none because no one rewrite is meant.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lirn/check_run.h"
+#include "text_printing.h"
+
+namespace lirn {
+namespace {
+
+using test::Utf8;
+
+struct MendCase {
+    std::u16string entry;
+    std::string_view rule;
+    std::u16string mended;  // empty: no mend
+    std::vector<Mark> changed = {};
+    std::string_view next = "";  // the outcome's rule; empty for the verdict
+};
+
+std::ostream& operator<<(std::ostream& out, const MendCase& c) { return out << Utf8(c.entry); }
+
+class Mends : public ::testing::TestWithParam<MendCase> {};
+
+TEST_P(Mends, RewriteWhatWasMeantAndSayWhereItLeads) {
+    const MendCase& c = GetParam();
+    const Finding finding = Check(c.entry);
+    ASSERT_EQ(finding.rule, c.rule);
+    if (c.mended.empty()) {
+        EXPECT_FALSE(finding.mend) << Utf8(finding.mend->entry);
+        return;
+    }
+    ASSERT_TRUE(finding.mend);
+    EXPECT_EQ(Utf8(finding.mend->entry), Utf8(c.mended));
+    EXPECT_EQ(finding.mend->changed, c.changed);
+    EXPECT_EQ(finding.mend->outcome.rule, c.next);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ByRule, Mends,
+    ::testing::ValuesIn(std::vector<MendCase>{
+        // R1: a run of "=" is one typed twice; two apart may be two equations.
+        {u"x==2", "R1", u"x=2"},
+        {u"x = = 2", "R1", u"x =  2"},  // blanks kept
+        {u"x===", "R1", u"x=", {}, "R3"},
+        {u"x=2=3", "R1", u""},
+        {u"x+2", "R1", u""},
+        // R2: with no x, a single letter is the x meant.
+        {u"X=5", "R2", u"x=5", {{1, 1}}},
+        {u"2a+3=11", "R2", u"2x+3=11", {{2, 2}}},
+        {u"2X+3=11", "R2", u"2x+3=11", {{2, 2}}},
+        {u"a+b=2", "R2", u""},
+        {u"x+x=2", "R2", u""},
+        // R4: look-alikes become what they stand for, all at once.
+        {u"x=2,5", "R4", u"x=2.5", {{4, 4}}},
+        {u"1,5x+2=5", "R4", u"1.5x+2=5", {{2, 2}}, "R18"},
+        {u"x=2*3×4∙5⋅6", "R4", u"x=2·3·4·5·6", {{4, 4}, {6, 6}, {8, 8}, {10, 10}}},
+        {u"x=6÷3", "R4", u"x=6:3", {{4, 4}}},
+        {u"x=5−3–1", "R4", u"x=5-3-1", {{4, 4}, {6, 6}}},
+        {u"2·[x+1]=4", "R4", u"2·(x+1)=4", {{3, 3}, {7, 7}}},
+        {u"x\t=\u00A05\u200B", "R4", u"x=5"},  // what is invisible goes
+        {u"x=2^3", "R4", u"x=2/3", {{4, 4}}},
+        {u"x²=4", "R4", u"x/2=4", {{2, 3}}},
+        {u"x=1,a", "R4", u""},         // a comma not between digits
+        {u"Svar: x=2,5", "R4", u""},   // the first fault stays where it was
+        {u"x=2,5a", "R4", u"x=2.5a", {{4, 4}}, "R4"},  // the first mended; the rest later
+        // R7: the same operation typed twice stands once; two kinds are for the student.
+        {u"x=2··3", "R7", u"x=2·3"},
+        {u"x=2:::3", "R7", u"x=2:3"},
+        {u"x=2·:3", "R7", u""},
+        // R8 and R9: a point against a digit.
+        {u"x=.5", "R8", u"x=0.5", {{3, 3}}},
+        {u"x= .5", "R8", u"x= 0.5", {{4, 4}}},  // the 0 sits against the point
+        {u"x=5.", "R9", u"x=5"},
+        {u"x=1.2.3", "R10", u""},
+        // R16: a product written without "·".
+        {u"x=3(2+1)", "R16", u"x=3·(2+1)", {{4, 4}}},
+        {u"(x+1)2=8", "R16", u"(x+1)·2=8", {{6, 6}}},
+        {u"(x+1)(2+1)=0", "R16", u"(x+1)·(2+1)=0", {{6, 6}}},
+        {u"x=2·(·3)", "R16", u""},
+        // R17 and R19: the parentheses go.
+        {u"x=(5)", "R17", u"x=5"},
+        {u"(x)=5", "R17", u"x=5"},
+        {u"x+1=(-5)", "R19", u"x+1=-5"},
+        // R18: "·" beside x, and the product in parentheses when + or - stands beside it.
+        {u"12x=24", "R18", u"12·x=24", {{3, 3}}},
+        {u"12x+3=27", "R18", u"(12·x)+3=27", {{1, 1}, {4, 4}, {6, 6}}},
+        {u" 12x + 3 = 27 ", "R18", u" (12·x) + 3 = 27 ", {{2, 2}, {5, 5}, {7, 7}}},
+        {u"1x2=5", "R18", u"1·x·2=5", {{2, 2}, {4, 4}}},
+        {u"3·12x+1=5", "R18", u"3·12·x+1=5", {{5, 5}}, "R21"},  // parentheses round 12·x would not end the mixing
+        // R20: the outer pair goes, which keeps the meaning.
+        {u"2·((x+1))=5", "R20", u"2·(x+1)=5"},
+        {u"2·(-(x+1))=5", "R20", u"2·-(x+1)=5"},
+        // R21: each chain of the others in parentheses, where + or - mixes with them.
+        {u"x+2·3=5", "R21", u"x+(2·3)=5", {{3, 3}, {7, 7}}},
+        {u"x+2·3+4:2=9", "R21", u"x+(2·3)+(4:2)=9", {{3, 3}, {7, 7}, {9, 9}, {13, 13}}},
+        {u"x=-2·3+1", "R21", u"x=(-2·3)+1", {{3, 3}, {8, 8}}},
+        {u"2·(x+1)-4:2=0", "R21", u"(2·(x+1))-(4:2)=0", {{1, 1}, {9, 9}, {11, 11}, {15, 15}}},
+        {u"x+2·(3+4·5)=1", "R21", u"x+2·(3+(4·5))=1", {{8, 8}, {12, 12}}, "R21"},  // the deepest group first
+        {u"2·3:4=x", "R21", u""},  // which of two others comes first is no one's guess
+    }));
+
+// The fault that stays where it was gets no mend, so a student is never sent round in a circle.
+TEST(Mends, AreNeverOfferedWhereTheFaultStays) {
+    for (const std::u16string_view entry : {u"x=2,5a", u"3·12x+1=5", u"((x·1+1)·1+1)=2"}) {
+        const Finding finding = Check(entry);
+        ASSERT_TRUE(finding.mend) << Utf8(entry);
+        const Finding next = Check(finding.mend->entry);
+        EXPECT_EQ(Outcome(next.rule, next.message, next.marks), finding.mend->outcome) << Utf8(entry);
+        EXPECT_TRUE(next.rule != finding.rule || next.marks.front().first != finding.marks.front().first)
+            << Utf8(entry);
+    }
+}
+
+}  // namespace
+}  // namespace lirn
