@@ -447,6 +447,50 @@ describe('the page', () => {
     });
   });
 
+  describe('Bruk forslaget', () => {
+    const suggestion = () =>
+      page.$eval('#Forklaring', (panel) => {
+        const mended = panel.querySelector('[data-name="Mended"]');
+        return {
+          mended: mended.textContent,
+          changed: [...mended.querySelectorAll('mark')].map((m) => m.textContent),
+          outcome: panel.querySelector('[data-name="Outcome"]').textContent,
+          button: panel.querySelector('[data-name="Mend"]').getClientRects().length > 0,
+        };
+      });
+
+    test('12x+3=27: the panel shows (12·x)+3=27 and what it gives; the button puts it in as one edit, Ctrl+Z takes it back', async () => {
+      await setEntry(page, '12x+3=27');
+      await page.keyboard.press('Enter');
+      await page.keyboard.press('Enter');
+      assert.deepEqual(await suggestion(),
+        { mended: '(12·x)+3=27', changed: ['(', '·', ')'], outcome: 'Resultat: Lirnet er rett.', button: true });
+      await page.click('[data-name="Mend"]');
+      assert.deepEqual(await entryState(page), { value: '(12·x)+3=27', start: 11, end: 11, focused: true });
+      assert.deepEqual(await drawnMarks(page), []);
+      assert.equal(await page.$eval('#Forklaring', (e) => e.hidden), true);
+      await page.keyboard.down('Control');
+      await page.keyboard.press('z');
+      await page.keyboard.up('Control');
+      assert.equal((await entryState(page)).value, '12x+3=27');
+      await page.keyboard.press('Enter');
+      assert.equal((await messageBox(page))?.text, 'Virkerer kan ikke brukes som enkelttal i tall.');
+    });
+
+    test('a mend that leaves another fault says which; with no mend there is no button', async () => {
+      await setEntry(page, '1,5x+2=5');
+      await page.keyboard.press('Enter');
+      await page.keyboard.press('Enter');
+      assert.deepEqual(await suggestion(), { mended: '1.5x+2=5', changed: ['.'],
+        outcome: 'Resultat: Virkerer kan ikke brukes som enkelttal i tall.', button: true });
+      await setEntry(page, 'x=1.2.3');
+      await page.keyboard.press('Enter');
+      await page.keyboard.press('Enter');
+      assert.equal((await suggestion()).button, false);
+      assert.equal(await page.$eval('[data-name="Suggestion"]', (e) => e.getClientRects().length), 0);
+    });
+  });
+
   describe('a full entry of 32,767 characters', () => {
     test('takes no more, by typing or keypad, and checks right', async () => {
       await setEntry(page, `${nested()}1`);
