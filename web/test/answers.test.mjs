@@ -93,8 +93,8 @@ describe('the page answers as lirn-check', () => {
     const text = 'x=2😀,5';
     const [answer] = nativeAnswers([text]);
     const mine = await page.evaluate((entry) => window.lirn.check(entry), text);
-    assert.deepEqual(answer.marks, [[4, 4], [5, 5]]);
-    assert.deepEqual({ marks: mine.marks, places: mine.places }, { marks: answer.marks, places: 'Tegn 4 og 5.' });
+    assert.deepEqual(answer.marks, [[4, 5]]);  // touching: one stretch
+    assert.deepEqual({ marks: mine.marks, places: mine.places }, { marks: answer.marks, places: 'Tegn 4–5.' });
     await setEntry(page, text);
     await page.click('#Button1');
     await messageBox(page);
