@@ -1,5 +1,6 @@
 // How fast the page is in headless Chromium: the start-up from file:// until the checker
-// is ready, and a check of entries of 32,767 characters. Medians of many runs.
+// is ready, a check of entries of 32,767 characters, the marks from OK to the next frame
+// and what runs while they show. Medians of many runs.
 //   node web/bench.mjs [SITE]      (tools/web.sh bench does this)
 import fs from 'node:fs';
 import os from 'node:os';
@@ -77,6 +78,70 @@ try {
     return out;
   }, nested(), 50);
   console.log(`Button1 click until its box shows, ${nested().length} characters: median ${ms(median(clicks))} of 50`);
+
+  // The marks: from OK to the end of the next frame, with 16,382 of them, at full speed and
+  // with the CPU slowed 4 times; then a scroll of the entry with them, and what runs while
+  // nothing changes.
+  const marked = `x=${'1a'.repeat(16382)}1`;
+  const cdp = await page.target().createCDPSession();
+  for (const rate of [1, 4]) {
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate });
+    const runs = rate === 1 ? 20 : 10;
+    const times = [];
+    for (let i = 0; i < runs; ++i) {
+      times.push(await page.evaluate(async (entry) => {
+        const input = document.getElementById('Edit1');
+        input.value = '';
+        input.dispatchEvent(new Event('input'));
+        input.value = entry;
+        document.getElementById('Button1').click();
+        const ok = document.querySelector('#Feilmelding [data-name="OK"]');
+        await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+        const start = performance.now();
+        ok.click();
+        // The frame after OK: its rendering comes after the animation frame callbacks.
+        await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+        return performance.now() - start;
+      }, marked));
+    }
+    const marks = await page.evaluate(() => document.getElementById('Edit1Marks').dataset.marks.split(' ').length);
+    const slowed = rate === 1 ? '' : `, CPU slowed ${rate}×`;
+    console.log(`OK until the next frame with ${marks} marks${slowed}: median ${ms(median(times))} of ${runs}; ` +
+      `${rate === 1 ? verdict(median(times), 100) : `slowest ${ms(Math.max(...times))}`}`);
+    const scrolls = [];
+    for (let i = 0; i < runs; ++i) {
+      scrolls.push(await page.evaluate(async (at) => {
+        const input = document.getElementById('Edit1');
+        const start = performance.now();
+        input.scrollLeft = at;
+        await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+        return performance.now() - start;
+      }, (i % 2 ? 1000 : 100000) + i));
+    }
+    console.log(`a scroll of the entry with them until the next frame${slowed}: median ${ms(median(scrolls))} of ${runs}`);
+  }
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
+  await cdp.send('Performance.enable');
+  const metrics = async () => Object.fromEntries((await cdp.send('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]));
+  const frames = await page.evaluate(() => {
+    window.idleFrames = 0;
+    const count = () => {
+      window.idleFrames += 1;
+    };
+    const request = window.requestAnimationFrame.bind(window);
+    window.requestAnimationFrame = (callback) => request((time) => {
+      count();
+      callback(time);
+    });
+    return window.idleFrames;
+  });
+  const before = await metrics();
+  await new Promise((resolve) => setTimeout(resolve, 3000));
+  const after = await metrics();
+  const delta = (name) => after[name] - before[name];
+  console.log(`idle for 3 s with the marks shown: ${await page.evaluate(() => window.idleFrames) - frames} frame ` +
+    `callbacks, ${delta('LayoutCount')} layouts, ${delta('RecalcStyleCount')} style recalculations, ` +
+    `${(delta('ScriptDuration') * 1000).toFixed(2)} ms of script, ${(delta('TaskDuration') * 1000).toFixed(2)} ms of tasks`);
 } finally {
   await browser.close();
 }
