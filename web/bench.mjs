@@ -121,27 +121,33 @@ try {
     console.log(`a scroll of the entry with them until the next frame${slowed}: median ${ms(median(scrolls))} of ${runs}`);
   }
   await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
-  await cdp.send('Performance.enable');
-  const metrics = async () => Object.fromEntries((await cdp.send('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]));
-  const frames = await page.evaluate(() => {
-    window.idleFrames = 0;
-    const count = () => {
-      window.idleFrames += 1;
-    };
-    const request = window.requestAnimationFrame.bind(window);
-    window.requestAnimationFrame = (callback) => request((time) => {
-      count();
-      callback(time);
+
+  // What runs in 3 s when nothing changes, with the marks shown and, for comparison, in a
+  // fresh page without them: frame callbacks the page asks for, layouts, script and tasks.
+  async function idle(tab) {
+    const session = tab === page ? cdp : await tab.target().createCDPSession();
+    await session.send('Performance.enable');
+    const metrics = async () =>
+      Object.fromEntries((await session.send('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]));
+    await tab.evaluate(() => {
+      window.frameCallbacks = 0;
+      const request = window.requestAnimationFrame.bind(window);
+      window.requestAnimationFrame = (callback) => request((time) => {
+        window.frameCallbacks += 1;
+        callback(time);
+      });
     });
-    return window.idleFrames;
-  });
-  const before = await metrics();
-  await new Promise((resolve) => setTimeout(resolve, 3000));
-  const after = await metrics();
-  const delta = (name) => after[name] - before[name];
-  console.log(`idle for 3 s with the marks shown: ${await page.evaluate(() => window.idleFrames) - frames} frame ` +
-    `callbacks, ${delta('LayoutCount')} layouts, ${delta('RecalcStyleCount')} style recalculations, ` +
-    `${(delta('ScriptDuration') * 1000).toFixed(2)} ms of script, ${(delta('TaskDuration') * 1000).toFixed(2)} ms of tasks`);
+    const before = await metrics();
+    await new Promise((resolve) => setTimeout(resolve, 3000));
+    const after = await metrics();
+    const delta = (name) => after[name] - before[name];
+    return `${await tab.evaluate(() => window.frameCallbacks)} frame callbacks, ${delta('LayoutCount')} layouts, ` +
+      `${delta('RecalcStyleCount')} style recalculations, ${(delta('ScriptDuration') * 1000).toFixed(2)} ms of script, ` +
+      `${(delta('TaskDuration') * 1000).toFixed(2)} ms of tasks`;
+  }
+  console.log(`idle for 3 s with the marks shown: ${await idle(page)}`);
+  const fresh = await openPage(browser, { url });
+  console.log(`idle for 3 s in a fresh page, no marks: ${await idle(fresh)}`);
 } finally {
   await browser.close();
 }

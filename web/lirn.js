@@ -162,8 +162,13 @@
     boxText.textContent = message;
     box.showModal();
     boxOk.focus({ preventScroll: true });
-    // Centred on the main window, as a message box is on its parent; on a small screen in
-    // what the user sees. Wholly on screen either way.
+    placeMessage();
+  }
+
+  // Centred on the main window, as a message box is on its parent; on a small screen in
+  // what the user sees. Wholly on screen either way, also when the screen turns.
+  function placeMessage() {
+    if (!box.open) return;
     const seen = visibleArea();
     place(box, reflowed.matches ? seen : form1.getBoundingClientRect(), seen, Math.round);
   }
@@ -441,6 +446,7 @@
   });
   entry.addEventListener('scroll', drawMarks);
   new ResizeObserver(drawMarks).observe(entry);
+  (window.visualViewport ?? window).addEventListener('resize', placeMessage);
   mendButton.addEventListener('click', mendClick);
   keyboardKey.addEventListener('click', keyboardClick);
   document.getElementById('KeyBackspace').addEventListener('click', backspaceClick);

@@ -33,6 +33,12 @@ const states = [
   ['with an About box', async (page) => {
     await page.click('#Button20');
   }],
+  ['in the dark scheme, with the marks and the explanation', async (page) => {
+    await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'dark' }]);
+    await setEntry(page, '12x+3=27');
+    await page.click('#Button1');
+    await page.keyboard.press('Enter');
+  }],
 ];
 
 // WCAG's contrast ratio of two colours given as rgb(…) strings.

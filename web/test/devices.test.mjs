@@ -77,6 +77,16 @@ for (const [name, width, height, deviceScaleFactor, touch, layout] of devices) {
           else assert.ok(control.width >= 44 && control.height >= 44, `${control.name}: ${control.width} × ${control.height}`);
         }
       }
+      // An About box: wholly on screen, its Lukk big enough to tap, and a tap closes it.
+      await tap(page, '#Button20', touch);
+      const about = await page.$eval('[data-name="Form2"]', (box) => {
+        const r = box.getBoundingClientRect();
+        const lukk = box.querySelector('[data-name="Button1"]').getBoundingClientRect();
+        return [r.left >= 0 && r.top >= 0 && r.right <= innerWidth && r.bottom <= innerHeight, lukk.width, lukk.height];
+      });
+      assert.deepEqual(about, layout === 'window' ? [true, 75, 25] : [true, 88, 44]);
+      await tap(page, '[data-name="Form2"] [data-name="Button1"]', touch);
+      assert.equal(await page.$('[data-name="Form2"]'), null);
       await page.close();
     });
 
@@ -180,5 +190,26 @@ test('⌫ takes back the last character, a pair of surrogates whole, whatever th
   assert.equal(await page.$eval('#Edit1', (e) => e.value), 'x=2');
   for (let i = 0; i < 4; ++i) await tap(page, '#KeyBackspace', true);
   assert.equal(await page.$eval('#Edit1', (e) => e.value), '');
+  await page.close();
+});
+
+test('a phone turned while the message box shows: the box stays wholly on screen', async () => {
+  const page = await openPage(browser, { viewport: { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true,
+    hasTouch: true } });
+  await page.$eval('#Edit1', (e) => {
+    e.focus();
+    document.execCommand('insertText', false, '1+2·x=3');  // R21: the longest message
+  });
+  await tap(page, '#Button1', true);
+  const inside = () => page.$eval('#Feilmelding', (box) => {
+    const r = box.getBoundingClientRect();
+    return r.left >= 0 && r.top >= 0 && r.right <= innerWidth && r.bottom <= innerHeight;
+  });
+  assert.equal(await inside(), true);
+  await page.setViewport({ width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0))));
+  assert.equal(await inside(), true);
+  await tap(page, '#Feilmelding [data-name="OK"]', true);
+  assert.equal(await messageBox(page), null);
   await page.close();
 });
