@@ -54,11 +54,13 @@ done
 
 # The manifest's icons, from the desktop's SVG: as it is at 192 and 512 px, and a maskable
 # one, its drawing shrunk into the middle of a full square, which a launcher may cut to a circle.
+# Rendered again when older than the SVG or than this script.
 icon=data/io.github.lirn.Lirn.svg
+fresh() { [ "$1" -nt "$icon" ] && [ "$1" -nt "$0" ]; }
 for size in 192 512; do
-  [ "$site/icon-$size.png" -nt "$icon" ] || rsvg-convert -w $size -h $size "$icon" -o "$site/icon-$size.png"
+  fresh "$site/icon-$size.png" || rsvg-convert -w $size -h $size "$icon" -o "$site/icon-$size.png"
 done
-if [ ! "$site/icon-maskable-192.png" -nt "$icon" ]; then
+if ! fresh "$site/icon-maskable-192.png"; then
   drawing=$(sed -e '1,/<svg /d' -e '/<\/svg>/,$d' "$icon")
   [ -n "$drawing" ] || { echo "tools/web.sh: no drawing found in $icon" >&2; exit 1; }
   printf '%s\n' '<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128" viewBox="0 0 128 128">' \

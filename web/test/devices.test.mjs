@@ -193,8 +193,8 @@ test('⌫ takes back the last character, a pair of surrogates whole, whatever th
   await page.close();
 });
 
-test('a phone turned while the message box shows: the box stays wholly on screen', async () => {
-  const page = await openPage(browser, { viewport: { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true,
+test('a phone of 320 px turned while the message box shows: the message wraps, the box stays wholly on screen', async () => {
+  const page = await openPage(browser, { viewport: { width: 320, height: 568, deviceScaleFactor: 2, isMobile: true,
     hasTouch: true } });
   await page.$eval('#Edit1', (e) => {
     e.focus();
@@ -203,13 +203,39 @@ test('a phone turned while the message box shows: the box stays wholly on screen
   await tap(page, '#Button1', true);
   const inside = () => page.$eval('#Feilmelding', (box) => {
     const r = box.getBoundingClientRect();
-    return r.left >= 0 && r.top >= 0 && r.right <= innerWidth && r.bottom <= innerHeight;
+    const text = box.querySelector('[data-name="Text"]');
+    return r.left >= 0 && r.top >= 0 && r.right <= innerWidth && r.bottom <= innerHeight &&
+      text.scrollWidth <= text.clientWidth;
   });
   assert.equal(await inside(), true);
-  await page.setViewport({ width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+  assert.ok(await page.$eval('#Feilmelding [data-name="Text"]', (e) => e.getClientRects()[0].height > 40), 'one line');
+  await page.setViewport({ width: 568, height: 320, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
   await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0))));
   assert.equal(await inside(), true);
   await tap(page, '#Feilmelding [data-name="OK"]', true);
   assert.equal(await messageBox(page), null);
   await page.close();
+});
+
+test('reflowed, the tab order and the names are the window\'s, then x, ⌫ and Tastatur', async () => {
+  const page = await openPage(browser, { viewport: { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true,
+    hasTouch: true } });
+  await page.focus('#Edit1');
+  const order = [];
+  for (let i = 0; i < 26; ++i) {
+    const node = await page.accessibility.snapshot({ root: await page.evaluateHandle(() => document.activeElement) });
+    order.push([await page.evaluate(() => document.activeElement.id), node.name]);
+    await page.keyboard.press('Tab');
+  }
+  const desk = await openPage(browser, { viewport: { width: 1366, height: 768 } });
+  const names = [];
+  for (const [id] of order.slice(0, 23)) {
+    names.push([id, (await desk.accessibility.snapshot({ root: await desk.$(`#${id}`) })).name]);
+  }
+  assert.deepEqual(order.map(([id]) => id),
+    ['Edit1', ...Array.from({ length: 22 }, (_, i) => `Button${i + 1}`), 'KeyX', 'KeyBackspace', 'KeyKeyboard']);
+  assert.deepEqual(order.slice(0, 23), names);
+  assert.deepEqual(order.slice(23).map(([, name]) => name), ['x', 'slett siste tegn', 'Tastatur']);
+  await page.close();
+  await desk.close();
 });
