@@ -56,7 +56,7 @@ done
 # one, its drawing shrunk into the middle of a full square, which a launcher may cut to a circle.
 # Rendered again when older than the SVG or than this script.
 icon=data/io.github.lirn.Lirn.svg
-fresh() { [ "$1" -nt "$icon" ] && [ "$1" -nt "$0" ]; }
+fresh() { [ "$1" -nt "$icon" ] && [ "$1" -nt tools/web.sh ]; }
 for size in 192 512; do
   fresh "$site/icon-$size.png" || rsvg-convert -w $size -h $size "$icon" -o "$site/icon-$size.png"
 done
