@@ -275,6 +275,12 @@
     drawMarks();
   }
 
+  // A browser that scrolls the entry with the caret but says nothing of it: the keys and
+  // the pointer that moved the caret draw the marks again, where the line has moved.
+  function followCaret() {
+    if (shown && entry.scrollLeft !== shown.scroll) drawMarks();
+  }
+
   function drawMarks() {
     if (!shown) return;
     const { marks, nodes, starts } = shown;
@@ -282,6 +288,7 @@
     // The box of the character at unit offset at, in the layer's coordinates, scrolled as the entry is.
     const layer = marksWave.getBoundingClientRect();
     const scroll = entry.scrollLeft;
+    shown.scroll = scroll;
     const box = (at) => {
       let lo = 0;
       let hi = starts.length - 1;
@@ -445,6 +452,7 @@
     clearExplanation();
   });
   entry.addEventListener('scroll', drawMarks);
+  for (const type of ['keyup', 'pointerup', 'select']) entry.addEventListener(type, followCaret);
   new ResizeObserver(drawMarks).observe(entry);
   (window.visualViewport ?? window).addEventListener('resize', placeMessage);
   mendButton.addEventListener('click', mendClick);
