@@ -37,6 +37,8 @@ run_stdin() {  # name, status, stdout, stderr, printf-format input, options...
 }
 
 nl=$'\n'
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
 run_args "one right entry" 0 "$right$nl" "" "2x=4"
 run_args "entries in order, one wrong" 1 "$right$nl$one_equals$nl" "" "2·(x+3)=10" ""
 run_args "an entry beginning with -" 0 "$right$nl" "" "-x=2"
@@ -155,6 +157,67 @@ check "rules as JSON: a few lines" 0 '{"rule":"R1","messages":["'"$one_equals"'"
 check "rules as JSON: 29 messages of 21 rules" 0 "29 $ids" "" 0 \
   "$(sed 's/.*"messages":\[\(.*\)\],"marks".*/\1/' <<< "$o" | awk -F'","' '{n += NF} END {printf "%d", n}') $(sed 's/^{"rule":"\(R[0-9]*\)",.*/\1/' <<< "$o" | tr '\n' ' ')" ""
 
+# --summary on a class's answers: the most frequent message first, equal counts in the
+# order of the rules, ten lines named and the rest counted; CRLF as everywhere.
+class="$(dirname "$0")/data/class.txt"
+summary="18 entries, 2 right (11%), 16 breaking a rule (89%)
+R17  11  61%  $paren_number
+              lines 1, 4, 6, 8, 10, 11, 13, 14, 15, 16 and 1 more
+R1    2  11%  $one_equals
+              lines 3, 12
+R20   2  11%  $doubled
+              lines 5, 18
+R4    1   6%  $permitted
+              line 7
+"
+o=$("$bin" --summary < "$class"; echo "#$?"); s=${o##*#}; o=${o%#*}
+check "summary for people" 1 "$summary" "" "$s" "$o" ""
+summary_json='{"entries":18,"right":2,"findings":[{"rule":"R17","message":"'"$paren_number"'","count":11,"lines":[1,4,6,8,10,11,13,14,15,16,17]},'
+summary_json+='{"rule":"R1","message":"'"$one_equals"'","count":2,"lines":[3,12]},{"rule":"R20","message":"'"$doubled"'","count":2,"lines":[5,18]},'
+summary_json+='{"rule":"R4","message":"'"$permitted_json"'","count":1,"lines":[7]}]}'
+o=$("$bin" --format=json --summary < "$class"; echo "#$?"); s=${o##*#}; o=${o%#*}
+check "summary as JSON" 1 "$summary_json$nl" "" "$s" "$o" ""
+run_args "summary of arguments, all right" 0 "2 entries, 2 right (100%)$nl" "" --summary x=1 2x=4
+run_args "summary of one argument" 1 "1 entry, 0 right (0%), 1 breaking a rule (100%)${nl}R17  1  100%  $paren_number$nl              argument 1$nl" "" --summary 'x=(5)'
+run_stdin "summary of nothing" 0 "0 entries$nl" "" '' --summary
+run_stdin "summary as JSON of nothing" 0 '{"entries":0,"right":0,"findings":[]}'"$nl" "" '' --summary --format=json
+run_stdin "no summary of input that is not UTF-8" 2 "" "lirn-check: line 2: not valid UTF-8" 'x=1\nx=\xC3\nx=2\n' --summary
+run_args "summary with explain" 2 "" "lirn-check: --explain and --summary cannot be used together" --summary --explain x=2
+run_args "summary with rules" 2 "" "lirn-check: --rules and --summary cannot be used together" --rules --summary
+run_args "summary with a value" 2 "" "lirn-check: '--summary=all': use --summary" --summary=all x=2
+
+# The summary's counts and lines are those of the answers one by one, on 100,000
+# generated lines: written right, slightly wrong, and characters at random.
+awk 'BEGIN {
+  srand(17)
+  split("2*(x+3)=10|x=(5)|2x=4|x+2*3=5|2*((x+1))=5|x=2,5|(x+1):2=3|x/2=9|-x=2|x==2|3*x-1=2*(x+4)|(x)=1|1=x\\2", base, "|")
+  chars = "x0123456789.+-:/\\=() "
+  for (i = 0; i < 100000; ++i) {
+    line = base[1 + int(rand() * 13)]
+    for (edits = int(rand() * 3); edits > 0; --edits) {
+      at = int(rand() * (length(line) + 1))
+      line = substr(line, 1, at) substr(chars, 1 + int(rand() * length(chars)), 1) substr(line, at + 1)
+    }
+    print line
+  }
+}' | sed 's/\*/·/g' > "$tmp/class"  # "*" for the two bytes of "·", which awk might split
+# "line<TAB>rule<TAB>message" for every entry that breaks a rule, from each output; the
+# generated entries hold no quote, so the first "rule" after the entry is the entry's own,
+# not that of its mend's outcome.
+"$bin" --format=json < "$tmp/class" |
+  sed -n 's/^{"line":\([0-9]*\),"entry":"[^"]*","rule":"\(R[0-9]*\)","message":"\([^"]*\)","marks".*/\1\t\2\t\3/p' | sort > "$tmp/one-by-one"
+"$bin" --format=json --summary < "$tmp/class" > "$tmp/summary.json"
+sed 's/},{/}\n{/g' "$tmp/summary.json" |
+  sed -n 's/.*"rule":"\(R[0-9]*\)","message":"\([^"]*\)","count":\([0-9]*\),"lines":\[\([0-9,]*\)\].*/\1\t\2\t\3\t\4/p' |
+  awk -F'\t' '{ n = split($4, lines, ","); if (n != $3) print "count " $3 " of " n " lines"; for (i = 1; i <= n; ++i) print lines[i] "\t" $1 "\t" $2 }' |
+  sort > "$tmp/summed"
+check "summary: every wrong line under its rule and message, 100,000 lines" 0 "" "" 0 "$(diff "$tmp/one-by-one" "$tmp/summed")" ""
+right_ones=$("$bin" --format=json < "$tmp/class" | grep -c '^{"line":[0-9]*,"entry":"[^"]*","rule":null')
+counts="$(wc -l < "$tmp/class") $right_ones $(cut -f2 "$tmp/one-by-one" | sort -u | wc -l)"
+[ "$(wc -l < "$tmp/one-by-one")" -gt 50000 ] || { echo "FAIL: summary: too few generated lines break a rule"; fails=$((fails + 1)); }
+check "summary: entries, right and rules as one by one" 0 "$counts" "" 0 \
+  "$(sed 's/^{"entries":\([0-9]*\),"right":\([0-9]*\),.*/\1 \2/' "$tmp/summary.json") $(grep -o '"rule":"R[0-9]*"' "$tmp/summary.json" | sort -u | wc -l)" ""
+
 # Wrong options; anything else stays an entry, as before these options existed.
 use_format="lirn-check: '--format=xml': use --format=text or --format=json"
 use_color="use --color=auto, --color=always or --color=never"
@@ -172,8 +235,6 @@ run_args "options after an entry are entries" 1 "$right$nl$no_x$nl" "" x=2 --for
 run_args "-- before an option's name" 1 '{"line":1,"entry":"--rules","rule":"R1","message":"'"$one_equals"'","marks":[]'"$json_r1$nl" "" --format=json -- --rules
 
 # Limits: long lines, NUL bytes, garbage, a reader that stops early, a full disk.
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
 mb10() { head -c $((10 * 1024 * 1024)) /dev/zero | tr '\0' "$1"; }
 { printf 'x='; mb10 1; printf '\n'; mb10 '('; printf 'x=1\n'; } > "$tmp/long"
 yes 2x=4 | head -n 300000 > "$tmp/many"

@@ -3,7 +3,8 @@
 #   main-window.png  the window with an equation typed
 #   check.png        the same after Enter, with the message box the check gives
 #   about-box.png    an About box over the main window
-#   marks.png        the window after a failing check, the faulty characters underlined
+#   marks.png        the window after a failing check, the faulty characters underlined,
+#                    the pointer over them and the entry's tooltip: message, hint, mend
 # LIRN_SCREENSHOT_BUILD names the build directory (build by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -53,7 +54,7 @@ frame() {  # x y w h of a window with its window-manager frame
   echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
 }
 
-shoot() {  # file, then the ids of the windows to show; crops the screen to them
+shoot() {  # file, then the ids of the windows to show; crops the screen to them and $below px more
   local file=$1 x0=100000 y0=100000 x1=0 y1=0 x y w h
   shift
   for id in "$@"; do
@@ -63,6 +64,7 @@ shoot() {  # file, then the ids of the windows to show; crops the screen to them
     ((x + w > x1)) && x1=$((x + w))
     ((y + h > y1)) && y1=$((y + h))
   done
+  y1=$((y1 + ${below:-0}))
   ((x0 < 0)) && x0=0
   ((y0 < 0)) && y0=0
   import -window root -crop "$((x1 - x0))x$((y1 - y0))+$x0+$y0" +repage "docs/$file"
@@ -114,4 +116,7 @@ window Feilmelding >/dev/null
 settle
 xdotool key Return
 settle
-shoot marks.png "$main"
+# The pointer over the marked "((" until the tooltip shows; it hangs below the window.
+xdotool mousemove --window "$main" 30 18
+sleep 1.5
+below=14 shoot marks.png "$main"

@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# Builds Lirn's window as one static page into build-web/site/: the checker compiled to
-# WebAssembly by Debian's emscripten, the page around it, its manifest and icons, and the
-# worker that keeps it offline. The folder works opened from file:// and from any static
-# host, where it installs as an app. Also installs what the page's tests need (Chromium and
+# Builds Lirn's window as a static page into build-web/site/, with the class overview
+# beside it (klasse.html): the checker compiled to WebAssembly by Debian's emscripten, the
+# pages around it, the manifest and its icons, and the worker that keeps the site offline;
+# web/site-files.txt lists the files. The folder works opened from file:// and from any
+# static host, where it installs as an app. Also installs what the page's tests need (Chromium and
 # puppeteer-core). With nothing changed it takes about a second.
 #   tools/web.sh              build the site
-#   tools/web.sh screenshot   build, then render docs/web.png in headless Chromium
-#   tools/web.sh bench        build, then time a check and the start-up in headless Chromium
+#   tools/web.sh screenshot   build, then render docs/web.png, web-phone.png, web-tablet.png
+#                             and klasse.png in headless Chromium
+#   tools/web.sh bench        build, then time a check, the start-up, and the class overview
+#                             with 10,000 answers in headless Chromium
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/setup.sh
@@ -46,52 +49,78 @@ fi
 [ -f "$cmake_dir/web/checker.js" ] ||
   echo "Compiling the checker to WebAssembly with em++ $(em++ -dumpversion) in $cmake_dir (about half a minute)"
 cmake --build "$cmake_dir" --target lirn_page
-cmp -s "$cmake_dir/web/checker.js" "$site/checker.js" || cp "$cmake_dir/web/checker.js" "$site/checker.js"
 
-for file in index.html lirn.js lirn.css manifest.webmanifest; do
-  cmp -s "web/$file" "$site/$file" || cp "web/$file" "$site/$file"
-done
+# From npm, pinned in web/package-lock.json: papaparse, which the class overview reads
+# CSV with and the site carries, and for the tests puppeteer-core, which drives Debian's
+# Chromium, and axe-core.
+if [ ! -f web/node_modules/.package-lock.json ] || [ web/package-lock.json -nt web/node_modules/.package-lock.json ]; then
+  echo "Installing papaparse, and puppeteer-core and axe-core for the page's tests, into web/node_modules"
+  if ! (cd web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error); then
+    echo "tools/web.sh: npm could not install web/package-lock.json's packages from $(npm config get registry) (npm's error is above)" >&2
+    exit 1
+  fi
+fi
 
 # The manifest's icons, from the desktop's SVG: as it is at 192 and 512 px, and a maskable
-# one, its drawing shrunk into the middle of a full square, which a launcher may cut to a circle.
-# Rendered again when older than the SVG or than this script.
+# one, its drawing shrunk into the middle of a full square, which a launcher may cut to a
+# circle. Rendered again when older than the SVG or than this script.
+icons=$out/icons
+mkdir -p "$icons"
 icon=data/io.github.lirn.Lirn.svg
 fresh() { [ "$1" -nt "$icon" ] && [ "$1" -nt tools/web.sh ]; }
 for size in 192 512; do
-  fresh "$site/icon-$size.png" || rsvg-convert -w $size -h $size "$icon" -o "$site/icon-$size.png"
+  fresh "$icons/icon-$size.png" || rsvg-convert -w $size -h $size "$icon" -o "$icons/icon-$size.png"
 done
-if ! fresh "$site/icon-maskable-192.png"; then
+if ! fresh "$icons/icon-maskable-192.png"; then
   drawing=$(sed -e '1,/<svg /d' -e '/<\/svg>/,$d' "$icon")
   [ -n "$drawing" ] || { echo "tools/web.sh: no drawing found in $icon" >&2; exit 1; }
   printf '%s\n' '<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128" viewBox="0 0 128 128">' \
     '<rect width="128" height="128" fill="#2c5a94"/>' \
     '<g transform="translate(64 64) scale(0.7) translate(-64 -64)">' "$drawing" '</g></svg>' |
-    rsvg-convert -w 192 -h 192 -o "$site/icon-maskable-192.png"
+    rsvg-convert -w 192 -h 192 -o "$icons/icon-maskable-192.png"
 fi
 
-# The offline worker, its cache named after the digest of everything else in the site.
-digest=$(cd "$site" && cat checker.js index.html lirn.css lirn.js manifest.webmanifest icon-192.png icon-512.png \
-  icon-maskable-192.png | sha256sum | cut -c1-16)
-sed "s/@VERSION@/$digest/" web/sw.js > "$site/sw.js.new"
-if cmp -s "$site/sw.js.new" "$site/sw.js"; then rm "$site/sw.js.new"; else mv "$site/sw.js.new" "$site/sw.js"; fi
-
-# The page's tests drive Debian's Chromium with puppeteer-core, pinned in web/package-lock.json.
-if [ ! -f web/node_modules/.package-lock.json ] || [ web/package-lock.json -nt web/node_modules/.package-lock.json ]; then
-  echo "Installing puppeteer-core for the page's tests into web/node_modules"
-  if ! (cd web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error); then
-    echo "tools/web.sh: npm could not install puppeteer-core from $(npm config get registry) (npm's error is above)" >&2
-    exit 1
+# The offline worker keeps every other file of the list, in a cache named after the digest
+# of them all: a changed site is a changed worker.
+kept=()
+sources=()
+while read -r name source; do
+  case $name in '' | '#'* | sw.js) continue ;; esac
+  kept+=("$name")
+  sources+=("$source")
+done < web/site-files.txt
+digest=$(cat "${sources[@]}" | sha256sum | cut -c1-16)
+while IFS= read -r line; do
+  if [ "$line" = "  '@FILES@'," ]; then
+    printf "  '%s',\n" "${kept[@]}"
+  else
+    printf '%s\n' "${line//@VERSION@/$digest}"
   fi
-fi
+done < web/sw.js > "$out/sw.js.new"
+if cmp -s "$out/sw.js.new" "$out/sw.js"; then rm "$out/sw.js.new"; else mv "$out/sw.js.new" "$out/sw.js"; fi
 
+# The site is the files web/site-files.txt names, and nothing else.
+declare -A wanted=()
+while read -r name source; do
+  case $name in '' | '#'*) continue ;; esac
+  wanted[$name]=1
+  cmp -s "$source" "$site/$name" || cp "$source" "$site/$name"
+done < web/site-files.txt
+for file in "$site"/*; do
+  [ -n "${wanted[$(basename "$file")]:-}" ] || rm -rf "$file"
+done
+
+# What opening the main page loads stays under 200 KB; the whole site, with the class
+# overview, the app's icons and the worker, under 256 KB.
 bytes=$(cat "$site"/* | wc -c)
-echo "$site: $(ls "$site" | wc -l) files, $bytes bytes"
-if [ "$bytes" -ge 200000 ]; then
-  echo "tools/web.sh: the site must stay under 200 KB" >&2
+page=$(cat "$site"/{index.html,lirn.js,lirn.css,checker.js} | wc -c)
+echo "$site: $(ls "$site" | wc -l) files, $bytes bytes; the main page loads $page of them"
+if [ "$page" -ge 200000 ] || [ "$bytes" -ge 256000 ]; then
+  echo "tools/web.sh: the main page must stay under 200 KB, the site under 256 KB" >&2
   exit 1
 fi
 
 case $mode in
-  screenshot) node web/screenshot.mjs "$site" docs/web.png ;;
+  screenshot) node web/screenshot.mjs "$site" docs/web.png docs/klasse.png ;;
   bench) node web/bench.mjs "$site" ;;
 esac

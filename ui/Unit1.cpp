@@ -146,7 +146,8 @@ void TForm1::Button1Click() {
     const Finding finding = checker_.Check(ToView(entry));
     const QString message = ToQString(finding.message);
     ShowMessage(message);
-    Edit1->ShowMarks(entry, finding.marks, message, ToQString(finding.hint));
+    Edit1->ShowMarks(entry, finding.marks, message, ToQString(finding.hint),
+                     finding.mend ? QString::fromStdU16String(finding.mend->entry) : QString());
 }
 
 void TForm1::ShowMessage(const QString& message) {

@@ -1,9 +1,12 @@
 #include "marked_line_edit.h"
 
 #include <QAccessible>
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QGlyphRun>
 #include <QInputMethodEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyle>
@@ -26,6 +29,8 @@ constexpr qreal kWaveHalfPeriod = 2;  // px from crest to trough
 constexpr int kCaretRectLead = 5;
 // QLineEdit keeps top- or bottom-aligned text this far from the edge.
 constexpr int kVerticalMargin = 1;
+// A suggestion as long as the entry can be shows shortened in the menu and the tooltip.
+constexpr int kSuggestionWidth = 480;
 
 // The text as QLineEdit 6.4 lays it out: control characters, line breaks and the
 // object replacement character show as blanks.
@@ -114,14 +119,20 @@ std::vector<LineSpan> Merged(std::vector<LineSpan> spans) {
 
 }  // namespace
 
-MarkedLineEdit::MarkedLineEdit(QWidget* parent) : QLineEdit(parent) {
+MarkedLineEdit::MarkedLineEdit(QWidget* parent) : QLineEdit(parent), mendAction_(new QAction(this)) {
     connect(this, &QLineEdit::textChanged, this, &MarkedLineEdit::ClearMarks);
+    // Ctrl+. as code editors offer their quick fix; only while the line has the focus.
+    mendAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Period));
+    mendAction_->setShortcutContext(Qt::WidgetShortcut);
+    mendAction_->setEnabled(false);
+    connect(mendAction_, &QAction::triggered, this, &MarkedLineEdit::ApplySuggestion);
+    addAction(mendAction_);
 }
 
 MarkedLineEdit::~MarkedLineEdit() = default;
 
 void MarkedLineEdit::ShowMarks(const QString& markedText, std::span<const Mark> marks, const QString& message,
-                               const QString& hint) {
+                               const QString& hint, const QString& suggestion) {
     std::vector<std::pair<int, int>> stretches = Stretches(marks, markedText.size());
     if (stretches.empty() || markedText != text()) {
         ClearMarks();
@@ -129,7 +140,18 @@ void MarkedLineEdit::ShowMarks(const QString& markedText, std::span<const Mark> 
     }
     marks_ = std::move(stretches);
     LayOutMarks();
-    setToolTip(message + u'\n' + hint);
+    // A suggestion the line cannot hold whole would be cut: none is better.
+    suggestion_ = suggestion.size() <= maxLength() ? suggestion : QString();
+    QString tip = message + u'\n' + hint;
+    if (!suggestion_.isEmpty()) {
+        const QString shown = fontMetrics().elidedText(suggestion_, Qt::ElideMiddle, kSuggestionWidth);
+        QString label = QStringLiteral("Bruk forslaget: ") + shown;
+        mendAction_->setText(label.replace(u'&', QStringLiteral("&&")));
+        mendAction_->setEnabled(true);
+        tip += QStringLiteral("\nForslag: ") + shown + QStringLiteral(" (") +
+               mendAction_->shortcut().toString(QKeySequence::NativeText) + u')';
+    }
+    setToolTip(tip);
     const std::u16string_view entry(QStringView(markedText).utf16(), static_cast<std::size_t>(markedText.size()));
     SetDescription(message + u' ' + QString::fromStdU16String(PlacesText(entry, marks)) + u' ' + hint);
     update();
@@ -137,12 +159,38 @@ void MarkedLineEdit::ShowMarks(const QString& markedText, std::span<const Mark> 
 
 void MarkedLineEdit::ClearMarks() {
     if (marks_.empty()) return;
+    suggestion_.clear();
+    mendAction_->setEnabled(false);
     marks_.clear();
     spans_.clear();
     layout_.reset();
     setToolTip(QString());
     SetDescription(QString());
     update();
+}
+
+// Select all, then insert: QLineEdit undoes the two as one edit.
+void MarkedLineEdit::ApplySuggestion() {
+    if (suggestion_.isEmpty()) return;
+    const QString suggestion = suggestion_;
+    selectAll();
+    insert(suggestion);
+}
+
+QMenu* MarkedLineEdit::CreateContextMenu() {
+    QMenu* menu = createStandardContextMenu();
+    if (!suggestion_.isEmpty()) {
+        QAction* first = menu->actions().value(0);
+        menu->insertAction(first, mendAction_);
+        menu->insertSeparator(first);
+    }
+    return menu;
+}
+
+void MarkedLineEdit::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = CreateContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }
 
 void MarkedLineEdit::SetDescription(const QString& description) {

@@ -13,6 +13,8 @@
 
 #include "lirn/finding.h"
 
+class QAction;
+class QMenu;
 class QPainter;
 class QTextLayout;
 
@@ -31,11 +33,18 @@ public:
     ~MarkedLineEdit() override;
 
     // Underlines the marks, positions in markedText, if the line still holds that text;
-    // the tooltip is then the message over the hint, the accessible description the
-    // message, the places and the hint. No marks, or another text, clears them.
+    // the tooltip is then the message over the hint and the suggestion, if there is one,
+    // the accessible description the message, the places and the hint. No marks, or
+    // another text, clears them. While they show, the suggestion, a mended text, can be
+    // put in place of the text from the context menu or by Ctrl+. (MendAction).
     void ShowMarks(const QString& markedText, std::span<const Mark> marks, const QString& message,
-                   const QString& hint);
+                   const QString& hint, const QString& suggestion = QString());
     void ClearMarks();
+
+    // "Bruk forslaget: …", enabled while a suggestion shows; one edit that undo takes back.
+    QAction* MendAction() const { return mendAction_; }
+    // The standard menu with the suggestion on top while one shows; the caller owns it.
+    QMenu* CreateContextMenu();
 
     // The underlines as they stand now, in this widget's coordinates: one rectangle per
     // stretch in view (touching stretches make one), cut to what is in view; nothing
@@ -43,11 +52,13 @@ public:
     QList<QRect> MarkRects() const;
 
 protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
+    void ApplySuggestion();
     void LayOutMarks();
     void SetDescription(const QString& description);
     QRect TextArea() const;
@@ -60,6 +71,8 @@ private:
     std::unique_ptr<QTextLayout> layout_;     // the text laid out as the line lays it out
     std::vector<LineSpan> spans_;  // the marked stretches as they show
     int textHeight_ = 0;  // what QLineEdit centres: the text's height, at least the font's
+    QString suggestion_;  // empty: none
+    QAction* mendAction_;
 };
 
 }  // namespace lirn

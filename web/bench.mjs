@@ -1,14 +1,17 @@
 // How fast the page is in headless Chromium: the start-up from file:// until the checker
 // is ready, a check of entries of 32,767 characters, the marks from OK to the next frame
-// and what runs while they show. Medians of many runs.
+// and what runs while they show, and the class overview with 10,000 answers, from the file
+// chosen to the table shown. Medians of many runs.
 //   node web/bench.mjs [SITE]      (tools/web.sh bench does this)
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 
+import Papa from 'papaparse';
+
 import { launch, openPage, siteDir } from './test/browser.mjs';
-import { doubledParens, nested } from './test/entries.mjs';
+import { doubledParens, entries, nested } from './test/entries.mjs';
 
 const site = path.resolve(process.argv[2] || siteDir);
 const url = pathToFileURL(path.join(site, 'index.html')).href;
@@ -148,6 +151,33 @@ try {
   console.log(`idle for 3 s with the marks shown: ${await idle(page)}`);
   const fresh = await openPage(browser, { url });
   console.log(`idle for 3 s in a fresh page, no marks: ${await idle(fresh)}`);
+  // The class overview: a CSV of 10,000 generated answers with names, opened as a file, then
+  // read, checked and its first page of the table drawn, up to the frame after.
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'lirn-bench-'));
+  const csv = path.join(folder, 'klasse.csv');
+  const answers = entries(10000);
+  fs.writeFileSync(csv, Papa.unparse([['Navn', 'Svar'], ...answers.map((answer, i) => [`Elev ${i + 1}`, answer])], { delimiter: ';' }));
+  const klasseUrl = pathToFileURL(path.join(site, 'klasse.html')).href;
+  const overviews = [];
+  const checking = [];
+  for (let i = 0; i < 10; ++i) {
+    const klasse = await openPage(browser, { url: klasseUrl, width: 1280, height: 800 });
+    await (await klasse.$('#File')).uploadFile(csv);
+    await klasse.waitForSelector('html[data-shown]', { timeout: 30000 });
+    const [shown, checked] = await klasse.evaluate(() => [
+      performance.getEntriesByName('klasse-shown')[0].duration,
+      performance.getEntriesByName('klasse-checked')[0].startTime - performance.getEntriesByName('klasse-start')[0].startTime,
+    ]);
+    overviews.push(shown);
+    checking.push(checked);
+    await klasse.close();
+  }
+  const bytes = fs.statSync(csv).size;
+  fs.rmSync(folder, { recursive: true });
+  const overview = median(overviews);
+  console.log(`class overview, ${answers.length} answers in a CSV of ${bytes} bytes: ` +
+    `read, checked and shown in a median of ${ms(overview)}, slowest ${ms(Math.max(...overviews))}, of ${overviews.length} ` +
+    `(to the checks' end: ${ms(median(checking))}); ${verdict(overview, 1000)}`);
 } finally {
   await browser.close();
 }

@@ -1,11 +1,17 @@
-// The checker for the web page: one function, check(entry), for JavaScript.
+// The checker for the web page. Crossing between JavaScript and wasm costs more than a
+// short check, so a check crosses three times: the entry in, one string out (the places,
+// then the mended entry) and a view of numbers that say the rest. The fixed texts, every
+// message, hint and example, cross once, as a table; checker_api.js builds the finding.
 #include <emscripten/bind.h>
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "lirn/check_run.h"
+#include "lirn/finding.h"
 #include "lirn/render.h"
 
 namespace {
@@ -18,50 +24,97 @@ lirn::Checker& PageChecker() {
     return checker;
 }
 
-// check gives {rule, message, marks, places, hint, failing, passing, mend}: rule is ""
-// for the verdict; marks are [first, last, first, last, …], 1-based and inclusive, in code points of the entry, as lirn-check
-// --format=json counts them; places says where in words ("Tegn 3–5."), "" without marks.
-// One flat Uint32Array, not an array per mark: a full entry can have thousands, and each
-// val call crosses into JavaScript.
-val FlatMarks(std::u16string_view entry, const std::vector<lirn::Mark>& marks) {
-    static std::vector<std::uint32_t> flat;  // its size is kept too
-    flat.clear();
-    for (const lirn::Mark& mark : lirn::CodePointMarks(entry, marks)) {
-        flat.push_back(static_cast<std::uint32_t>(mark.first));
-        flat.push_back(static_cast<std::uint32_t>(mark.last));
+// The fixed texts and their places in the table, found by where they are stored: a
+// finding's texts are views into the rule table itself.
+struct TextTable {
+    std::vector<std::u16string_view> texts;
+    std::unordered_map<const char16_t*, std::uint32_t> places;
+
+    TextTable() {
+        Add(lirn::VerdictText);
+        for (const lirn::RuleInfo& rule : lirn::RuleCatalogue()) {
+            for (const std::u16string_view text : rule.messages) Add(text);
+            for (const std::u16string_view text : rule.hints) Add(text);
+            Add(rule.failing);
+            Add(rule.passing);
+        }
     }
-    // A view into the wasm memory is only good until the next allocation: copy it.
-    return val(emscripten::typed_memory_view(flat.size(), flat.data())).call<val>("slice");
+    std::uint32_t Add(std::u16string_view text) {
+        const auto [it, added] = places.try_emplace(text.data(), static_cast<std::uint32_t>(texts.size()));
+        if (added) texts.push_back(text);
+        return it->second;
+    }
+};
+
+TextTable& Texts() {
+    static TextTable table;
+    return table;
 }
 
-// mend is null, or {entry, changed, outcome: {rule, message, marks}}: changed and the
-// outcome's marks flat as above, in code points of the mended entry.
-val Check(const std::u16string& entry) {
-    const lirn::Finding finding = PageChecker().Check(entry);
-    val result = val::object();
-    result.set("rule", std::string(finding.rule));
-    result.set("message", std::u16string(finding.message));
-    result.set("marks", FlatMarks(entry, finding.marks));
-    result.set("places", lirn::PlacesText(entry, finding.marks));
-    result.set("hint", std::u16string(finding.hint));
-    result.set("failing", std::u16string(finding.example.failing));
-    result.set("passing", std::u16string(finding.example.passing));
-    val mend = val::null();
-    if (finding.mend) {
-        const lirn::Mend& m = *finding.mend;
-        val outcome = val::object();
-        outcome.set("rule", std::string(m.outcome.rule));
-        outcome.set("message", std::u16string(m.outcome.message));
-        outcome.set("marks", FlatMarks(m.entry, m.outcome.marks));
-        mend = val::object();
-        mend.set("entry", m.entry);
-        mend.set("changed", FlatMarks(m.entry, m.changed));
-        mend.set("outcome", outcome);
-    }
-    result.set("mend", mend);
-    return result;
+val TextList() {
+    val list = val::array();
+    for (const std::u16string_view text : Texts().texts) list.call<void>("push", std::u16string(text));
+    return list;
 }
+
+std::vector<std::uint32_t>& Numbers() {
+    static std::vector<std::uint32_t> numbers;  // its size is kept from check to check
+    return numbers;
+}
+
+std::uint32_t RuleNumber(std::string_view rule) {
+    return rule.empty() ? 0 : static_cast<std::uint32_t>(std::stoul(std::string(rule.substr(1))));
+}
+
+void PushMarks(std::vector<std::uint32_t>& out, std::u16string_view text, const std::vector<lirn::Mark>& marks) {
+    const std::vector<lirn::Mark> inCodePoints = lirn::CodePointMarks(text, marks);
+    out.push_back(static_cast<std::uint32_t>(inCodePoints.size()));
+    for (const lirn::Mark& mark : inCodePoints) {
+        out.push_back(static_cast<std::uint32_t>(mark.first));
+        out.push_back(static_cast<std::uint32_t>(mark.last));
+    }
+}
+
+// Numbers: rule (0 for the verdict), message, hint, failing, passing (texts by place;
+// the last three 0 for the verdict), the places' length, the marks (a count, then first
+// and last of each, 1-based and inclusive in code points, as lirn-check --format=json
+// counts them), and 1 with a mend: the mended entry's length, what it put in as marks,
+// its outcome's rule, message and marks; else 0. The string returned is the places
+// ("Tegn 3–5.", empty without marks), then the mended entry.
+std::u16string Check(const std::u16string& entry) {
+    const lirn::Finding finding = PageChecker().Check(entry);
+    TextTable& texts = Texts();
+    std::vector<std::uint32_t>& out = Numbers();
+    out.clear();
+    std::u16string strings = lirn::PlacesText(entry, finding.marks);
+    out.push_back(RuleNumber(finding.rule));
+    out.push_back(texts.Add(finding.message));
+    const bool broke = !finding.rule.empty();
+    out.push_back(broke ? texts.Add(finding.hint) : 0);
+    out.push_back(broke ? texts.Add(finding.example.failing) : 0);
+    out.push_back(broke ? texts.Add(finding.example.passing) : 0);
+    out.push_back(static_cast<std::uint32_t>(strings.size()));
+    PushMarks(out, entry, finding.marks);
+    out.push_back(finding.mend ? 1 : 0);
+    if (finding.mend) {
+        const lirn::Mend& mend = *finding.mend;
+        out.push_back(static_cast<std::uint32_t>(mend.entry.size()));
+        PushMarks(out, mend.entry, mend.changed);
+        out.push_back(RuleNumber(mend.outcome.rule));
+        out.push_back(texts.Add(mend.outcome.message));
+        PushMarks(out, mend.entry, mend.outcome.marks);
+        strings += mend.entry;
+    }
+    return strings;
+}
+
+// A view into the wasm memory, good until the next allocation: read at once.
+val LastNumbers() { return val(emscripten::typed_memory_view(Numbers().size(), Numbers().data())); }
 
 }  // namespace
 
-EMSCRIPTEN_BINDINGS(lirn) { emscripten::function("check", &Check); }
+EMSCRIPTEN_BINDINGS(lirn) {
+    emscripten::function("checkEntry", &Check);
+    emscripten::function("lastNumbers", &LastNumbers);
+    emscripten::function("texts", &TextList);
+}

@@ -1,20 +1,14 @@
 // The offline copy of the site, for a page served over http or https. Every file is cached
-// on the first visit and served from the cache after that. tools/web.sh puts a digest of
-// the site's files into the cache's name, so a changed site is a changed worker: the
-// browser installs it beside the old one, and once it takes over the old cache goes.
+// on the first visit and served from the cache after that. tools/web.sh writes in the list
+// of files, and a digest of them as the cache's name: a changed site is a changed worker,
+// which the browser installs beside the old one; once it takes over, the old cache goes.
 'use strict';
 
 const cacheName = 'lirn-@VERSION@';
+// The site's files, from web/site-files.txt; './' is index.html as a server gives it.
 const files = [
   './',
-  'index.html',
-  'lirn.css',
-  'lirn.js',
-  'checker.js',
-  'manifest.webmanifest',
-  'icon-192.png',
-  'icon-512.png',
-  'icon-maskable-192.png',
+  '@FILES@',
 ];
 
 self.addEventListener('install', (event) => {

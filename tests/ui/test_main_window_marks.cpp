@@ -4,11 +4,13 @@
 #include <QClipboard>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSet>
 #include <QtMath>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -39,6 +41,13 @@ bool CheckEntry(TForm1& form) {
     BoxWatcher watcher;
     QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
     return watcher.seen.size() == 1;
+}
+
+// The tooltip while marks show: message, hint and, with a mend, the suggestion and its key.
+QString ToolTipOf(const lirn::Finding& finding) {
+    QString tip = Message(finding.message) + u'\n' + Message(finding.hint);
+    if (finding.mend) tip += QStringLiteral("\nForslag: ") + Message(finding.mend->entry) + QStringLiteral(" (Ctrl+.)");
+    return tip;
 }
 
 bool Reddish(QRgb pixel) { return qRed(pixel) - std::max(qGreen(pixel), qBlue(pixel)) > 60; }
@@ -111,6 +120,8 @@ private slots:
     void descriptionAndToolTip_data();
     void descriptionAndToolTip();
     void marksBelongToTheCheckedText();
+    void suggestionFromMenuAndKey();
+    void noSuggestionWithoutMend();
     void everyRuleMarksItsExample_data();
     void everyRuleMarksItsExample();
 };
@@ -337,10 +348,12 @@ void MainWindowMarksTest::descriptionAndToolTip() {
     QCOMPARE(line->toolTip(), QString());
     QCOMPARE(Description(line), QString());
 
-    const QString hint = Message(lirn::Check(ToView(entry)).hint);
+    const lirn::Finding finding = lirn::Check(ToView(entry));
+    const QString hint = Message(finding.hint);
     QVERIFY(!hint.isEmpty());
     QVERIFY(CheckEntry(form));
-    QCOMPARE(line->toolTip(), message + u'\n' + hint);
+    QCOMPARE(line->toolTip(), ToolTipOf(finding));
+    QVERIFY(line->toolTip().startsWith(message + u'\n' + hint));
     QCOMPARE(Description(line), message + u' ' + places + u' ' + hint);
     QCOMPARE(line->text(), entry);
     QCOMPARE(line->selectionStart(), int(entry.size()) - 2);
@@ -367,6 +380,58 @@ void MainWindowMarksTest::marksBelongToTheCheckedText() {
     QCOMPARE(entry->toolTip(), QString());
 }
 
+// The mend on offer: in the tooltip, first in the context menu and on Ctrl+.; applied, it
+// is one edit that undo takes back, and the marks go with the old text.
+void MainWindowMarksTest::suggestionFromMenuAndKey() {
+    TForm1 form;
+    QVERIFY(ShowAndActivate(form));
+    MarkedLineEdit* line = Entry(form);
+    QVERIFY(!line->MendAction()->isEnabled());
+    line->setText(QStringLiteral("12x+3=27"));
+    QVERIFY(CheckEntry(form));
+    QCOMPARE(line->toolTip().section(u'\n', 2), QStringLiteral("Forslag: (12·x)+3=27 (Ctrl+.)"));
+
+    std::unique_ptr<QMenu> menu(line->CreateContextMenu());
+    const QList<QAction*> actions = menu->actions();
+    QCOMPARE(actions.value(0)->text(), QStringLiteral("Bruk forslaget: (12·x)+3=27"));
+    QVERIFY(actions.value(1)->isSeparator());
+    QCOMPARE(actions.value(0)->shortcut(), QKeySequence(QStringLiteral("Ctrl+.")));
+    menu.reset();
+
+    QVERIFY(QTest::qWaitForWindowActive(&form));  // the box hands the window back
+    QCOMPARE(QApplication::focusWidget(), line);
+    QTest::keyClick(line, Qt::Key_Period, Qt::ControlModifier);
+    QCOMPARE(line->text(), QStringLiteral("(12·x)+3=27"));
+    QVERIFY(line->MarkRects().isEmpty());
+    QCOMPARE(line->toolTip(), QString());
+    QVERIFY(!line->MendAction()->isEnabled());
+
+    QTest::keyClick(line, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(line->text(), QStringLiteral("12x+3=27"));
+    QTest::keyClick(line, Qt::Key_Period, Qt::ControlModifier);  // no marks now: nothing on offer
+    QCOMPARE(line->text(), QStringLiteral("12x+3=27"));
+
+    // From the menu, after checking again.
+    QVERIFY(CheckEntry(form));
+    menu.reset(line->CreateContextMenu());
+    menu->actions().value(0)->trigger();
+    QCOMPARE(line->text(), QStringLiteral("(12·x)+3=27"));
+}
+
+// A finding with no mend offers none: no line in the tooltip, nothing added to the menu.
+void MainWindowMarksTest::noSuggestionWithoutMend() {
+    TForm1 form;
+    QVERIFY(ShowAndActivate(form));
+    MarkedLineEdit* line = Entry(form);
+    line->setText(QStringLiteral("2·3:4=x"));
+    QVERIFY(CheckEntry(form));
+    QVERIFY(!line->MarkRects().isEmpty());
+    QCOMPARE(line->toolTip().count(u'\n'), 1);
+    std::unique_ptr<QMenu> menu(line->CreateContextMenu());
+    QVERIFY(!menu->actions().contains(line->MendAction()));
+    QVERIFY(!line->MendAction()->isEnabled());
+}
+
 void MainWindowMarksTest::everyRuleMarksItsExample_data() {
     QTest::addColumn<QString>("entry");
     for (const lirn::RuleInfo& rule : lirn::RuleCatalogue()) {
@@ -387,8 +452,7 @@ void MainWindowMarksTest::everyRuleMarksItsExample() {
     const QList<QRect> rects = line->MarkRects();
     QCOMPARE(rects.isEmpty(), finding.marks.empty());
     QCOMPARE(FindRed(line).columns.isEmpty(), finding.marks.empty());
-    QCOMPARE(line->toolTip(),
-             finding.marks.empty() ? QString() : Message(finding.message) + u'\n' + Message(finding.hint));
+    QCOMPARE(line->toolTip(), finding.marks.empty() ? QString() : ToolTipOf(finding));
     // As many columns as the marked characters touch, by the font's advances.
     const QFontMetricsF metrics(line->font());
     QSet<int> touched;

@@ -15,6 +15,7 @@
 #include <utf8.h>
 
 #include "answers.h"
+#include "summary.h"
 #include "lirn/check_run.h"
 
 namespace {
@@ -35,25 +36,36 @@ constexpr char kHelp[] =
     "      --color=WHEN     colour for --explain: auto (the default: when standard\n"
     "                       output is a terminal and NO_COLOR is unset or empty),\n"
     "                       always (NO_COLOR or not) or never\n"
+    "      --summary        the class at a glance, after every TEXT is checked:\n"
+    "                       how many TEXTs, how many right, and for each message\n"
+    "                       its rule, count, share and first lines, the most\n"
+    "                       frequent first; with --format=json one object, below\n"
     "      --rules          list each rule's messages, one \"R16<TAB>message\" a\n"
     "                       line, or with --format=json one JSON object a rule:\n"
     "                       {\"rule\":\"R16\",\"messages\":[...],\"marks\":\"...\",\n"
-    "                       \"hints\":[...],\"example\":{\"failing\":...,\"passing\":...}}\n"
+    "                       \"hints\":[...],\"example\":{\"failing\":...,\"passing\":...},\n"
+    "                       \"mend\":\"what its mend rewrites\" or null}\n"
     "  -h, --help           show this help and exit\n"
     "      --version        show the version and exit\n"
     "  --                   end of options; every later argument is a TEXT\n"
     "\n"
     "Options are only read before the first TEXT, so a TEXT may begin with '-';\n"
     "any argument there that is none of these options, '--x=2' too, is the first\n"
-    "TEXT. Of repeated options the last counts. --explain and --format=json\n"
-    "cannot be used together, and --rules takes no TEXT.\n"
+    "TEXT. Of repeated options the last counts. --explain cannot be used with\n"
+    "--format=json or --summary, and --rules takes neither TEXT nor --summary.\n"
     "\n"
     "--format=json writes for each TEXT\n"
     "  {\"line\":1,\"entry\":\"x=(5)\",\"rule\":\"R17\",\"message\":\"...\",\"marks\":[[3,5]],\n"
-    "   \"hint\":\"...\",\"example\":{\"failing\":\"x=(5)\",\"passing\":\"x=5\"}}\n"
-    "with \"rule\":null, \"marks\":[], \"hint\":null and \"example\":null for\n"
-    "\"Lirnet er rett.\". The hint says in everyday words what to do; the example\n"
-    "is the rule's own pair of entries, one breaking it and one written right.\n"
+    "   \"hint\":\"...\",\"example\":{\"failing\":\"x=(5)\",\"passing\":\"x=5\"},\n"
+    "   \"mend\":{\"entry\":\"x=5\",\"changed\":[],\"outcome\":{\"rule\":null,\n"
+    "   \"message\":\"Lirnet er rett.\",\"marks\":[]}}}\n"
+    "with \"rule\":null, \"marks\":[], \"hint\":null, \"example\":null and\n"
+    "\"mend\":null for \"Lirnet er rett.\". The hint says in everyday words what to\n"
+    "do; the example is the rule's own pair of entries, one breaking it and one\n"
+    "written right. The mend, null where no one rewrite is clearly what was\n"
+    "meant, is the entry rewritten (blanks kept), what the rewrite put in as\n"
+    "marks of it, and what checking it gives; it is never offered where the\n"
+    "rule would still break where it did.\n"
     "\"line\" counts lines\n"
     "of standard input, or TEXT arguments, from 1. Each mark is [first,last],\n"
     "both included, in Unicode code points of the entry as given, counted from 1\n"
@@ -66,8 +78,18 @@ constexpr char kHelp[] =
     "terminal: a tab reaches the next multiple of 8 (in the TEXT shown too),\n"
     "East Asian wide characters take two, and control characters are shown as\n"
     "their Unicode pictures (U+2400 on). A finding that marks nothing (R3 never\n"
-    "marks) gets no caret line. Then comes \"hjelp: \" and the hint. A TEXT\n"
-    "written right gets the one line \"line N: Lirnet er rett.\".\n"
+    "marks) gets no caret line. Then comes \"hjelp: \" and the hint, and with a\n"
+    "mend \"forslag: \" and the mended TEXT, a line with '+' under what the mend\n"
+    "puts in (none when it only takes out), and \"deretter: \" with what checking\n"
+    "it gives: the verdict, or the next rule with its message, the mended TEXT\n"
+    "and its carets. A TEXT written right gets the one line\n"
+    "\"line N: Lirnet er rett.\".\n"
+    "\n"
+    "--summary --format=json writes one line\n"
+    "  {\"entries\":30,\"right\":12,\"findings\":[{\"rule\":\"R21\",\"message\":\"...\",\n"
+    "   \"count\":8,\"lines\":[3,7,...]},...]}\n"
+    "with every line number of each message; equal counts go in the order of\n"
+    "the rules. On input that is not valid UTF-8 it writes no summary.\n"
     "\n"
     "Exit status: 0 when every TEXT is written right, 1 when at least one breaks\n"
     "a rule, 2 on input that is not valid UTF-8, output that cannot be written,\n"
@@ -78,7 +100,9 @@ constexpr char kHelp[] =
 class LineChecker {
 public:
     // findings writes the answers instead when given.
-    explicit LineChecker(std::unique_ptr<FindingWriter> findings) : findings_(std::move(findings)) {}
+    // summary counts the answers instead, to be written by Done.
+    LineChecker(std::unique_ptr<FindingWriter> findings, std::unique_ptr<ClassSummary> summary)
+        : findings_(std::move(findings)), summary_(std::move(summary)) {}
 
     // False when the bytes are not valid UTF-8.
     bool CheckLine(std::string_view bytes, unsigned long long number) {
@@ -88,16 +112,24 @@ public:
             return true;
         }
         // Only 30 messages exist, each a fixed text, so each is encoded once;
-        // and the marks cost time, so plain text never asks for them.
+        // and the marks cost time, so plain text and the summary never ask for them.
         const std::u16string_view message = checker_.CheckEquation(entry_);
         if (message != lirn::VerdictText) anyWrong_ = true;
+        if (summary_) {
+            summary_->Add(message, number);
+            return true;
+        }
         auto [it, added] = encoded_.try_emplace(message.data());
         if (added) it->second = Utf8(message) + '\n';
         Write(it->second);
         return true;
     }
 
-    int Status() const { return anyWrong_ ? kSomeWrong : kAllRight; }
+    // After the last entry: writes the summary, if one is kept.
+    int Done() const {
+        if (summary_) summary_->Write();
+        return anyWrong_ ? kSomeWrong : kAllRight;
+    }
 
 private:
     // UTF-8 to UTF-16 in one validating pass into entry_, which keeps its size:
@@ -133,6 +165,7 @@ private:
     }
 
     std::unique_ptr<FindingWriter> findings_;
+    std::unique_ptr<ClassSummary> summary_;
     lirn::Checker checker_;  // its buffers, and entry_, keep their size from line to line
     std::u16string entry_;
     std::unordered_map<const char16_t*, std::string> encoded_;
@@ -182,7 +215,7 @@ int CheckStandardInput(LineChecker& checker) {
         ++lineNumber;
         if (!checker.CheckLine(pending, lineNumber)) return Fail("line", lineNumber);
     }
-    return checker.Status();
+    return checker.Done();
 }
 
 // no-color.org: NO_COLOR set and not empty turns colour off, unless asked for.
@@ -203,6 +236,7 @@ int main(int argc, char** argv) {
     bool json = false;
     bool explain = false;
     bool rules = false;
+    bool summary = false;
     std::string_view colour = "auto";
     int first = 1;
     for (; first < argc; ++first) {
@@ -235,31 +269,36 @@ int main(int argc, char** argv) {
                 return UsageError(use + "--color=auto, --color=always or --color=never");
             }
             colour = value;
-        } else if (name == "--explain" || name == "--rules") {
+        } else if (name == "--explain" || name == "--rules" || name == "--summary") {
             if (hasValue) return UsageError(use + std::string(name));
-            (name == "--explain" ? explain : rules) = true;
+            (name == "--explain" ? explain : name == "--rules" ? rules : summary) = true;
         } else {
             break;
         }
     }
     if (explain && json) return UsageError("--explain and --format=json cannot be used together");
+    if (explain && summary) return UsageError("--explain and --summary cannot be used together");
     if (rules) {
+        if (summary) return UsageError("--rules and --summary cannot be used together");
         if (first < argc) return UsageError("--rules takes no TEXT");
         WriteRules(json);
         return Finish(kAllRight);
     }
 
     const bool fromStandardInput = first >= argc;
+    const std::string_view what = fromStandardInput ? "line" : "argument";
     std::unique_ptr<FindingWriter> findings;
-    if (json || explain) {
-        findings = std::make_unique<FindingWriter>(json, explain && UseColour(colour),
-                                                   fromStandardInput ? "line" : "argument");
+    std::unique_ptr<ClassSummary> classSummary;
+    if (summary) {
+        classSummary = std::make_unique<ClassSummary>(json, what);
+    } else if (json || explain) {
+        findings = std::make_unique<FindingWriter>(json, explain && UseColour(colour), what);
     }
-    LineChecker checker(std::move(findings));
+    LineChecker checker(std::move(findings), std::move(classSummary));
     if (fromStandardInput) return Finish(CheckStandardInput(checker));
     for (int i = first; i < argc; ++i) {
         const auto number = static_cast<unsigned long long>(i - first + 1);
         if (!checker.CheckLine(argv[i], number)) return Fail("argument", number);
     }
-    return Finish(checker.Status());
+    return Finish(checker.Done());
 }

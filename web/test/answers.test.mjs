@@ -93,7 +93,7 @@ describe('the page answers as lirn-check', () => {
     const text = 'x=2😀,5';
     const [answer] = nativeAnswers([text]);
     const mine = await page.evaluate((entry) => window.lirn.check(entry), text);
-    assert.deepEqual(answer.marks, [[4, 5]]);  // touching: one stretch
+    assert.deepEqual(answer.marks, [[4, 5]]);  // touching marks join
     assert.deepEqual({ marks: mine.marks, places: mine.places }, { marks: answer.marks, places: 'Tegn 4–5.' });
     await setEntry(page, text);
     await page.click('#Button1');

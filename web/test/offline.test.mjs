@@ -9,9 +9,11 @@ import { pathToFileURL } from 'node:url';
 
 import { launch, messageBox, openPage, serve, setEntry, siteDir } from './browser.mjs';
 
+// The site's files as web/site-files.txt names them; the main page loads four of them.
+const files = fs.readFileSync(new URL('../site-files.txt', import.meta.url), 'utf8')
+  .split('\n').filter((line) => line && !line.startsWith('#')).map((line) => line.split(/\s+/)[0]).sort();
+const mainPageFiles = ['checker.js', 'index.html', 'lirn.css', 'lirn.js'];
 const icons = { 'icon-192.png': 192, 'icon-512.png': 512, 'icon-maskable-192.png': 192 };
-const files = ['checker.js', 'index.html', 'lirn.css', 'lirn.js', 'manifest.webmanifest', 'sw.js',
-  ...Object.keys(icons)].sort();
 const r17 = 'Det skal ikke være parentes kring tall.';
 
 // Any URL that is neither in the folder nor data: is a request leaving it.
@@ -50,10 +52,11 @@ describe('the site', () => {
   });
   after(() => browser?.close());
 
-  test('is its page, manifest, icons and worker, under 200 KB together; the icons are the sizes named', () => {
+  test('is the files web/site-files.txt names, the main page\'s under 200 KB, all under 256 KB; the icons are the sizes named', () => {
     assert.deepEqual(fs.readdirSync(siteDir).sort(), files);
-    const bytes = files.reduce((sum, file) => sum + fs.statSync(path.join(siteDir, file)).size, 0);
-    assert.ok(bytes < 200000, `${bytes} bytes`);
+    const size = (list) => list.reduce((sum, file) => sum + fs.statSync(path.join(siteDir, file)).size, 0);
+    assert.ok(size(mainPageFiles) < 200000, `the main page: ${size(mainPageFiles)} bytes`);
+    assert.ok(size(files) < 256000, `the site: ${size(files)} bytes`);
     const manifest = JSON.parse(fs.readFileSync(path.join(siteDir, 'manifest.webmanifest'), 'utf8'));
     assert.deepEqual(
       manifest.icons.map((icon) => [icon.src, icon.sizes, icon.purpose]),
@@ -83,9 +86,9 @@ describe('the site', () => {
     const page = await openPage(browser, { allow: inside(base) });
     assert.equal(await checkOnce(page), r17);
     assert.deepEqual(leaving(page.requests, base), []);
-    const asked = new Set(page.requests.map((url) => url.slice(base.length)));
-    for (const file of ['checker.js', 'index.html', 'lirn.css', 'lirn.js']) assert.ok(asked.has(file), file);
-    assert.ok(!asked.has('sw.js'));
+    // The four it needs, and perhaps its icon for the tab.
+    const asked = page.requests.map((url) => url.slice(base.length)).sort();
+    assert.deepEqual(asked.filter((file) => file !== 'icon-192.png'), mainPageFiles);
     assert.equal(await page.evaluate(() => navigator.serviceWorker?.controller ?? null), null);
     assert.deepEqual(page.problems, []);
     await page.close();

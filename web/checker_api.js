@@ -1,0 +1,49 @@
+// Added to the checker's module: check(entry) gives {rule, message, marks, places, hint,
+// failing, passing, mend} from glue.cpp's string and numbers. rule is "" for the verdict,
+// marks flat [first, last, …] in a Uint32Array; mend is null or {entry, changed,
+// outcome: {rule, message, marks}}, its marks flat in the same way.
+Module['check'] = function (entry) {
+  let texts = Module['lirnTexts'] || (Module['lirnTexts'] = Module['texts']());
+  const strings = Module['checkEntry'](entry);
+  const numbers = Module['lastNumbers']();
+  let at = 0;
+  const text = (index) => {
+    if (index >= texts.length) texts = Module['lirnTexts'] = Module['texts']();
+    return texts[index];
+  };
+  const rule = (number) => (number === 0 ? '' : 'R' + number);
+  const marks = () => {
+    const count = numbers[at++];
+    const flat = numbers.slice(at, at + 2 * count);
+    at += 2 * count;
+    return flat;
+  };
+  const ruleNumber = numbers[at++];
+  const message = text(numbers[at++]);
+  const hint = numbers[at++];
+  const failing = numbers[at++];
+  const passing = numbers[at++];
+  const placesLength = numbers[at++];
+  const found = {
+    rule: rule(ruleNumber),
+    message,
+    marks: marks(),
+    places: strings.slice(0, placesLength),
+    hint: ruleNumber === 0 ? '' : text(hint),
+    failing: ruleNumber === 0 ? '' : text(failing),
+    passing: ruleNumber === 0 ? '' : text(passing),
+    mend: null,
+  };
+  if (numbers[at++] === 1) {
+    const length = numbers[at++];
+    const changed = marks();
+    const outcomeRule = rule(numbers[at++]);
+    const outcomeMessage = text(numbers[at++]);
+    found.mend = {
+      entry: strings.slice(placesLength, placesLength + length),
+      changed,
+      outcome: { rule: outcomeRule, message: outcomeMessage, marks: marks() },
+    };
+  }
+  return found;
+};

@@ -1,0 +1,296 @@
+// The class overview: answers read from files as a teacher gets them, checked, counted,
+// filtered by the chart, downloaded as CSV, on every screen, and never sent anywhere.
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import fs from 'node:fs';
+import { createRequire } from 'node:module';
+import os from 'node:os';
+import path from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+
+import Papa from 'papaparse';
+
+import { launch, openPage, siteDir } from './browser.mjs';
+
+const require = createRequire(import.meta.url);
+const here = path.dirname(fileURLToPath(import.meta.url));
+const lirnCheck = process.env.LIRN_CHECK || path.join(here, '../../build/tools/lirn-check/lirn-check');
+const klasseUrl = pathToFileURL(path.join(siteDir, 'klasse.html')).href;
+
+const right = 'Lirnet er rett.';
+const r17 = 'Det skal ikke være parentes kring tall.';
+const r18 = 'Virkerer kan ikke brukes som enkelttal i tall.';
+const r20 = 'Lirnet kan ikke inneholde tvefoldige parenteser.';
+const hint17 = 'Fjern parentesene rundt tallet: 5, ikke (5).';
+
+const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'lirn-klasse-'));
+function file(name, content) {
+  const where = path.join(folder, name);
+  fs.writeFileSync(where, content);
+  return where;
+}
+
+const openKlasse = (browser, options = {}) => openPage(browser, { url: klasseUrl, width: 1000, height: 800, ...options });
+
+// Runs action, then waits until the page has shown what it read.
+async function shown(page, action) {
+  const before = await page.evaluate(() => Number(document.documentElement.dataset.shown || 0));
+  await action();
+  await page.waitForFunction((n) => Number(document.documentElement.dataset.shown || 0) > n, { timeout: 10000 }, before);
+}
+const upload = (page, where) => shown(page, async () => (await page.$('#File')).uploadFile(where));
+async function paste(page, text) {
+  await page.$eval('#Answers', (area, value) => { area.value = value; }, text);
+  await shown(page, () => page.click('#CheckPasted'));
+}
+
+// The table's rows as shown: line, rule, name, answer, its marked stretches, message, hint, mend.
+const tableRows = (page) =>
+  page.$$eval('[data-name="Row"]', (rows) => rows.map((row) => ({
+    line: row.dataset.line,
+    rule: row.dataset.rule,
+    name: row.cells[1].textContent,
+    answer: row.cells[2].querySelector('.entry')?.textContent ?? '',
+    marked: [...row.cells[2].querySelectorAll('.mark')].map((mark) => mark.textContent),
+    message: row.cells[4].textContent,
+    hint: row.cells[5].textContent,
+    mend: row.cells[6].querySelector('.entry')?.textContent ?? '',
+  })));
+const bars = (page) =>
+  page.$$eval('[data-name="Bar"]', (list) => list.map((bar) => ({
+    rule: bar.dataset.rule, count: Number(bar.dataset.count), name: bar.getAttribute('aria-label'),
+    role: bar.getAttribute('role'), pressed: bar.getAttribute('aria-pressed'),
+  })));
+const text = (page, selector) => page.$eval(selector, (element) => element.textContent);
+
+describe('the class overview', () => {
+  let browser;
+  let page;
+  before(async () => {
+    browser = await launch();
+    page = await openKlasse(browser);
+  });
+  after(async () => {
+    await browser?.close();
+    fs.rmSync(folder, { recursive: true, force: true });
+  });
+
+  test('is linked from the main page, outside its window', async () => {
+    const main = await openPage(browser);
+    const link = await main.$eval('a[href="klasse.html"]', (a) => ({ text: a.textContent, inWindow: !!a.closest('#Form1') }));
+    assert.deepEqual(link, { text: 'Klasseoversikt', inWindow: false });
+    await Promise.all([main.waitForNavigation(), main.click('a[href="klasse.html"]')]);
+    assert.equal(await main.title(), 'Klasseoversikt - Lirn');
+    await main.close();
+  });
+
+  test('a CSV with ";", quotes, a BOM and a name column: names, answers, marks and row numbers', async () => {
+    // A quoted name holding the delimiter, a doubled quote and a line break; the header
+    // names the answer column, which is not the last; an empty line is skipped.
+    const csv = '\ufeffNavn;Svar;Klasse\r\n"Nordmann; Kari ""K""\r\nandre linje";x=(5);9A\r\nOla;"2·x=4";9A\r\n\r\nPer;12x+3=27;9B\r\n';
+    await upload(page, file('klasse.csv', csv));
+    assert.equal(await text(page, '#Source'),
+      'klasse.csv: en tabell med 3 kolonner, skilt med semikolon, og 3 svar. 1 tom linje er hoppet over.');
+    assert.deepEqual(await tableRows(page), [
+      { line: '2', rule: 'R17', name: 'Nordmann; Kari "K"\r\nandre linje', answer: 'x=(5)', marked: ['(5)'], message: r17, hint: hint17, mend: 'x=5' },
+      { line: '3', rule: '', name: 'Ola', answer: '2·x=4', marked: [], message: right, hint: '', mend: '' },
+      { line: '5', rule: 'R18', name: 'Per', answer: '12x+3=27', marked: ['12x'], message: r18,
+        hint: 'Sett et gangetegn «·» mellom tallet og x: 12·x, ikke 12x.', mend: '(12·x)+3=27' },
+    ]);
+    assert.equal(await text(page, '[data-name="Summary"]'),
+      '3 svar: 1 rett (33 %), 2 bryter en regel (67 %). Oftest brutt: R17, i 1 svar.');
+    assert.deepEqual(await page.$$eval('#Table thead th', (cells) => cells.map((c) => c.textContent)),
+      ['Rad', 'Navn', 'Svar', 'Regel', 'Melding', 'Hjelp', 'Forslag']);
+  });
+
+  test('a Windows-1252 file with "ø" and "·" is read as such, and the page says so', async () => {
+    const where = file('eksport.csv', Buffer.from('Elev,Likning\r\nSøren,2·x=4\r\nBjørn Ø,x=(5)\r\n', 'latin1'));
+    await upload(page, where);
+    assert.equal(await text(page, '#Source'),
+      'eksport.csv: en tabell med 2 kolonner, skilt med komma, og 2 svar. ' +
+      'Fila er ikke UTF-8, så den er lest som Windows-1252, slik regneark på norsk Windows lagrer.');
+    const rows = await tableRows(page);
+    assert.deepEqual(rows.map((r) => [r.name, r.answer, r.message]), [['Søren', '2·x=4', right], ['Bjørn Ø', 'x=(5)', r17]]);
+  });
+
+  test('a plain text file: one answer a line, counted as lirn-check --summary counts them', async () => {
+    const lines = 'x=(5)\r\n2x=4\n\n2·((x+1))=5\nx=(3)\nx=2,5\n12x+3=27\n';
+    await upload(page, file('svar.txt', lines));
+    assert.equal(await text(page, '#Source'), 'svar.txt: 6 svar, ett per linje. 1 tom linje er hoppet over.');
+    assert.equal(await text(page, '#LineHeading'), 'Linje');
+    const rows = await tableRows(page);
+    assert.deepEqual(rows.map((r) => [r.line, r.rule]), [['1', 'R17'], ['2', ''], ['4', 'R20'], ['5', 'R17'], ['6', 'R4'], ['7', 'R18']]);
+    // lirn-check counts the empty line too (R1); the page skips it.
+    const run = spawnSync(lirnCheck, ['--summary', '--format=json'], { input: lines.replace('\n\n', '\n'), encoding: 'utf8' });
+    assert.equal(run.status, 1, run.stderr);
+    const summary = JSON.parse(run.stdout);
+    const expected = [{ rule: '', count: summary.right }, ...summary.findings.map(({ rule, count }) => ({ rule, count }))];
+    assert.deepEqual((await bars(page)).map(({ rule, count }) => ({ rule, count })), expected);
+    assert.deepEqual((await bars(page)).map((bar) => [bar.name, bar.role]), [
+      ['Rett: 1 svar', 'button'], ['R17: 2 svar', 'button'], ['R4: 1 svar', 'button'], ['R18: 1 svar', 'button'], ['R20: 1 svar', 'button'],
+    ]);
+  });
+
+  test('the answer column: "svar" by its header in any case, else the last; both columns can be chosen', async () => {
+    await upload(page, file('uten.csv', 'Elev\tOppgave 1\tOppgave 2\nAnne\tx=(5)\t2x=4\nBo\t2x=4\tx=(1)\n'));
+    let rows = await tableRows(page);
+    assert.deepEqual(rows.map((r) => [r.name, r.answer]), [['Anne', '2x=4'], ['Bo', 'x=(1)']]);
+    assert.equal(await text(page, '#Source'), 'uten.csv: en tabell med 3 kolonner, skilt med tabulator, og 2 svar.');
+    await shown(page, () => page.select('#AnswerColumn', '1'));
+    await shown(page, () => page.select('#NameColumn', '-1'));
+    rows = await tableRows(page);
+    assert.deepEqual(rows.map((r) => [r.name, r.answer, r.rule]), [['', 'x=(5)', 'R17'], ['', '2x=4', '']]);
+    await upload(page, file('store.csv', 'navn,LIKNING,poeng\nAnne,x=(5),0\n'));
+    assert.equal((await tableRows(page))[0].answer, 'x=(5)');
+  });
+
+  test('a bar chosen by mouse or keyboard filters the table; chosen again, it shows all', async () => {
+    const list = ['x=(5)', '2x=4', 'x=(3)', '2·((x+1))=5', 'x=(7)', '3x=9'];
+    await paste(page, list.join('\n'));
+    await shown(page, () => page.click('[data-name="Bar"][data-rule="R17"]'));
+    let rows = await tableRows(page);
+    assert.deepEqual(rows.map((r) => r.line), ['1', '3', '5']);
+    assert.ok(rows.every((r) => r.rule === 'R17'));
+    assert.equal(await text(page, '#TableCaption'), 'Svarene som bryter R17: 3 svar av 6');
+    assert.deepEqual((await bars(page)).map((b) => b.pressed), ['false', 'true', 'false']);
+    // Keyboard: the bar keeps the focus after the chart is drawn again.
+    await page.$eval('[data-name="Bar"][data-rule=""]', (bar) => bar.focus());
+    await shown(page, () => page.keyboard.press('Enter'));
+    rows = await tableRows(page);
+    assert.deepEqual(rows.map((r) => [r.line, r.rule]), [['2', ''], ['6', '']]);
+    assert.equal(await page.evaluate(() => document.activeElement.dataset.rule), '');
+    await shown(page, () => page.keyboard.press(' '));
+    assert.equal((await tableRows(page)).length, 6);
+    assert.equal(await page.$eval('#Filter', (s) => s.value), 'all');
+  });
+
+  test('the suggested mend, what it puts in marked: 12x+3=27 gets (12·x)+3=27', async () => {
+    await paste(page, '12x+3=27\n2x=4\n');
+    const [wrong, right] = await tableRows(page);
+    assert.deepEqual([wrong.mend, right.mend], ['(12·x)+3=27', '']);
+    assert.deepEqual(await page.$eval('[data-name="Row"] td:nth-child(7)', (cell) =>
+      [...cell.querySelectorAll('.changed')].map((changed) => changed.textContent)), ['(', '·', ')']);
+  });
+
+  test('10,000 answers: paged, a hundred rows at a time', async () => {
+    const list = Array.from({ length: 10000 }, (_, i) => (i % 2 ? `x=${i}` : `x=(${i})`));
+    await paste(page, list.join('\n'));
+    assert.equal(await text(page, '[data-name="Summary"]'),
+      '10000 svar: 5000 rett (50 %), 5000 bryter en regel (50 %). Oftest brutt: R17, i 5000 svar.');
+    assert.deepEqual((await tableRows(page)).map((r) => r.line).slice(98), ['99', '100']);
+    await shown(page, () => page.click('#Next'));
+    assert.deepEqual([(await tableRows(page))[0].line, await text(page, '#PageText')], ['101', '101–200 av 10000']);
+  });
+
+  test('the download is a CSV a spreadsheet opens as columns: ";", UTF-8 with a BOM, formulas kept as text', async () => {
+    const downloads = fs.mkdtempSync(path.join(folder, 'downloads-'));
+    const cdp = await page.createCDPSession();
+    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+    await upload(page, file('eksport.csv', 'Navn;Svar\n"Kari ""K"", 9A";x=(5)\nOla;-x=2\nPer;"=1+x"\n'));
+    await page.click('#Export');
+    const saved = path.join(downloads, 'klasseoversikt.csv');
+    for (let i = 0; i < 100 && !fs.existsSync(saved); ++i) await new Promise((resolve) => setTimeout(resolve, 50));
+    const bytes = fs.readFileSync(saved);
+    assert.deepEqual([...bytes.subarray(0, 3)], [0xef, 0xbb, 0xbf]);
+    const csv = bytes.subarray(3).toString('utf8');
+    assert.ok(csv.endsWith('\r\n'));
+    const back = Papa.parse(csv, { delimiter: ';', skipEmptyLines: true });
+    assert.deepEqual(back.errors, []);
+    assert.deepEqual(back.data.slice(0, 3), [
+      ['Rad', 'Navn', 'Svar', 'Merket', 'Regel', 'Melding', 'Hjelp', 'Forslag'],
+      ['2', 'Kari "K", 9A', 'x=(5)', 'Tegn 3–5.', 'R17', r17, hint17, 'x=5'],
+      ['3', 'Ola', "'-x=2", '', '', right, '', ''],
+    ]);
+    assert.deepEqual(back.data[3].slice(0, 3), ['4', 'Per', "'=1+x"]);
+    assert.equal(back.data.length, 4);
+  });
+
+  test('reading and checking a file makes no request, and the policy allows none', async () => {
+    const fresh = await openKlasse(browser);
+    const loaded = [...fresh.requests];
+    assert.deepEqual(loaded.map((url) => path.basename(url)).sort(),
+      ['checker.js', 'klasse.css', 'klasse.html', 'klasse.js', 'papaparse.min.js']);
+    await fresh.evaluate(() => {
+      window.violations = [];
+      document.addEventListener('securitypolicyviolation', (event) => window.violations.push(event.violatedDirective));
+    });
+    await upload(fresh, file('klasse.csv', 'Navn;Svar\nKari;x=(5)\nOla;2x=4\n'));
+    // A drop as the browser delivers it, a file in its DataTransfer.
+    await shown(fresh, () => fresh.evaluate(() => {
+      const data = new DataTransfer();
+      data.items.add(new File(['x=(5)\n2x=4\n'], 'sluppet.txt', { type: 'text/plain' }));
+      document.querySelector('[data-name="Drop"]').dispatchEvent(new DragEvent('drop', { dataTransfer: data, bubbles: true, cancelable: true }));
+    }));
+    assert.equal(await text(fresh, '#Source'), 'sluppet.txt: 2 svar, ett per linje.');
+    assert.deepEqual(fresh.requests.slice(loaded.length), []);
+    assert.deepEqual(await fresh.evaluate(() => window.violations), []);
+    assert.deepEqual(fresh.problems, []);
+    const html = fs.readFileSync(path.join(siteDir, 'klasse.html'), 'utf8');
+    const policy = html.match(/http-equiv="Content-Security-Policy"\s+content="([^"]*)"/)?.[1];
+    assert.equal(policy, "default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; base-uri 'none'; form-action 'none'");
+    await fresh.close();
+  });
+});
+
+describe('the class overview on every screen', () => {
+  let browser;
+  before(async () => {
+    browser = await launch();
+  });
+  after(() => browser?.close());
+
+  const answers = 'Navn;Svar\nKari Nordmann-Hansen;2·((x+1))=5\nOla;x=(5)\nPer;12x+3=27\nAnne;2x=4\n' +
+    `Bo;x=${'1+'.repeat(60)}1\n`;
+  const devices = [
+    { name: 'a small phone', width: 320, height: 640, small: true },
+    { name: 'a phone', width: 390, height: 844, small: true },
+    { name: 'a tablet', width: 820, height: 1180, small: true },
+    { name: 'a desktop', width: 1280, height: 800, small: false },
+  ];
+
+  for (const device of devices) {
+    test(`${device.name}, ${device.width} px: no sideways scroll${device.small ? ', 44 px targets' : ''}, and axe finds nothing`, async () => {
+      const page = await browser.newPage();
+      await page.setBypassCSP(true);  // for axe's script, injected below
+      const mobile = device.width < 1000;
+      await page.setViewport({ width: device.width, height: device.height, isMobile: mobile, hasTouch: mobile, deviceScaleFactor: mobile ? 2 : 1 });
+      await page.goto(klasseUrl, { waitUntil: 'load' });
+      await page.waitForSelector('html[data-ready="true"]');
+      await paste(page, answers);
+      const width = await page.evaluate(() => ({
+        content: document.documentElement.scrollWidth, inner: window.innerWidth,
+      }));
+      assert.deepEqual(width, { content: device.width, inner: device.width });
+      if (device.small) {
+        const small = await page.$$eval('button, select, input, a, [data-name="Bar"]', (list) => list
+          .map((element) => ({ name: element.id || element.dataset.rule || element.textContent, box: element.getBoundingClientRect() }))
+          .filter(({ box }) => box.width > 0 && (box.height < 44 || box.width < 44))
+          .map(({ name, box }) => `${name}: ${Math.round(box.width)} × ${Math.round(box.height)}`));
+        assert.deepEqual(small, []);
+      }
+      await page.addScriptTag({ path: require.resolve('axe-core/axe.min.js') });
+      const found = await page.evaluate(async () => {
+        const result = await axe.run(document, { runOnly: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-practice'] });
+        return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).slice(0, 3).join(', ')}`);
+      });
+      assert.deepEqual(found, []);
+      await page.close();
+    });
+  }
+
+  test('a screen reader hears the table by its headers, and the bars as buttons', async () => {
+    const page = await openKlasse(browser, { width: 390, height: 844 });
+    await paste(page, 'Navn;Svar\nOla;x=(5)\nKari;2x=4\n');
+    const tree = await page.accessibility.snapshot({ interestingOnly: false });
+    const find = (node, role, out = []) => {
+      if (node.role === role) out.push(node);
+      for (const child of node.children || []) find(child, role, out);
+      return out;
+    };
+    assert.deepEqual(find(tree, 'columnheader').map((n) => n.name), ['Rad', 'Navn', 'Svar', 'Regel', 'Melding', 'Hjelp', 'Forslag']);
+    assert.deepEqual(find(tree, 'rowheader').map((n) => n.name), ['2', '3']);
+    assert.deepEqual(find(tree, 'button').filter((n) => /svar$/.test(n.name)).map((n) => n.name), ['Rett: 1 svar', 'R17: 1 svar']);
+    await page.close();
+  });
+});
