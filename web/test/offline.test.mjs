@@ -94,7 +94,7 @@ describe('the site', () => {
     await page.close();
   });
 
-  test('over http from 127.0.0.1: installable, then offline it loads and checks', async () => {
+  test('over http from 127.0.0.1: installable, then offline it loads and checks, and the class overview opens', async () => {
     const server = await serve();
     let page;
     try {
@@ -116,6 +116,10 @@ describe('the site', () => {
       await page.reload({ waitUntil: 'load' });
       await page.waitForSelector('html[data-ready="true"]', { timeout: 10000 });
       assert.equal(await checkOnce(page), r17);
+      // The class overview too, never visited before.
+      await page.goto(`${server.base}klasse.html`, { waitUntil: 'load' });
+      await page.waitForSelector('html[data-ready="true"]', { timeout: 10000 });
+      assert.equal(await page.title(), 'Klasseoversikt - Lirn');
       assert.deepEqual(page.problems, []);
     } finally {
       server.close();
