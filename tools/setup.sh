@@ -15,8 +15,9 @@ LIRN_TEST_PACKAGES=(
 # Only tools/screenshot.sh needs these: a window manager for title bars, and a way to type and capture.
 LIRN_SCREENSHOT_PACKAGES=(xvfb xauth x11-utils openbox xdotool imagemagick)
 
-# tools/web.sh: the checker compiled to WebAssembly, and the browser its tests drive.
-LIRN_WEB_PACKAGES=(emscripten chromium)
+# tools/web.sh: the checker compiled to WebAssembly, the browser its tests drive, and
+# rsvg-convert for the page's icons.
+LIRN_WEB_PACKAGES=(emscripten chromium librsvg2-bin)
 # The page's tests in the other engines: Firefox, and WebKit through WebKitGTK's WebDriver.
 LIRN_ENGINE_PACKAGES=(firefox-esr webkit2gtk-driver)
 

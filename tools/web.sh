@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Builds Lirn's window as a static page into build-web/site/, with the class overview
-# beside it (klasse.html): the checker compiled to WebAssembly by Debian's emscripten, and
-# the pages around it; web/site-files.txt lists the files. The folder works opened from
-# file:// and from any static host. Also installs what the page's tests need (Chromium and
+# beside it (klasse.html): the checker compiled to WebAssembly by Debian's emscripten, the
+# pages around it, the manifest and its icons, and the worker that keeps the site offline;
+# web/site-files.txt lists the files. The folder works opened from file:// and from any
+# static host, where it installs as an app. Also installs what the page's tests need (Chromium and
 # puppeteer-core). With nothing changed it takes about a second.
 #   tools/web.sh              build the site
-#   tools/web.sh screenshot   build, then render docs/web.png and docs/klasse.png in headless Chromium
+#   tools/web.sh screenshot   build, then render docs/web.png, web-phone.png, web-tablet.png
+#                             and klasse.png in headless Chromium
 #   tools/web.sh bench        build, then time a check, the start-up, and the class overview
 #                             with 10,000 answers in headless Chromium
 set -euo pipefail
@@ -59,6 +61,44 @@ if [ ! -f web/node_modules/.package-lock.json ] || [ web/package-lock.json -nt w
   fi
 fi
 
+# The manifest's icons, from the desktop's SVG: as it is at 192 and 512 px, and a maskable
+# one, its drawing shrunk into the middle of a full square, which a launcher may cut to a
+# circle. Rendered again when older than the SVG or than this script.
+icons=$out/icons
+mkdir -p "$icons"
+icon=data/io.github.lirn.Lirn.svg
+fresh() { [ "$1" -nt "$icon" ] && [ "$1" -nt tools/web.sh ]; }
+for size in 192 512; do
+  fresh "$icons/icon-$size.png" || rsvg-convert -w $size -h $size "$icon" -o "$icons/icon-$size.png"
+done
+if ! fresh "$icons/icon-maskable-192.png"; then
+  drawing=$(sed -e '1,/<svg /d' -e '/<\/svg>/,$d' "$icon")
+  [ -n "$drawing" ] || { echo "tools/web.sh: no drawing found in $icon" >&2; exit 1; }
+  printf '%s\n' '<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128" viewBox="0 0 128 128">' \
+    '<rect width="128" height="128" fill="#2c5a94"/>' \
+    '<g transform="translate(64 64) scale(0.7) translate(-64 -64)">' "$drawing" '</g></svg>' |
+    rsvg-convert -w 192 -h 192 -o "$icons/icon-maskable-192.png"
+fi
+
+# The offline worker keeps every other file of the list, in a cache named after the digest
+# of them all: a changed site is a changed worker.
+kept=()
+sources=()
+while read -r name source; do
+  case $name in '' | '#'* | sw.js) continue ;; esac
+  kept+=("$name")
+  sources+=("$source")
+done < web/site-files.txt
+digest=$(cat "${sources[@]}" | sha256sum | cut -c1-16)
+while IFS= read -r line; do
+  if [ "$line" = "  '@FILES@'," ]; then
+    printf "  '%s',\n" "${kept[@]}"
+  else
+    printf '%s\n' "${line//@VERSION@/$digest}"
+  fi
+done < web/sw.js > "$out/sw.js.new"
+if cmp -s "$out/sw.js.new" "$out/sw.js"; then rm "$out/sw.js.new"; else mv "$out/sw.js.new" "$out/sw.js"; fi
+
 # The site is the files web/site-files.txt names, and nothing else.
 declare -A wanted=()
 while read -r name source; do
@@ -70,10 +110,13 @@ for file in "$site"/*; do
   [ -n "${wanted[$(basename "$file")]:-}" ] || rm -rf "$file"
 done
 
+# What opening the main page loads stays under 200 KB; the whole site, with the class
+# overview, the app's icons and the worker, under 256 KB.
 bytes=$(cat "$site"/* | wc -c)
-echo "$site: $(ls "$site" | wc -l) files, $bytes bytes"
-if [ "$bytes" -ge 200000 ]; then
-  echo "tools/web.sh: the site must stay under 200 KB" >&2
+page=$(cat "$site"/{index.html,lirn.js,lirn.css,checker.js} | wc -c)
+echo "$site: $(ls "$site" | wc -l) files, $bytes bytes; the main page loads $page of them"
+if [ "$page" -ge 200000 ] || [ "$bytes" -ge 256000 ]; then
+  echo "tools/web.sh: the main page must stay under 200 KB, the site under 256 KB" >&2
   exit 1
 fi
 

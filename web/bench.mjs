@@ -1,6 +1,7 @@
 // How fast the page is in headless Chromium: the start-up from file:// until the checker
-// is ready, a check of entries of 32,767 characters, and the class overview with 10,000
-// answers, from the file chosen to the table shown. Medians of many runs.
+// is ready, a check of entries of 32,767 characters, the marks from OK to the next frame
+// and what runs while they show, and the class overview with 10,000 answers, from the file
+// chosen to the table shown. Medians of many runs.
 //   node web/bench.mjs [SITE]      (tools/web.sh bench does this)
 import fs from 'node:fs';
 import os from 'node:os';
@@ -81,6 +82,75 @@ try {
   }, nested(), 50);
   console.log(`Button1 click until its box shows, ${nested().length} characters: median ${ms(median(clicks))} of 50`);
 
+  // The marks: from OK to the end of the next frame, with 16,382 of them, at full speed and
+  // with the CPU slowed 4 times; then a scroll of the entry with them, and what runs while
+  // nothing changes.
+  const marked = `x=${'1a'.repeat(16382)}1`;
+  const cdp = await page.target().createCDPSession();
+  for (const rate of [1, 4]) {
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate });
+    const runs = rate === 1 ? 20 : 10;
+    const times = [];
+    for (let i = 0; i < runs; ++i) {
+      times.push(await page.evaluate(async (entry) => {
+        const input = document.getElementById('Edit1');
+        input.value = '';
+        input.dispatchEvent(new Event('input'));
+        input.value = entry;
+        document.getElementById('Button1').click();
+        const ok = document.querySelector('#Feilmelding [data-name="OK"]');
+        await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+        const start = performance.now();
+        ok.click();
+        // The frame after OK: its rendering comes after the animation frame callbacks.
+        await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+        return performance.now() - start;
+      }, marked));
+    }
+    const marks = await page.evaluate(() => document.getElementById('Edit1Marks').dataset.marks.split(' ').length);
+    const slowed = rate === 1 ? '' : `, CPU slowed ${rate}×`;
+    console.log(`OK until the next frame with ${marks} marks${slowed}: median ${ms(median(times))} of ${runs}; ` +
+      `${rate === 1 ? verdict(median(times), 100) : `slowest ${ms(Math.max(...times))}`}`);
+    const scrolls = [];
+    for (let i = 0; i < runs; ++i) {
+      scrolls.push(await page.evaluate(async (at) => {
+        const input = document.getElementById('Edit1');
+        const start = performance.now();
+        input.scrollLeft = at;
+        await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+        return performance.now() - start;
+      }, (i % 2 ? 1000 : 100000) + i));
+    }
+    console.log(`a scroll of the entry with them until the next frame${slowed}: median ${ms(median(scrolls))} of ${runs}`);
+  }
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
+
+  // What runs in 3 s when nothing changes, with the marks shown and, for comparison, in a
+  // fresh page without them: frame callbacks the page asks for, layouts, script and tasks.
+  async function idle(tab) {
+    const session = tab === page ? cdp : await tab.target().createCDPSession();
+    await session.send('Performance.enable');
+    const metrics = async () =>
+      Object.fromEntries((await session.send('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]));
+    await tab.evaluate(() => {
+      window.frameCallbacks = 0;
+      const request = window.requestAnimationFrame.bind(window);
+      window.requestAnimationFrame = (callback) => request((time) => {
+        window.frameCallbacks += 1;
+        callback(time);
+      });
+    });
+    const before = await metrics();
+    await new Promise((resolve) => setTimeout(resolve, 3000));
+    const after = await metrics();
+    const delta = (name) => after[name] - before[name];
+    return `${await tab.evaluate(() => window.frameCallbacks)} frame callbacks, ${delta('LayoutCount')} layouts, ` +
+      `${delta('RecalcStyleCount')} style recalculations, ${(delta('ScriptDuration') * 1000).toFixed(2)} ms of script, ` +
+      `${(delta('TaskDuration') * 1000).toFixed(2)} ms of tasks`;
+  }
+  console.log(`idle for 3 s with the marks shown: ${await idle(page)}`);
+  const fresh = await openPage(browser, { url });
+  console.log(`idle for 3 s in a fresh page, no marks: ${await idle(fresh)}`);
   // The class overview: a CSV of 10,000 generated answers with names, opened as a file, then
   // read, checked and its first page of the table drawn, up to the frame after.
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'lirn-bench-'));

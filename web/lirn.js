@@ -5,13 +5,24 @@
 
   const form1 = document.getElementById('Form1');
   const entry = document.getElementById('Edit1');
-  const marksText = document.querySelector('#Edit1Marks > .marks-text');
+  const marksLayer = document.getElementById('Edit1Marks');
+  const marksText = marksLayer.querySelector('.marks-text');
+  const marksWave = marksLayer.querySelector('.marks-wave');
+  const marksPath = marksWave.querySelector('path');
   const places = document.getElementById('Edit1Places');
   const box = document.getElementById('Feilmelding');
   const boxText = box.querySelector('[data-name="Text"]');
   const boxOk = box.querySelector('[data-name="OK"]');
   const aboutTemplate = document.getElementById('Form2');
   const om = document.getElementById('Button20');
+  const explain = document.getElementById('Forklaring');
+  const part = (name) => explain.querySelector(`[data-name="${name}"]`);
+  const mendButton = part('Mend');
+  const keyboardKey = document.getElementById('KeyKeyboard');
+
+  // The window as it is where it fits and no finger points; elsewhere the page reflows (lirn.css).
+  const reflowed = matchMedia('not all and (min-width: 853px), (pointer: coarse)');
+  const touch = matchMedia('(pointer: coarse)');
 
   // Compiled as the script runs (WASM_ASYNC_COMPILATION=0): no fetch, and ready at once.
   let checker = null;
@@ -21,18 +32,25 @@
     console.error('Lirn: the checker did not load:', error);
   }
 
-  // {rule, message, marks, places, hint, example}: rule null for the verdict, marks
+  const pairs = (flat) => {
+    const out = [];
+    for (let i = 0; i < flat.length; i += 2) out.push([flat[i], flat[i + 1]]);
+    return out;
+  };
+
+  // {rule, message, marks, places, hint, example, mend}: rule null for the verdict, marks
   // [[first, last], …] in characters of the text from 1, both included, as lirn-check
   // --format=json counts them (a surrogate pair is one), places the same in words:
-  // "Tegn 3–4 og 8–9.", and the hint and the rule's example {failing, passing}, null
-  // for the verdict, as lirn-check --format=json gives them.
+  // "Tegn 3–4 og 8–9.", the hint and the rule's example {failing, passing}, null for the
+  // verdict, as lirn-check --format=json gives them; mend null or {entry, changed, outcome:
+  // {rule, message, marks}}, changed and marks counted as marks are, in the mended entry.
   function check(text) {
     const found = checker.check(text);
-    const marks = [];
-    for (let i = 0; i < found.marks.length; i += 2) marks.push([found.marks[i], found.marks[i + 1]]);
+    const marks = pairs(found.marks);
     if (!found.rule) {
-      return { rule: null, message: found.message, marks, places: found.places, hint: null, example: null };
+      return { rule: null, message: found.message, marks, places: found.places, hint: null, example: null, mend: null };
     }
+    const mend = found.mend ?? null;  // a checker without mends has no such field
     return {
       rule: found.rule,
       message: found.message,
@@ -40,6 +58,11 @@
       places: found.places,
       hint: found.hint,
       example: { failing: found.failing, passing: found.passing },
+      mend: mend && {
+        entry: mend.entry,
+        changed: pairs(mend.changed),
+        outcome: { rule: mend.outcome.rule || null, message: mend.outcome.message, marks: pairs(mend.outcome.marks) },
+      },
     };
   }
 
@@ -58,25 +81,70 @@
     return marks.map(([first, last]) => [unitsBefore(first - 1) + 1, unitsBefore(last)]);
   }
 
-  // The character goes to the end whatever the caret and selection; then the caret follows it.
-  function appendKeypadChar(c) {
-    let end = entry.value.length;
-    entry.focus();
-    entry.setSelectionRange(end, end);
-    // insertText keeps the change undoable and honours maxlength, as typing does.
-    if (!document.execCommand('insertText', false, c) && end < entry.maxLength) {
-      entry.setRangeText(c, end, end, 'end');
+  // The focus back in the entry without moving the view: a scroll under a finger sends
+  // the next tap to another key.
+  const focusEntry = () => entry.focus({ preventScroll: true });
+
+  // Replaces the text from start to end by c, as typing does: undoable, within maxlength.
+  function typeInto(start, end, c) {
+    focusEntry();
+    entry.setSelectionRange(start, end);
+    if (!document.execCommand('insertText', false, c) && start + c.length - (end - start) <= entry.maxLength) {
+      entry.setRangeText(c, start, end, 'end');
       entry.dispatchEvent(new Event('input', { bubbles: true }));
     }
-    end = entry.value.length;
-    entry.setSelectionRange(end, end);
+    const after = entry.value.length;
+    entry.setSelectionRange(after, after);
+  }
+
+  // The character goes to the end whatever the caret and selection; then the caret follows it.
+  function appendKeypadChar(c) {
+    useSystemKeyboard(false);
+    const end = entry.value.length;
+    typeInto(end, end, c);
+  }
+
+  // The last character goes, whatever the caret, as the keys add at the end; undoable.
+  function backspaceClick() {
+    useSystemKeyboard(false);
+    focusEntry();
+    const text = entry.value;
+    if (!text) return;
+    const c = text.charCodeAt(text.length - 1);
+    const pair = c >= 0xdc00 && c <= 0xdfff && text.length > 1 && (text.charCodeAt(text.length - 2) & 0xfc00) === 0xd800;
+    entry.setSelectionRange(text.length - (pair ? 2 : 1), text.length);
+    if (!document.execCommand('delete')) {
+      entry.setRangeText('', entry.selectionStart, entry.selectionEnd, 'end');
+      entry.dispatchEvent(new Event('input', { bubbles: true }));
+    }
+  }
+
+  // On a touch screen the page's keys are the keyboard: the system's opens only on request,
+  // from the Tastatur key, and a key of the page closes it again.
+  let systemKeyboard = false;
+
+  function useSystemKeyboard(wanted) {
+    systemKeyboard = wanted;
+    keyboardKey.setAttribute('aria-pressed', String(wanted));
+    if (touch.matches && !wanted) entry.inputMode = 'none';
+    else entry.removeAttribute('inputmode');
+  }
+
+  function keyboardClick() {
+    useSystemKeyboard(!systemKeyboard);
+    // A focus anew, within the tap, is what makes a phone show its keyboard.
+    if (systemKeyboard) entry.blur();
+    focusEntry();
   }
 
   function button1Click() {
     if (!checker) return;
     const text = entry.value;
     const finding = check(text);
-    showMessage(finding.message, () => showMarks(text, finding));
+    showMessage(finding.message, () => {
+      showMarks(text, finding);
+      showExplanation(text, finding);
+    });
   }
 
   // The message box. Modal, as the desktop's: showModal makes the rest of the page inert.
@@ -93,11 +161,35 @@
     };
     boxText.textContent = message;
     box.showModal();
-    boxOk.focus();
-    // Centred on the main window, as a message box is on its parent.
-    const frame = form1.getBoundingClientRect();
-    box.style.left = `${Math.max(0, Math.round(frame.left + (frame.width - box.offsetWidth) / 2))}px`;
-    box.style.top = `${Math.max(0, Math.round(frame.top + (frame.height - box.offsetHeight) / 2))}px`;
+    boxOk.focus({ preventScroll: true });
+    placeMessage();
+  }
+
+  // Centred on the main window, as a message box is on its parent; on a small screen in
+  // what the user sees. Wholly on screen either way, also when the screen turns.
+  function placeMessage() {
+    if (!box.open) return;
+    const seen = visibleArea();
+    place(box, reflowed.matches ? seen : form1.getBoundingClientRect(), seen, Math.round);
+  }
+
+  // The part of the page on screen, in the coordinates of position: fixed, which a pinch zoom shrinks.
+  function visibleArea() {
+    const view = window.visualViewport;
+    const root = document.documentElement;
+    if (!view) return { left: 0, top: 0, width: root.clientWidth, height: root.clientHeight };
+    return { left: view.offsetLeft, top: view.offsetTop, width: view.width, height: view.height };
+  }
+
+  // Centres a fixed box on around, then moves it into within as far as it fits.
+  function place(element, around, within, round) {
+    const width = element.offsetWidth;
+    const height = element.offsetHeight;
+    const clamp = (at, from, room, size) => Math.max(from, Math.min(at, from + room - size));
+    const left = clamp(round(around.left + (around.width - width) / 2), Math.ceil(within.left), within.width, width);
+    const top = clamp(round(around.top + (around.height - height) / 2), Math.ceil(within.top), within.height, height);
+    element.style.left = `${Math.max(0, Math.floor(left))}px`;
+    element.style.top = `${Math.max(0, Math.floor(top))}px`;
   }
 
   function closeMessage() {
@@ -132,32 +224,35 @@
     if (event.key === 'Enter') event.preventDefault();
   }, true);
 
-  // Marks: a copy of the text, transparent, over the entry's own, with the marked
-  // stretches underlined; it follows the entry's horizontal scroll.
-  let marksShown = false;
-  let shownScroll = 0;
-  let followFrame = 0;  // the one frame request pending, so that marks shown again start no second loop
+  // Marks: one path of waves in a layer over the entry, under the marked characters that
+  // are in sight. Where they are is measured on a copy of the text laid out as the entry
+  // lays out its own, never painted. Drawn again only when the entry scrolls or changes
+  // size; nothing runs while they show.
+  let shown = null;  // {marks: joined, in UTF-16 units [[first, last], …], nodes and starts of the copy}
 
-  function followScroll() {
-    if (!marksShown) return;
-    const scroll = entry.scrollLeft;
-    if (scroll !== shownScroll) {
-      shownScroll = scroll;
-      marksText.style.transform = `translateX(${-scroll}px)`;
+  // The copy in pieces of about 128 units: measuring a place costs as much as its piece is
+  // long. Pieces end between two plain characters, so none splits what draws as one.
+  function layCopy(text) {
+    const nodes = [];
+    const starts = [];
+    const plain = (i) => text.charCodeAt(i) < 0x300;
+    for (let at = 0; at < text.length;) {
+      let end = Math.min(text.length, at + 128);
+      while (end < text.length && !(plain(end - 1) && plain(end))) ++end;
+      starts.push(at);
+      nodes.push(document.createTextNode(text.slice(at, end)));
+      at = end;
     }
-  }
-
-  function followEachFrame() {
-    followScroll();
-    followFrame = marksShown ? requestAnimationFrame(followEachFrame) : 0;
+    marksText.replaceChildren(...nodes);
+    return { nodes, starts };
   }
 
   function clearMarks() {
-    if (!marksShown) return;
-    marksShown = false;
-    cancelAnimationFrame(followFrame);
-    followFrame = 0;
+    if (!shown) return;
+    shown = null;
     marksText.replaceChildren();
+    marksPath.removeAttribute('d');
+    delete marksLayer.dataset.marks;
     entry.removeAttribute('title');
     entry.removeAttribute('aria-describedby');
     places.textContent = '';
@@ -167,27 +262,133 @@
   function showMarks(text, finding) {
     clearMarks();
     if (finding.marks.length === 0 || entry.value !== text) return;
-    const marks = inUnits(text, finding.marks);
-    const pieces = document.createDocumentFragment();
-    let done = 0;
-    for (let i = 0; i < marks.length; ) {
-      const first = marks[i][0];
-      let last = marks[i][1];
-      for (++i; i < marks.length && marks[i][0] === last + 1; ++i) last = marks[i][1];
-      if (first - 1 > done) pieces.append(text.slice(done, first - 1));
-      const wave = document.createElement('span');
-      wave.textContent = text.slice(first - 1, last);
-      pieces.append(wave);
-      done = last;
+    const joined = [];
+    for (const [first, last] of inUnits(text, finding.marks)) {
+      if (joined.length && joined[joined.length - 1][1] + 1 === first) joined[joined.length - 1][1] = last;
+      else joined.push([first, last]);
     }
-    if (done < text.length) pieces.append(text.slice(done));
-    marksText.replaceChildren(pieces);
+    shown = { marks: joined, ...layCopy(text) };
+    marksLayer.dataset.marks = joined.map(([first, last]) => `${first}-${last}`).join(' ');
     entry.title = finding.message;
     places.textContent = `${finding.message} ${finding.places}`;
     entry.setAttribute('aria-describedby', places.id);
-    marksShown = true;
-    shownScroll = NaN;
-    followEachFrame();
+    drawMarks();
+  }
+
+  // A browser that scrolls the entry with the caret but says nothing of it: the keys and
+  // the pointer that moved the caret draw the marks again, where the line has moved.
+  function followCaret() {
+    if (shown && entry.scrollLeft !== shown.scroll) drawMarks();
+  }
+
+  function drawMarks() {
+    if (!shown) return;
+    const { marks, nodes, starts } = shown;
+    const range = document.createRange();
+    // The box of the character at unit offset at, in the layer's coordinates, scrolled as the entry is.
+    const layer = marksWave.getBoundingClientRect();
+    const scroll = entry.scrollLeft;
+    shown.scroll = scroll;
+    const box = (at) => {
+      let lo = 0;
+      let hi = starts.length - 1;
+      while (lo < hi) {
+        const mid = (lo + hi + 1) >> 1;
+        if (starts[mid] <= at) lo = mid;
+        else hi = mid - 1;
+      }
+      range.setStart(nodes[lo], at - starts[lo]);
+      range.setEnd(nodes[lo], Math.min(at - starts[lo] + 1, nodes[lo].length));
+      const r = range.getBoundingClientRect();
+      return { left: r.left - layer.left - scroll, right: r.right - layer.left - scroll, bottom: r.bottom - layer.top };
+    };
+    const width = layer.width;
+    const height = layer.height;
+    // The first mark that ends in sight.
+    let lo = 0;
+    let hi = marks.length;
+    while (lo < hi) {
+      const mid = (lo + hi) >> 1;
+      if (box(marks[mid][1] - 1).right <= 0) lo = mid + 1;
+      else hi = mid;
+    }
+    const size = parseFloat(getComputedStyle(entry).fontSize) || 11;
+    const half = Math.max(2, size / 5);  // half a wave's length
+    const rise = Math.max(1.2, size / 8);
+    let d = '';
+    for (let i = lo; i < marks.length; ++i) {
+      const [first, last] = marks[i];
+      const start = box(first - 1);
+      if (start.left >= width) break;
+      const end = last === first ? start : box(last - 1);
+      let from = Math.min(start.left, end.left);
+      const to = Math.min(Math.max(start.right, end.right), width + 2 * half);
+      // Out of sight on the left, whole waves are left off, so the rest stays in place as it scrolls.
+      if (from < -2 * half) from += Math.floor((-2 * half - from) / (2 * half)) * 2 * half;
+      if (to <= from) continue;
+      const y = Math.min(start.bottom - rise / 2, height - rise - 0.5);
+      const count = Math.max(1, Math.round((to - from) / half));
+      const step = (to - from) / count;
+      d += `M${from.toFixed(2)} ${y.toFixed(2)}q${(step / 2).toFixed(2)} ${(-rise).toFixed(2)} ${step.toFixed(2)} 0`;
+      if (count > 1) d += `t${step.toFixed(2)} 0`.repeat(count - 1);
+    }
+    if (d) marksPath.setAttribute('d', d);
+    else marksPath.removeAttribute('d');
+  }
+
+  // What the message box said, kept under the window with the hint, the rule's example and
+  // the mend, until the text changes.
+  let mend = null;
+
+  // The entry's text with the given stretches (code points, from 1) marked.
+  function markedText(element, text, stretches) {
+    const points = [...text];
+    const pieces = [];
+    let done = 0;
+    for (const [first, last] of stretches) {
+      if (first - 1 > done) pieces.push(points.slice(done, first - 1).join(''));
+      const changed = document.createElement('mark');
+      changed.textContent = points.slice(first - 1, last).join('');
+      pieces.push(changed);
+      done = last;
+    }
+    if (done < points.length) pieces.push(points.slice(done).join(''));
+    element.replaceChildren(...pieces);
+  }
+
+  function showExplanation(text, finding) {
+    clearExplanation();
+    if (entry.value !== text) return;
+    part('Message').textContent = finding.message;
+    part('Hint').textContent = finding.hint ?? '';
+    part('Hint').hidden = !finding.hint;
+    part('Example').hidden = !finding.example;
+    if (finding.example) {
+      part('Failing').textContent = finding.example.failing;
+      part('Passing').textContent = finding.example.passing;
+    }
+    mend = finding.mend;
+    part('Suggestion').hidden = !mend;
+    mendButton.hidden = !mend;
+    if (mend) {
+      markedText(part('Mended'), mend.entry, mend.changed);
+      part('Outcome').textContent = `Resultat: ${mend.outcome.message}`;
+    }
+    explain.hidden = false;
+  }
+
+  function clearExplanation() {
+    if (explain.hidden) return;
+    explain.hidden = true;
+    mend = null;
+    mendButton.hidden = true;
+  }
+
+  // The mend as one edit of the whole text, which Ctrl+Z takes back; the marks and the
+  // explanation go with the change.
+  function mendClick() {
+    if (!mend) return;
+    typeInto(0, entry.value.length, mend.entry);
   }
 
   // About boxes: each press opens another on top, centred in the page; not modal.
@@ -198,10 +399,10 @@
     const about = aboutTemplate.content.firstElementChild.cloneNode(true);
     const lukk = about.querySelector('[data-name="Button1"]');
     about.style.zIndex = String(++topmost);
+    about.opener = opener;
     document.body.append(about);
-    const view = document.documentElement;
-    about.style.left = `${Math.max(0, Math.floor((view.clientWidth - about.offsetWidth) / 2))}px`;
-    about.style.top = `${Math.max(0, Math.floor((view.clientHeight - about.offsetHeight) / 2))}px`;
+    const seen = visibleArea();
+    place(about, seen, seen, Math.floor);
     // A box clicked or tabbed into comes to the top, as a window does.
     about.addEventListener('pointerdown', () => raise(about));
     about.addEventListener('focusin', () => raise(about));
@@ -209,15 +410,30 @@
     about.addEventListener('keydown', (event) => {
       if (event.key === 'Enter') event.preventDefault();
     });
-    lukk.addEventListener('click', () => {
-      const hadFocus = about.contains(document.activeElement);
-      about.remove();
-      // The focus goes back where it was when the box opened, else to Om.
-      const back = opener && opener.isConnected && opener !== document.body ? opener : om;
-      if (hadFocus) back.focus();
-    });
-    lukk.focus();
+    lukk.addEventListener('click', () => closeAbout(about));
+    lukk.focus({ preventScroll: true });
   }
+
+  function closeAbout(about) {
+    const hadFocus = about.contains(document.activeElement);
+    about.remove();
+    // The focus goes back where it was when the box opened, else to Om.
+    const { opener } = about;
+    const back = opener && opener.isConnected && opener !== document.body ? opener : om;
+    if (hadFocus) back.focus({ preventScroll: true });
+  }
+
+  // Escape closes the topmost About box, wherever the focus is; the message box has its own.
+  document.addEventListener('keydown', (event) => {
+    if (event.key !== 'Escape' || event.defaultPrevented || box.open) return;
+    let top = null;
+    for (const about of document.querySelectorAll('.about')) {
+      if (!top || Number(about.style.zIndex) > Number(top.style.zIndex)) top = about;
+    }
+    if (!top) return;
+    event.preventDefault();
+    closeAbout(top);
+  });
 
   function raise(about) {
     if (about.style.zIndex !== String(topmost)) about.style.zIndex = String(++topmost);
@@ -231,8 +447,21 @@
     button1Click();
   }, true);
 
-  entry.addEventListener('input', clearMarks);
-  entry.addEventListener('scroll', followScroll);
+  entry.addEventListener('input', () => {
+    clearMarks();
+    clearExplanation();
+  });
+  entry.addEventListener('scroll', drawMarks);
+  for (const type of ['keyup', 'pointerup', 'select']) entry.addEventListener(type, followCaret);
+  new ResizeObserver(drawMarks).observe(entry);
+  (window.visualViewport ?? window).addEventListener('resize', placeMessage);
+  mendButton.addEventListener('click', mendClick);
+  keyboardKey.addEventListener('click', keyboardClick);
+  document.getElementById('KeyBackspace').addEventListener('click', backspaceClick);
+  // mousedown keeps the focus in the entry; on a phone that also keeps its keyboard as it is.
+  keyboardKey.addEventListener('mousedown', (event) => event.preventDefault());
+  touch.addEventListener('change', () => useSystemKeyboard(systemKeyboard));
+  useSystemKeyboard(false);
 
   const button1 = document.getElementById('Button1');
   button1.addEventListener('click', button1Click);
@@ -246,7 +475,21 @@
 
   window.lirn = Object.freeze({ check: (text) => (checker ? check(String(text)) : null) });
 
-  entry.focus();
+  focusEntry();
   document.documentElement.dataset.ready = checker ? 'true' : 'failed';
   performance.mark('lirn-ready');
+
+  // Installable and offline over http and https: the manifest, and a worker that keeps the
+  // site's files. From file:// a browser may fetch neither, and the page needs neither.
+  if (/^https?:$/.test(location.protocol)) {
+    const manifest = document.createElement('link');
+    manifest.rel = 'manifest';
+    manifest.href = 'manifest.webmanifest';
+    document.head.append(manifest);
+  }
+  if (window.isSecureContext && 'serviceWorker' in navigator && /^https?:$/.test(location.protocol)) {
+    window.addEventListener('load', () => {
+      navigator.serviceWorker.register('sw.js').catch((error) => console.info('Lirn: no offline copy:', error));
+    });
+  }
 })();

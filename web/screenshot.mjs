@@ -1,7 +1,9 @@
 // Renders the pages as a user sees them at 96 dpi: the main window after a failing check,
-// its marks under the entry, and an About box over it; and, given a second PNG, the class
-// overview with a class's answers opened as a file.
+// its marks under the entry, and an About box over it; on a phone and on a tablet the
+// reflowed page after a check, with the marks and the explanation under the window; and,
+// given a second PNG, the class overview with a class's answers opened as a file.
 //   node web/screenshot.mjs [SITE] [PNG] [CLASS-PNG]      (tools/web.sh screenshot does this)
+// The phone's and the tablet's go beside PNG, as web-phone.png and web-tablet.png.
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -38,6 +40,20 @@ try {
   await page.mouse.move(855, 295);  // no hover on any button
   await page.screenshot({ path: output });
   console.log(`${output}: the window with the marks of "2·((x+3))=10", and an About box`);
+
+  for (const [name, viewport, text] of [
+    ['web-phone.png', { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true }, '12x+3=27'],
+    ['web-tablet.png', { width: 820, height: 1180, deviceScaleFactor: 1, isMobile: true, hasTouch: true }, '3·((x+1))=12'],
+  ]) {
+    const device = await openPage(browser, { url: pathToFileURL(path.join(site, 'index.html')).href, viewport });
+    await setEntry(device, text);
+    await device.tap('#Button1');
+    await device.tap('#Feilmelding [data-name="OK"]');
+    const file = path.join(path.dirname(output), name);
+    await device.screenshot({ path: file });
+    console.log(`${file}: ${viewport.width} × ${viewport.height} at DPR ${viewport.deviceScaleFactor}, ` +
+      `the marks and the explanation of "${text}"`);
+  }
 
   if (classOutput) {
     const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'lirn-screenshot-'));

@@ -50,8 +50,8 @@ function joined(marks) {
 }
 
 function comparable(text, answer) {
-  const { rule, message, marks, hint, example } = answer;
-  return { entry: text, rule, message, marks, hint, example };
+  const { rule, message, marks, hint, example, mend } = answer;
+  return { entry: text, rule, message, marks, hint, example, mend };
 }
 
 describe('the page answers as lirn-check', () => {
@@ -78,7 +78,7 @@ describe('the page answers as lirn-check', () => {
     assert.ok(rules.has(null), 'no entry is written right');
   });
 
-  test('12,000 generated entries and three of 32,767 characters: the same rule, message, marks, hint and example', async () => {
+  test('12,000 generated entries and three of 32,767 characters: the same rule, message, marks, hint, example and mend', async () => {
     const all = [...list, ...longOnes];
     for (let from = 0; from < all.length; from += 2000) {
       const chunk = all.slice(from, from + 2000);

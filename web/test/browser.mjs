@@ -1,6 +1,7 @@
 // Debian's Chromium, headless, with the site opened from file://; shared by the tests,
 // the screenshot and the benchmark.
 import fs from 'node:fs';
+import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
@@ -47,9 +48,12 @@ export async function launch() {
 // A fresh page with the site loaded and its checker ready. Every request it makes is
 // kept in page.requests; page.problems collects console errors and page errors. With
 // allow, requests are intercepted, and those whose URL allow refuses are not let out.
-export async function openPage(browser, { url = pageUrl, width = 900, height = 400, allow = null } = {}) {
+// viewport is puppeteer's, for a device; bypassCSP lets a test inject a script (axe-core).
+export async function openPage(browser, { url = pageUrl, width = 900, height = 400, viewport = null, allow = null,
+  bypassCSP = false } = {}) {
   const page = await browser.newPage();
-  await page.setViewport({ width, height });
+  await page.setViewport(viewport ?? { width, height });
+  if (bypassCSP) await page.setBypassCSP(true);
   page.requests = [];
   page.problems = [];
   if (allow) await page.setRequestInterception(true);
@@ -93,18 +97,11 @@ export function entryState(page) {
   });
 }
 
-// The marks the overlay underlines, as [first, last] in UTF-16 units from 1.
+// The marks the page draws waves under, joined where they touch, as [first, last] in UTF-16
+// units from 1. Where the waves lie on screen the tests read off screenshots.
 export function drawnMarks(page) {
-  return page.evaluate(() => {
-    const marks = [];
-    let at = 0;
-    for (const node of document.querySelector('#Edit1Marks > .marks-text').childNodes) {
-      const length = node.textContent.length;
-      if (node.nodeType === Node.ELEMENT_NODE) marks.push([at + 1, at + length]);
-      at += length;
-    }
-    return marks;
-  });
+  return page.$eval('#Edit1Marks', (layer) =>
+    (layer.dataset.marks ? layer.dataset.marks.split(' ').map((stretch) => stretch.split('-').map(Number)) : []));
 }
 
 // Puts text into the entry as a paste would: one input event, the caret at its end, in view.
@@ -116,4 +113,36 @@ export function setEntry(page, text) {
     if (value === '') document.execCommand('delete');
     else document.execCommand('insertText', false, value);
   }, text);
+}
+
+const types = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.css': 'text/css; charset=utf-8',
+  '.png': 'image/png',
+  '.webmanifest': 'application/manifest+json',
+};
+
+// A plain static server for the site on 127.0.0.1, a port of its own; files[name] set to a
+// string serves that in place of the file. Close it with server.close().
+export async function serve(dir = siteDir, files = {}) {
+  const server = http.createServer((request, response) => {
+    const name = path.basename(new URL(request.url, 'http://localhost').pathname) || 'index.html';
+    const file = path.join(dir, name);
+    if (!(name in files) && !fs.existsSync(file)) {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, { 'content-type': types[path.extname(name)] ?? 'application/octet-stream' });
+    response.end(name in files ? files[name] : fs.readFileSync(file));
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  server.base = `http://127.0.0.1:${server.address().port}/`;
+  server.files = files;
+  const close = server.close.bind(server);
+  server.close = () => {
+    close();
+    server.closeAllConnections();
+  };
+  return server;
 }

@@ -1,18 +1,20 @@
 // The site is one small folder that needs nothing else: opened from file:// or served
-// by a plain static server, it loads only its own files and works.
+// by a plain static server, it loads only its own files and works. Served over http it
+// installs as an app and goes on working offline.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
-import http from 'node:http';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
-import { launch, messageBox, openPage, setEntry, siteDir } from './browser.mjs';
+import { launch, messageBox, openPage, serve, setEntry, siteDir } from './browser.mjs';
 
 // The site's files as web/site-files.txt names them; the main page loads four of them.
 const files = fs.readFileSync(new URL('../site-files.txt', import.meta.url), 'utf8')
   .split('\n').filter((line) => line && !line.startsWith('#')).map((line) => line.split(/\s+/)[0]).sort();
 const mainPageFiles = ['checker.js', 'index.html', 'lirn.css', 'lirn.js'];
+const icons = { 'icon-192.png': 192, 'icon-512.png': 512, 'icon-maskable-192.png': 192 };
+const r17 = 'Det skal ikke være parentes kring tall.';
 
 // Any URL that is neither in the folder nor data: is a request leaving it.
 const inside = (base) => (url) => url.startsWith(base) || url.startsWith('data:');
@@ -21,7 +23,26 @@ const leaving = (requests, base) => requests.filter((url) => !inside(base)(url))
 async function checkOnce(page) {
   await setEntry(page, 'x=(5)');
   await page.click('#Button1');
-  return (await messageBox(page))?.text;
+  const text = (await messageBox(page))?.text;
+  await page.keyboard.press('Enter');
+  return text;
+}
+
+// The width and height a PNG file says it has.
+function pngSize(file) {
+  const bytes = fs.readFileSync(file);
+  return [bytes.readUInt32BE(16), bytes.readUInt32BE(20)];
+}
+
+// Until the page's offline worker is active and answers for the page.
+function offlineReady(page) {
+  return page.evaluate(async () => {
+    const registration = await navigator.serviceWorker.ready;
+    if (!navigator.serviceWorker.controller) {
+      await new Promise((resolve) => navigator.serviceWorker.addEventListener('controllerchange', resolve, { once: true }));
+    }
+    return [registration.active.state, await caches.keys()];
+  });
 }
 
 describe('the site', () => {
@@ -31,10 +52,23 @@ describe('the site', () => {
   });
   after(() => browser?.close());
 
-  test('is the files web/site-files.txt names, under 200 KB together', () => {
+  test('is the files web/site-files.txt names, the main page\'s under 200 KB, all under 256 KB; the icons are the sizes named', () => {
     assert.deepEqual(fs.readdirSync(siteDir).sort(), files);
-    const bytes = files.reduce((sum, file) => sum + fs.statSync(path.join(siteDir, file)).size, 0);
-    assert.ok(bytes < 200000, `${bytes} bytes`);
+    const size = (list) => list.reduce((sum, file) => sum + fs.statSync(path.join(siteDir, file)).size, 0);
+    assert.ok(size(mainPageFiles) < 200000, `the main page: ${size(mainPageFiles)} bytes`);
+    assert.ok(size(files) < 256000, `the site: ${size(files)} bytes`);
+    const manifest = JSON.parse(fs.readFileSync(path.join(siteDir, 'manifest.webmanifest'), 'utf8'));
+    assert.deepEqual(
+      manifest.icons.map((icon) => [icon.src, icon.sizes, icon.purpose]),
+      [['icon-192.png', '192x192', 'any'], ['icon-512.png', '512x512', 'any'],
+        ['icon-maskable-192.png', '192x192', 'maskable']],
+    );
+    for (const [file, size] of Object.entries(icons)) assert.deepEqual(pngSize(path.join(siteDir, file)), [size, size], file);
+    // The worker keeps every file of the site but itself.
+    const worker = fs.readFileSync(path.join(siteDir, 'sw.js'), 'utf8');
+    const kept = JSON.parse(worker.match(/const files = (\[[^\]]*\]);/)[1].replace(/'/g, '"').replace(/,\s*\]/, ']'));
+    assert.deepEqual(kept.filter((file) => file !== './').sort(), files.filter((file) => file !== 'sw.js'));
+    assert.match(worker, /const cacheName = 'lirn-[0-9a-f]{16}';/);
   });
 
   test('forbids, by its policy, everything but its own files', () => {
@@ -42,39 +76,81 @@ describe('the site', () => {
     const policy = html.match(/http-equiv="Content-Security-Policy"\s+content="([^"]*)"/)?.[1];
     assert.equal(
       policy,
-      "default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; base-uri 'none'; form-action 'none'",
+      "default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; img-src 'self'; " +
+        "manifest-src 'self'; worker-src 'self'; base-uri 'none'; form-action 'none'",
     );
   });
 
-  test('opened from file://, it asks for nothing outside its folder and works', async () => {
+  test('opened from file://, it asks for nothing outside its folder, starts no worker and works', async () => {
     const base = `${pathToFileURL(siteDir).href}/`;
     const page = await openPage(browser, { allow: inside(base) });
-    assert.equal(await checkOnce(page), 'Det skal ikke være parentes kring tall.');
+    assert.equal(await checkOnce(page), r17);
     assert.deepEqual(leaving(page.requests, base), []);
-    assert.deepEqual([...page.requests].sort(), mainPageFiles.map((file) => `${base}${file}`));
+    // The four it needs, and perhaps its icon for the tab.
+    const asked = page.requests.map((url) => url.slice(base.length)).sort();
+    assert.deepEqual(asked.filter((file) => file !== 'icon-192.png'), mainPageFiles);
+    assert.equal(await page.evaluate(() => navigator.serviceWorker?.controller ?? null), null);
     assert.deepEqual(page.problems, []);
+    await page.close();
   });
 
-  test('served over http by a plain static server, it works the same', async () => {
-    const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css' };
-    const server = http.createServer((request, response) => {
-      const name = path.basename(new URL(request.url, 'http://localhost').pathname) || 'index.html';
-      if (!files.includes(name)) {
-        response.writeHead(404).end();
-        return;
-      }
-      response.writeHead(200, { 'content-type': `${types[path.extname(name)]}; charset=utf-8` });
-      response.end(fs.readFileSync(path.join(siteDir, name)));
-    });
-    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  test('over http from 127.0.0.1: installable, then offline it loads and checks, and the class overview opens', async () => {
+    const server = await serve();
+    let page;
     try {
-      const base = `http://127.0.0.1:${server.address().port}/`;
-      const page = await openPage(browser, { url: base, allow: inside(base) });
-      assert.equal(await checkOnce(page), 'Det skal ikke være parentes kring tall.');
-      assert.deepEqual(leaving(page.requests, base), []);
+      page = await openPage(browser, { url: server.base, allow: inside(server.base) });
+      assert.equal(await checkOnce(page), r17);
+      const [state, caches] = await offlineReady(page);
+      assert.equal(state, 'activated');
+      assert.equal(caches.length, 1);
+      const cdp = await page.target().createCDPSession();
+      assert.deepEqual((await cdp.send('Page.getInstallabilityErrors')).installabilityErrors, []);
+      const manifest = await cdp.send('Page.getAppManifest');
+      assert.deepEqual([manifest.url, manifest.errors], [`${server.base}manifest.webmanifest`, []]);
+      assert.deepEqual(leaving(page.requests, server.base), []);
+      assert.deepEqual(page.problems, []);
+
+      server.close();
+      await page.setOfflineMode(true);
+      page.problems.length = 0;
+      await page.reload({ waitUntil: 'load' });
+      await page.waitForSelector('html[data-ready="true"]', { timeout: 10000 });
+      assert.equal(await checkOnce(page), r17);
+      // The class overview too, never visited before.
+      await page.goto(`${server.base}klasse.html`, { waitUntil: 'load' });
+      await page.waitForSelector('html[data-ready="true"]', { timeout: 10000 });
+      assert.equal(await page.title(), 'Klasseoversikt - Lirn');
       assert.deepEqual(page.problems, []);
     } finally {
       server.close();
+      await page?.close();
+    }
+  });
+
+  test('a changed site is a changed worker: it takes over, and its cache replaces the old', async () => {
+    const worker = fs.readFileSync(path.join(siteDir, 'sw.js'), 'utf8');
+    const server = await serve(siteDir, { 'sw.js': worker });
+    let page;
+    try {
+      page = await openPage(browser, { url: server.base });
+      const [, before] = await offlineReady(page);
+      server.files['sw.js'] = worker.replace(/const cacheName = 'lirn-[0-9a-f]+'/, "const cacheName = 'lirn-0123456789abcdef'");
+      const after = await page.evaluate(async () => {
+        const changed = new Promise((resolve) => navigator.serviceWorker.addEventListener('controllerchange', resolve));
+        await (await navigator.serviceWorker.getRegistration()).update();
+        await changed;
+        const worker = navigator.serviceWorker.controller;
+        if (worker.state !== 'activated') {
+          await new Promise((resolve) => worker.addEventListener('statechange', () => worker.state === 'activated' && resolve()));
+        }
+        return caches.keys();
+      });
+      assert.notDeepEqual(before, ['lirn-0123456789abcdef']);
+      assert.deepEqual(after, ['lirn-0123456789abcdef']);
+      assert.deepEqual(page.problems, []);
+    } finally {
+      server.close();
+      await page?.close();
     }
   });
 });

@@ -152,7 +152,10 @@ describe('the page', () => {
           client: [origin.width, origin.height, style.backgroundColor, style.fontSize, style.fontFamily],
           entryColour: getComputedStyle(document.getElementById('Edit1')).backgroundColor,
           maxLength: document.getElementById('Edit1').maxLength,
-          controls: [...client.querySelectorAll('input, button')].map((element) => {
+          hidden: [...client.querySelectorAll('input, button')].filter((e) => e.getClientRects().length === 0)
+            .map((e) => e.id),
+          controls: [...client.querySelectorAll('input, button')].filter((e) => e.getClientRects().length > 0)
+            .map((element) => {
             const r = element.getBoundingClientRect();
             return [element.id, element.textContent, r.left - origin.left, r.top - origin.top, r.width, r.height,
               element.getAttribute('aria-label')];
@@ -164,6 +167,7 @@ describe('the page', () => {
       assert.match(found.client[4], /^Tahoma, /);
       assert.equal(found.entryColour, 'rgb(240, 240, 240)');
       assert.equal(found.maxLength, longest);
+      assert.deepEqual(found.hidden, ['KeyX', 'KeyBackspace', 'KeyKeyboard']);  // the keys for touch
       const byName = (list) => [...list].sort((a, b) => a[0].localeCompare(b[0]));
       assert.deepEqual(byName(found.controls), byName(controls.map((c) => [...c.slice(0, 6), c[6] ?? null])));
     });
@@ -361,35 +365,23 @@ describe('the page', () => {
       assert.deepEqual(await columns(await entryClip(), 'red'), []);
     });
 
-    test('checked again and again, they follow the scroll with one frame request, not one per check', async () => {
+    test('while they show nothing runs from frame to frame, checked once or again and again', async () => {
       await page.evaluate(() => {
         const request = window.requestAnimationFrame.bind(window);
-        const cancel = window.cancelAnimationFrame.bind(window);
-        const pending = new Set();
+        window.frameRequests = 0;
         window.requestAnimationFrame = (callback) => {
-          const id = request((time) => {
-            pending.delete(id);
-            callback(time);
-          });
-          pending.add(id);
-          return id;
+          window.frameRequests += 1;
+          return request(callback);
         };
-        window.cancelAnimationFrame = (id) => {
-          pending.delete(id);
-          cancel(id);
-        };
-        window.countPending = () => pending.size;
       });
       await setEntry(page, '2·((x+1))=5');
       for (let i = 0; i < 5; ++i) {
         await page.keyboard.press('Enter');
         await page.keyboard.press('Enter');
       }
-      await pause(100);
-      assert.equal(await page.evaluate(() => window.countPending()), 1);
-      await page.click('#Button13');  // the text changes: the marks go, and their loop with them
-      await pause(100);
-      assert.equal(await page.evaluate(() => window.countPending()), 0);
+      await pause(300);
+      assert.deepEqual(await drawnMarks(page), [[3, 4], [8, 9]]);
+      assert.equal(await page.evaluate(() => window.frameRequests), 0);
     });
 
     test('none for an entry written right, or a rule about the whole entry', async () => {
@@ -400,6 +392,102 @@ describe('the page', () => {
         assert.deepEqual(await drawnMarks(page), []);
         assert.equal(await page.$eval('#Edit1', (e) => e.getAttribute('aria-describedby')), null);
       }
+    });
+  });
+
+  describe('the explanation under the window', () => {
+    const explanation = () =>
+      page.$eval('#Forklaring', (panel) => {
+        const shown = (element) => element.getClientRects().length > 0;
+        const text = (name) => {
+          const element = panel.querySelector(`[data-name="${name}"]`);
+          return shown(element) ? element.textContent : null;
+        };
+        const r = panel.getBoundingClientRect();
+        const frame = document.getElementById('Form1').getBoundingClientRect();
+        return {
+          shown: shown(panel),
+          message: text('Message'),
+          hint: text('Hint'),
+          example: shown(panel.querySelector('[data-name="Example"]')) ? [text('Failing'), text('Passing')] : null,
+          mend: shown(panel.querySelector('[data-name="Mend"]')),
+          under: [r.left, r.width, r.top > frame.bottom],
+        };
+      });
+
+    test('after OK: the message, the hint and the example, under the window; a change of the text takes them away', async () => {
+      await setEntry(page, 'x=1.2.3');
+      await page.keyboard.press('Enter');
+      assert.equal((await explanation()).shown, false);  // not while the box shows
+      await page.keyboard.press('Enter');
+      assert.deepEqual(await explanation(), {
+        shown: true,
+        message: 'Det skal kun være ett stikk i tall.',
+        hint: 'Et tall kan ha bare ett desimalpunkt: fjern de andre.',
+        example: ['x=1.2.3', 'x=1.23'],
+        mend: false,
+        under: [0, 853, true],
+      });
+      await page.click('#Button9');
+      assert.equal((await explanation()).shown, false);
+    });
+
+    test('x=(5): the hint and example of R17; an entry written right: the message alone', async () => {
+      await setEntry(page, 'x=(5)');
+      await page.keyboard.press('Enter');
+      await page.keyboard.press('Escape');
+      const found = await explanation();
+      assert.deepEqual([found.message, found.hint, found.example],
+        [r17, 'Fjern parentesene rundt tallet: 5, ikke (5).', ['x=(5)', 'x=5']]);
+      await setEntry(page, '2·(x+3)=10');
+      await page.keyboard.press('Enter');
+      await page.keyboard.press('Enter');
+      assert.deepEqual(await explanation(),
+        { shown: true, message: verdict, hint: null, example: null, mend: false, under: [0, 853, true] });
+    });
+  });
+
+  describe('Bruk forslaget', () => {
+    const suggestion = () =>
+      page.$eval('#Forklaring', (panel) => {
+        const mended = panel.querySelector('[data-name="Mended"]');
+        return {
+          mended: mended.textContent,
+          changed: [...mended.querySelectorAll('mark')].map((m) => m.textContent),
+          outcome: panel.querySelector('[data-name="Outcome"]').textContent,
+          button: panel.querySelector('[data-name="Mend"]').getClientRects().length > 0,
+        };
+      });
+
+    test('12x+3=27: the panel shows (12·x)+3=27 and what it gives; the button puts it in as one edit, Ctrl+Z takes it back', async () => {
+      await setEntry(page, '12x+3=27');
+      await page.keyboard.press('Enter');
+      await page.keyboard.press('Enter');
+      assert.deepEqual(await suggestion(),
+        { mended: '(12·x)+3=27', changed: ['(', '·', ')'], outcome: 'Resultat: Lirnet er rett.', button: true });
+      await page.click('[data-name="Mend"]');
+      assert.deepEqual(await entryState(page), { value: '(12·x)+3=27', start: 11, end: 11, focused: true });
+      assert.deepEqual(await drawnMarks(page), []);
+      assert.equal(await page.$eval('#Forklaring', (e) => e.hidden), true);
+      await page.keyboard.down('Control');
+      await page.keyboard.press('z');
+      await page.keyboard.up('Control');
+      assert.equal((await entryState(page)).value, '12x+3=27');
+      await page.keyboard.press('Enter');
+      assert.equal((await messageBox(page))?.text, 'Virkerer kan ikke brukes som enkelttal i tall.');
+    });
+
+    test('a mend that leaves another fault says which; with no mend there is no button', async () => {
+      await setEntry(page, '1,5x+2=5');
+      await page.keyboard.press('Enter');
+      await page.keyboard.press('Enter');
+      assert.deepEqual(await suggestion(), { mended: '1.5x+2=5', changed: ['.'],
+        outcome: 'Resultat: Virkerer kan ikke brukes som enkelttal i tall.', button: true });
+      await setEntry(page, 'x=1.2.3');
+      await page.keyboard.press('Enter');
+      await page.keyboard.press('Enter');
+      assert.equal((await suggestion()).button, false);
+      assert.equal(await page.$eval('[data-name="Suggestion"]', (e) => e.getClientRects().length), 0);
     });
   });
 
@@ -501,6 +589,23 @@ describe('the page', () => {
       await page.keyboard.press('Space');
       assert.deepEqual(await aboutBoxes(), []);
       assert.equal(await focusedName(), 'Button20');
+    });
+
+    test('Escape closes the topmost, and the focus goes back as Lukk sends it', async () => {
+      await page.focus('#Button20');
+      await page.keyboard.press('Space');
+      await page.click('#Button20');  // a second, on top, opened from Om
+      await page.evaluate(() => document.querySelectorAll('[data-name="Form2"]')[1].dataset.which = 'second');
+      await page.keyboard.press('Escape');
+      assert.equal(await page.$('[data-which="second"]'), null);
+      assert.equal((await aboutBoxes()).length, 1);
+      assert.equal(await focusedName(), 'Button20');
+      await page.focus('#Edit1');  // the focus outside the box stays where it is
+      await page.keyboard.press('Escape');
+      assert.deepEqual(await aboutBoxes(), []);
+      assert.equal(await focusedName(), 'Edit1');
+      await page.keyboard.press('Escape');  // none left: nothing happens
+      assert.equal(await focusedName(), 'Edit1');
     });
 
     test('the main window goes on working while one is open; the message box is modal to both', async () => {
