@@ -116,6 +116,33 @@ for (const name of engineNames) {
       }
     });
 
+    test('the keypad types, "Bruk forslaget" puts the mend in, and Escape closes an About box', async () => {
+      await tab.evaluate(() => {
+        const edit = document.getElementById('Edit1');
+        edit.focus();
+        edit.select();
+        document.execCommand('delete');
+      });
+      for (const key of ['#Button10', '#Button2', '#Button11', '#Button8', '#Button13']) await tab.click(key);
+      assert.equal(await tab.evaluate(() => document.getElementById('Edit1').value), '2+3=5');
+
+      assert.equal(await checkInWindow(tab, '12x+3=27'), expected[4].message);
+      await closeBox(tab);
+      await tab.click('[data-name="Mend"]');
+      assert.deepEqual(await tab.evaluate(() => ({
+        value: document.getElementById('Edit1').value,
+        marks: document.getElementById('Edit1Marks').dataset.marks ?? '',
+      })), { value: '(12·x)+3=27', marks: '' });
+
+      await tab.click('#Button20');
+      assert.equal(await tab.evaluate(() => document.querySelectorAll('[data-name="Form2"]').length), 1);
+      await tab.press('Escape');
+      assert.deepEqual(await tab.evaluate(() => ({
+        open: document.querySelectorAll('[data-name="Form2"]').length,
+        focused: document.activeElement.id,
+      })), { open: 0, focused: 'Button20' });
+    });
+
     // x+2·3=5 marks its "+" and its "·": red there, none under the other characters.
     test('the marks are red under the marked characters and nowhere beside them', async () => {
       const entry = 'x+2·3=5';
