@@ -9,19 +9,23 @@ import { fileURLToPath } from 'node:url';
 
 import { pageUrl } from './browser.mjs';
 import { decodePng, engineNames, missing, startEngine, whenReady } from './engines.mjs';
+import { doubledParens, entries as generated, nested } from './entries.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const lirnCheck = process.env.LIRN_CHECK || path.join(here, '../../build/tools/lirn-check/lirn-check');
 
 // lirn-check's answers, one per entry.
 function nativeAnswers(list) {
-  const run = spawnSync(lirnCheck, ['--format=json'], { input: `${list.join('\n')}\n`, encoding: 'utf8' });
+  const run = spawnSync(lirnCheck, ['--format=json'], { input: `${list.join('\n')}\n`, encoding: 'utf8', maxBuffer: 1 << 28 });
   if (run.error) throw new Error(`cannot run ${lirnCheck} (LIRN_CHECK): ${run.error.message}`);
   return run.stdout.split('\n').filter(Boolean).map((line) => JSON.parse(line));
 }
 
 const entries = ['x=(5)', '2·((x+1))=5', 'x=5', 'x+2·3=5', '12x+3=27', 'x=2😀,5'];
 const expected = nativeAnswers(entries);
+// The answers suite's own entries: every rule and message, and the longest entries.
+const many = [...generated(12000), nested(), doubledParens()];
+const manyExpected = nativeAnswers(many);
 
 // What the page answers, in lirn-check's words.
 function pageAnswer(tab, entry) {
@@ -106,6 +110,20 @@ for (const name of engineNames) {
     test('answers as lirn-check: rule, message, marks, hint and mend', async () => {
       for (const [i, entry] of entries.entries()) {
         assert.deepEqual(await pageAnswer(tab, entry), lirnCheckAnswer(expected[i]), entry);
+      }
+    });
+
+    test('12,000 generated entries and two of 32,767 characters answer as lirn-check', async () => {
+      for (let from = 0; from < many.length; from += 2000) {
+        const chunk = many.slice(from, from + 2000);
+        const answers = await tab.evaluate((texts) => texts.map((text) => {
+          const found = window.lirn.check(text);
+          const mend = found.mend ? { entry: found.mend.entry, outcome: found.mend.outcome.message } : null;
+          return { rule: found.rule, message: found.message, marks: found.marks, hint: found.hint, mend };
+        }), chunk);
+        answers.forEach((answer, i) => {
+          assert.deepEqual(answer, lirnCheckAnswer(manyExpected[from + i]), `entry ${from + i + 1} in ${name}`);
+        });
       }
     });
 
