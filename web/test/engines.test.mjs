@@ -161,6 +161,49 @@ for (const name of engineNames) {
       })), { open: 0, focused: 'Button20' });
     });
 
+    test('Enter checks; the explanation under the window shows the hint and the example, and goes with an edit', async () => {
+      await tab.evaluate(() => {
+        const edit = document.getElementById('Edit1');
+        edit.focus();
+        edit.select();
+        document.execCommand('insertText', false, 'x=(5)');
+      });
+      await tab.press('Enter');
+      for (let tries = 0; tries < 100 && !(await tab.evaluate(() => document.getElementById('Feilmelding').open)); ++tries) {
+        await new Promise((resolve) => setTimeout(resolve, 20));
+      }
+      await closeBox(tab);
+      const shown = () => tab.evaluate(() => {
+        const hint = document.querySelector('[data-name="Hint"]');
+        return hint && hint.getClientRects().length > 0 ? hint.textContent : null;
+      });
+      assert.equal(await shown(), expected[0].hint);
+      await tab.evaluate(() => {
+        document.getElementById('Edit1').focus();
+        document.execCommand('insertText', false, '1');
+      });
+      assert.equal(await shown(), null);
+    });
+
+    test('a phone-wide view (390 px, or as narrow as the engine goes) reflows with nothing off to the side', async (t) => {
+      await tab.setViewport(390, 844);
+      await new Promise((resolve) => setTimeout(resolve, 300));
+      const fit = await tab.evaluate(() => {
+        const width = document.documentElement.clientWidth;
+        const outside = [...document.querySelectorAll('#Form1 button, #Edit1')]
+          .filter((e) => e.getClientRects().length > 0)
+          .filter((e) => e.getBoundingClientRect().right > width + 0.5)
+          .map((e) => e.id);
+        return { width, scrollWidth: document.documentElement.scrollWidth, outside, x: !!document.getElementById('KeyX')?.getClientRects().length };
+      });
+      await tab.setViewport(1280, 800);
+      await new Promise((resolve) => setTimeout(resolve, 300));
+      console.log(`# ${name}: ${fit.width} px wide`);
+      if (fit.width > 500) return t.skip(`${name}'s window would not get narrower than ${fit.width} px`);
+      assert.deepEqual({ outside: fit.outside, overflow: fit.scrollWidth > fit.width, x: fit.x },
+        { outside: [], overflow: false, x: true }, `in ${name} at ${fit.width} px`);
+    });
+
     // x+2·3=5 marks its "+" and its "·": red there, none under the other characters.
     test('the marks are red under the marked characters and nowhere beside them', async () => {
       const entry = 'x+2·3=5';
