@@ -109,6 +109,35 @@ Pos CountWhere(const Equation& e, Pos from, Pos to, F kernel) {
     return count;
 }
 
+// The last of positions from..to where the word kernel sets a bit, or 0.
+template <class F>
+Pos LastWhere(const Equation& e, Pos from, Pos to, F kernel) {
+    if (from < 1) from = 1;
+    if (to > e.size()) to = e.size();
+    if (from > to) return 0;
+    for (auto w = static_cast<std::size_t>(to / kWordBits) + 1; w-- > static_cast<std::size_t>(from / kWordBits);) {
+        if (const Word hits = kernel(w) & Span(w, from, to)) {
+            return static_cast<Pos>(w) * kWordBits + kWordBits - 1 - std::countl_zero(hits);
+        }
+    }
+    return 0;
+}
+
+// Adds bit strings a word at a time, lowest word first, carrying from one word to the
+// next: a bit added at the start of a run of ones carries to the first zero after it.
+class CarryingAdd {
+public:
+    Word operator()(Word a, Word b) noexcept {
+        const Word sum = a + b;
+        const Word total = sum + carry_;
+        carry_ = Word{sum < a} | Word{total < sum};
+        return total;
+    }
+
+private:
+    Word carry_ = 0;
+};
+
 inline Pos FirstIn(const Equation& e, const CharClass& cls, Pos from, Pos to) {
     const Plane plane = e.In(cls);
     return FirstWhere(e, from, to, [&](std::size_t w) { return plane.At(w); });
