@@ -1,7 +1,7 @@
 // Per-entry cost of a check in-process and through lirn-check, for every long
 // family at 4,096 and 32,767 characters, beside the floor: one pass that looks
 // up the class bits of each character and sums them.
-//   bench_cli PATH-TO-LIRN-CHECK
+//   bench_cli PATH-TO-LIRN-CHECK [--short]   (--short: only the batch of short entries)
 // CPU time throughout (the child's user + system time for lirn-check); medians of five rounds.
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "char_classes.h"
@@ -197,9 +198,14 @@ void MeasureShort(const char* cli) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: bench_cli PATH-TO-LIRN-CHECK\n");
+    const bool onlyShort = argc == 3 && std::string_view(argv[2]) == "--short";
+    if (argc != 2 && !onlyShort) {
+        std::fprintf(stderr, "usage: bench_cli PATH-TO-LIRN-CHECK [--short]\n");
         return 2;
+    }
+    if (onlyShort) {
+        MeasureShort(argv[1]);
+        return 0;
     }
     std::printf("| entry | chars | in-process | lirn-check per line | CLI / in-process | floor | in-process / floor | "
                 "CLI / floor |\n|---|---|---|---|---|---|---|---|\n");

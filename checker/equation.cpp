@@ -1,6 +1,6 @@
 #include "equation.h"
 
-#include <algorithm>
+#include <array>
 
 namespace lirn {
 namespace {
@@ -26,6 +26,50 @@ consteval bool TransposesEveryBit() {
 }
 static_assert(TransposesEveryBit());
 
+// Eight words as a matrix of a word a row and a byte a column, transposed: byte k of
+// word g goes to byte g of word k.
+constexpr void TransposeBytes(Word (&a)[8]) {
+    for (std::size_t g = 0; g < 4; ++g) {
+        const Word t = ((a[g] >> 32) ^ a[g + 4]) & 0x00000000FFFFFFFFull;
+        a[g] ^= t << 32;
+        a[g + 4] ^= t;
+    }
+    for (const std::size_t g : {0u, 1u, 4u, 5u}) {
+        const Word t = ((a[g] >> 16) ^ a[g + 2]) & 0x0000FFFF0000FFFFull;
+        a[g] ^= t << 16;
+        a[g + 2] ^= t;
+    }
+    for (const std::size_t g : {0u, 2u, 4u, 6u}) {
+        const Word t = ((a[g] >> 8) ^ a[g + 1]) & 0x00FF00FF00FF00FFull;
+        a[g] ^= t << 8;
+        a[g + 1] ^= t;
+    }
+}
+
+consteval bool TransposesEveryByte() {
+    for (std::size_t g = 0; g < 8; ++g) {
+        for (std::size_t k = 0; k < 8; ++k) {
+            Word a[8] = {};
+            a[g] = Word{0xA5} << (8 * k);
+            TransposeBytes(a);
+            for (std::size_t r = 0; r < 8; ++r) {
+                if (a[r] != (r == k ? Word{0xA5} << (8 * g) : 0)) return false;
+            }
+        }
+    }
+    return true;
+}
+static_assert(TransposesEveryByte());
+
+// The low and the high byte of each Latin-1 character's class bits.
+consteval std::array<std::uint8_t, 256> ClassByte(unsigned which) {
+    std::array<std::uint8_t, 256> table{};
+    for (std::size_t c = 0; c < 256; ++c) table[c] = static_cast<std::uint8_t>(detail::kClassTable[c] >> (8 * which));
+    return table;
+}
+constexpr std::array<std::uint8_t, 256> kLowClasses = ClassByte(0);
+constexpr std::array<std::uint8_t, 256> kHighClasses = ClassByte(1);
+
 }  // namespace
 
 void Equation::Assign(std::u16string_view text) {
@@ -34,28 +78,36 @@ void Equation::Assign(std::u16string_view text) {
     words_ = n / kWordBits + 1;
     const std::size_t stride = words_ + 3;
     planes_.assign(detail::kClassCount * stride, 0);
-    // Eight characters at a time: each byte of their class bits as a matrix of a character
-    // a row, turned so that each row is one class for the eight of them.
-    for (std::size_t base = 0; base < n; base += 8) {
-        Word low = 0;
-        Word high = 0;
-        const std::size_t m = std::min<std::size_t>(8, n - base);
-        for (std::size_t j = 0; j < m; ++j) {
-            const ClassBits bits = BitsOf(text[base + j]);
-            low |= Word{static_cast<std::uint8_t>(bits)} << (8 * j);
-            high |= Word{static_cast<std::uint8_t>(bits >> 8)} << (8 * j);
+    // Word w holds positions 64w to 64w + 63, the characters from index 64w - 1 on. Eight
+    // characters at a time, each byte of their class bits makes a matrix of a character a
+    // row, turned so that each row is one class; eight of those, turned by bytes, make
+    // each class's word.
+    const auto index = [](std::size_t unit) { return unit < 256 ? unit : 0; };  // index 0 has no class
+    for (std::size_t w = 0; w < words_; ++w) {
+        Word low[8];
+        Word high[8];
+        const bool whole = w > 0 && w * kWordBits + kWordBits - 1 <= n;
+        const char16_t* chars = text.data() + w * kWordBits - (w > 0 ? 1 : 0);
+        for (std::size_t g = 0; g < 8; ++g) {
+            Word l = 0;
+            Word h = 0;
+            for (std::size_t j = 0; j < 8; ++j) {
+                const std::size_t p = w * kWordBits + 8 * g + j;  // the position
+                std::size_t c = 0;
+                if (whole)
+                    c = index(chars[8 * g + j]);
+                else if (p >= 1 && p <= n)
+                    c = index(text[p - 1]);
+                l |= Word{kLowClasses[c]} << (8 * j);
+                h |= Word{kHighClasses[c]} << (8 * j);
+            }
+            low[g] = Transpose8(l);
+            high[g] = Transpose8(h);
         }
-        low = Transpose8(low);
-        high = Transpose8(high);
-        const std::size_t p = base + 1;  // the position of text[base]
-        const std::size_t w = p / kWordBits;
-        const auto shift = static_cast<unsigned>(p % kWordBits);
-        Word* plane = planes_.data() + 1;
-        for (std::size_t k = 0; k < detail::kClassCount; ++k, plane += stride) {
-            const Word row = ((k < 8 ? low : high) >> (8 * (k % 8))) & 0xFF;
-            plane[w] |= row << shift;
-            if (shift > kWordBits - 8) plane[w + 1] |= row >> (kWordBits - shift);
-        }
+        TransposeBytes(low);
+        TransposeBytes(high);
+        Word* plane = planes_.data() + 1 + w;
+        for (std::size_t k = 0; k < detail::kClassCount; ++k, plane += stride) *plane = k < 8 ? low[k] : high[k - 8];
     }
     equalsPos_ = FirstIn(*this, EqualsChar, 1, size());
 }
