@@ -1,6 +1,8 @@
 #include "equation.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 
 namespace lirn {
 namespace {
@@ -61,6 +63,9 @@ consteval bool TransposesEveryByte() {
 }
 static_assert(TransposesEveryByte());
 
+static_assert(Ones(0) == 0 && Ones(~Word{0}) == 64 && Ones(0x8000000000000001ull) == 2 &&
+              Ones(0x0123456789ABCDEFull) == std::popcount(0x0123456789ABCDEFull));
+
 // The low and the high byte of each Latin-1 character's class bits.
 consteval std::array<std::uint8_t, 256> ClassByte(unsigned which) {
     std::array<std::uint8_t, 256> table{};
@@ -88,7 +93,10 @@ void Equation::Assign(std::u16string_view text) {
         Word high[8];
         const bool whole = w > 0 && w * kWordBits + kWordBits - 1 <= n;
         const char16_t* chars = text.data() + w * kWordBits - (w > 0 ? 1 : 0);
-        for (std::size_t g = 0; g < 8; ++g) {
+        // A short text fills only the first groups of its one word.
+        const std::size_t groups = std::min<std::size_t>(8, (n - w * kWordBits) / 8 + 1);
+        for (std::size_t g = groups; g < 8; ++g) low[g] = high[g] = 0;
+        for (std::size_t g = 0; g < groups; ++g) {
             Word l = 0;
             Word h = 0;
             for (std::size_t j = 0; j < 8; ++j) {

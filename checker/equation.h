@@ -73,6 +73,18 @@ private:
     Pos equalsPos_ = 0;
 };
 
+// How many bits are set: the machine's own count where the build may use it, else in plain words.
+constexpr int Ones(Word x) noexcept {
+#if defined(__POPCNT__) || defined(__ARM_NEON) || defined(__wasm_simd128__)
+    return std::popcount(x);
+#else
+    x -= (x >> 1) & 0x5555555555555555ull;
+    x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+    return static_cast<int>((x * 0x0101010101010101ull) >> 56);
+#endif
+}
+
 // Bit j set for the positions 64w + j from first to last.
 inline Word Span(std::size_t w, Pos first, Pos last) noexcept {
     const Pos base = static_cast<Pos>(w) * kWordBits;
@@ -104,7 +116,7 @@ Pos CountWhere(const Equation& e, Pos from, Pos to, F kernel) {
     Pos count = 0;
     if (from > to) return 0;
     for (auto w = static_cast<std::size_t>(from / kWordBits); w <= static_cast<std::size_t>(to / kWordBits); ++w) {
-        count += std::popcount(kernel(w) & Span(w, from, to));
+        count += Ones(kernel(w) & Span(w, from, to));
     }
     return count;
 }
