@@ -74,10 +74,15 @@ Halves HalvesOf(const Equation& e) {
 
 // The first rule the text breaks, or Pass; the run's state stays for the marker.
 Fault RunRules(detail::CheckWorkspace& w, RunState& run, std::u16string_view entryText) {
-    // Blanks out into the kept buffer: assign keeps its capacity.
-    w.equationText.assign(entryText);
-    w.equationText.erase(std::remove(w.equationText.begin(), w.equationText.end(), u' '), w.equationText.end());
-    w.equation.Assign(w.equationText);
+    // Blanks out into the kept buffer: assign keeps its capacity. Without a blank the
+    // entry is the equation, and it outlives the check.
+    if (entryText.find(u' ') == std::u16string_view::npos) {
+        w.equation.Assign(entryText);
+    } else {
+        w.equationText.assign(entryText);
+        w.equationText.erase(std::remove(w.equationText.begin(), w.equationText.end(), u' '), w.equationText.end());
+        w.equation.Assign(w.equationText);
+    }
     bool halvesFormed = false;  // the text stays, so its halves do
     for (const detail::RunStep& step : kRunSteps) {
         if (step.formsHalves && !halvesFormed) {
