@@ -82,7 +82,12 @@ void Equation::Assign(std::u16string_view text) {
     const std::size_t n = text.size();
     words_ = n / kWordBits + 1;
     const std::size_t stride = words_ + 3;
-    planes_.assign(detail::kClassCount * stride, 0);
+    // Every word of a plane is written below; only the guards around it need clearing.
+    planes_.resize(detail::kClassCount * stride);
+    for (std::size_t k = 0; k < detail::kClassCount; ++k) {
+        Word* plane = planes_.data() + k * stride;
+        plane[0] = plane[words_ + 1] = plane[words_ + 2] = 0;
+    }
     // Word w holds positions 64w to 64w + 63, the characters from index 64w - 1 on. Eight
     // characters at a time, each byte of their class bits makes a matrix of a character a
     // row, turned so that each row is one class; eight of those, turned by bytes, make
@@ -91,8 +96,6 @@ void Equation::Assign(std::u16string_view text) {
     for (std::size_t w = 0; w < words_; ++w) {
         Word low[8];
         Word high[8];
-        const bool whole = w > 0 && w * kWordBits + kWordBits - 1 <= n;
-        const char16_t* chars = text.data() + w * kWordBits - (w > 0 ? 1 : 0);
         // A short text fills only the first groups of its one word.
         const std::size_t groups = std::min<std::size_t>(8, (n - w * kWordBits) / 8 + 1);
         for (std::size_t g = groups; g < 8; ++g) low[g] = high[g] = 0;
@@ -100,12 +103,8 @@ void Equation::Assign(std::u16string_view text) {
             Word l = 0;
             Word h = 0;
             for (std::size_t j = 0; j < 8; ++j) {
-                const std::size_t p = w * kWordBits + 8 * g + j;  // the position
-                std::size_t c = 0;
-                if (whole)
-                    c = index(chars[8 * g + j]);
-                else if (p >= 1 && p <= n)
-                    c = index(text[p - 1]);
+                const std::size_t i = w * kWordBits + 8 * g + j - 1;  // the index of the position's character
+                const std::size_t c = i < n ? index(text[i]) : 0;       // position 0 wraps past n
                 l |= Word{kLowClasses[c]} << (8 * j);
                 h |= Word{kHighClasses[c]} << (8 * j);
             }
