@@ -75,7 +75,7 @@ private:
 
 // How many bits are set: the machine's own count where the build may use it, else in plain words.
 constexpr int Ones(Word x) noexcept {
-#if defined(__POPCNT__) || defined(__ARM_NEON) || defined(__wasm_simd128__)
+#if defined(__POPCNT__) || defined(__ARM_NEON) || defined(__wasm__)
     return std::popcount(x);
 #else
     x -= (x >> 1) & 0x5555555555555555ull;
