@@ -33,7 +33,7 @@ Fault FirstPointFault(const Equation& equation) {
 }
 
 // The stretch of the operand scan around position p: the stretch whose fragment holds it,
-// or none (start 0). A stretch runs from after the end of the one before (position 1 for
+// or none (start 0). A stretch runs from after the end of the one before (from 2 for
 // the first) to the next end of a run, or to the last position; none starts at the last.
 struct StretchEnds {
     Pos start = 0;
