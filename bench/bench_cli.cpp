@@ -1,7 +1,7 @@
 // Per-entry cost of a check in-process and through lirn-check, for every long
 // family at 4,096 and 32,767 characters, beside the floor: one pass that looks
 // up the class bits of each character and sums them.
-//   bench_cli PATH-TO-LIRN-CHECK
+//   bench_cli PATH-TO-LIRN-CHECK [--short]   (--short: only the batch of short entries)
 // CPU time throughout (the child's user + system time for lirn-check); medians of five rounds.
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -14,10 +14,12 @@
 #include <cstdlib>
 #include <ctime>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "char_classes.h"
 #include "entry_families.h"
+#include "entry_generator.h"
 #include "lirn/check_run.h"
 
 extern char** environ;
@@ -71,12 +73,12 @@ std::string Utf8(std::u16string_view text) {
     return out;
 }
 
-// CPU seconds lirn-check spends on a file, its output thrown away.
-double CliSeconds(const char* cli, const char* input) {
+// CPU seconds lirn-check spends on a file, its output to output.
+double CliSeconds(const char* cli, const char* input, const char* output = "/dev/null") {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, input, O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, output, O_WRONLY | O_CREAT | O_TRUNC, 0600);
     char* argv[] = {const_cast<char*>(cli), nullptr};
     pid_t pid = 0;
     if (posix_spawn(&pid, cli, &actions, nullptr, argv, environ) != 0) {
@@ -147,12 +149,63 @@ Row Measure(const char* cli, const Entry& entry) {
     return {Median(inProcess), Median(cliTimes), Median(floors)};
 }
 
+// The differential test's mixed entries of up to 40 characters, most failing early:
+// where the fixed cost of a check shows.
+std::vector<Entry> ShortEntries(std::size_t count) {
+    std::vector<Entry> out;
+    lirn::reference::EntryGenerator generator(20240611);
+    while (out.size() < count) {
+        Entry entry = generator.Next();
+        if (entry.size() <= 40) out.push_back(std::move(entry));
+    }
+    return out;
+}
+
+// Checks a second in-process, and lines a second through lirn-check with its text
+// output written to a file, over 1,000,000 short entries.
+void MeasureShort(const char* cli) {
+    const std::vector<Entry> entries = ShortEntries(1'000'000);
+    lirn::Checker checker;
+    std::vector<double> inProcess, cliTimes;
+    char input[] = "/tmp/bench_cli_short.XXXXXX";
+    const int fd = mkstemp(input);
+    std::string text;
+    for (const Entry& entry : entries) text.append(Utf8(entry)).push_back('\n');
+    if (write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
+        std::perror("bench_cli: cannot write the input");
+        std::exit(2);
+    }
+    close(fd);
+    const std::string output = std::string(input) + ".out";
+    for (int round = 0; round < 5; ++round) {
+        const double start = CpuSeconds();
+        std::size_t sum = 0;
+        for (const Entry& entry : entries) sum += checker.CheckEquation(entry).size();
+        gSink = sum;
+        inProcess.push_back((CpuSeconds() - start) / static_cast<double>(entries.size()));
+        cliTimes.push_back(CliSeconds(cli, input, output.c_str()) / static_cast<double>(entries.size()));
+    }
+    unlink(input);
+    unlink(output.c_str());
+    const double perCheck = Median(inProcess);
+    const double perLine = Median(cliTimes);
+    std::printf("| generated mixed, up to 40 chars, 1,000,000 lines (%.1f MB) | in-process %.0f ns a check, %.2f "
+                "million a second | lirn-check to a file %.0f ns a line, %.2f million lines a second |\n",
+                static_cast<double>(text.size()) * 1e-6, perCheck * 1e9, 1e-6 / perCheck, perLine * 1e9,
+                1e-6 / perLine);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: bench_cli PATH-TO-LIRN-CHECK\n");
+    const bool onlyShort = argc == 3 && std::string_view(argv[2]) == "--short";
+    if (argc != 2 && !onlyShort) {
+        std::fprintf(stderr, "usage: bench_cli PATH-TO-LIRN-CHECK [--short]\n");
         return 2;
+    }
+    if (onlyShort) {
+        MeasureShort(argv[1]);
+        return 0;
     }
     std::printf("| entry | chars | in-process | lirn-check per line | CLI / in-process | floor | in-process / floor | "
                 "CLI / floor |\n|---|---|---|---|---|---|---|---|\n");
@@ -169,5 +222,7 @@ int main(int argc, char** argv) {
                     rows[1].inProcess / rows[0].inProcess, rows[1].cli / rows[0].cli, rows[1].floor / rows[0].floor);
         std::fflush(stdout);
     }
+    std::printf("\n");
+    MeasureShort(argv[1]);
     return 0;
 }

@@ -28,7 +28,8 @@ namespace lirn {
     CLASS(ScanChars, u"0123456789.x")                     \
     CLASS(OpeningParen, u"(")                             \
     CLASS(ClosingParen, u")")                             \
-    CLASS(UnknownChar, u"x")
+    CLASS(UnknownChar, u"x")                              \
+    CLASS(PointChar, u".")
 
 using ClassBits = std::uint16_t;
 

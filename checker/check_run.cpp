@@ -78,14 +78,39 @@ detail::CheckWorkspace& Checker::Workspace() {
 
 namespace {
 
+// SplitHalves of the equation's text, found in its planes.
+Halves HalvesOf(const Equation& e) {
+    Halves halves;
+    const Pos n = e.size();
+    for (Pos begin = 1; begin <= n;) {
+        const Pos eq = FirstIn(e, EqualsChar, begin, n);
+        const Pos end = eq == 0 ? n : eq - 1;
+        if (end >= begin) {
+            const TextView piece = e.text().substr(static_cast<std::size_t>(begin - 1), static_cast<std::size_t>(end - begin + 1));
+            (FirstIn(e, UnknownChar, begin, end) != 0 ? halves.unknownHalf : halves.knownHalf) = piece;
+        }
+        begin = end + 2;
+    }
+    return halves;
+}
+
 // The first rule the text breaks, or Pass; the run's state stays for the marker.
 Fault RunRules(detail::CheckWorkspace& w, RunState& run, std::u16string_view entryText) {
-    // Blanks out into the kept buffer: assign keeps its capacity.
-    w.equationText.assign(entryText);
-    w.equationText.erase(std::remove(w.equationText.begin(), w.equationText.end(), u' '), w.equationText.end());
-    w.equation.Assign(w.equationText);
+    // Blanks out into the kept buffer: assign keeps its capacity. Without a blank the
+    // entry is the equation, and it outlives the check.
+    if (entryText.find(u' ') == std::u16string_view::npos) {
+        w.equation.Assign(entryText);
+    } else {
+        w.equationText.assign(entryText);
+        w.equationText.erase(std::remove(w.equationText.begin(), w.equationText.end(), u' '), w.equationText.end());
+        w.equation.Assign(w.equationText);
+    }
+    bool halvesFormed = false;  // the text stays, so its halves do
     for (const detail::RunStep& step : kRunSteps) {
-        if (step.formsHalves) run.halves = SplitHalves(w.equation.text());
+        if (step.formsHalves && !halvesFormed) {
+            run.halves = HalvesOf(w.equation);
+            halvesFormed = true;
+        }
         if (const Fault fault = step.step(run)) return fault;
     }
     return Pass;

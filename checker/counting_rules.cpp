@@ -12,19 +12,8 @@ bool IsLetter(char16_t c) {
     return asciiLetter || latinLetter;
 }
 
-// How many positions from..to (1-based, inclusive) are in the class.
-Pos CountIn(const Equation& e, const CharClass& cls, Pos from, Pos to) {
-    Pos count = 0;
-    for (Pos i = from; i <= to; ++i) count += e.Is(i, cls);
-    return count;
-}
-
-Pos CountIn(const Equation& e, const CharClass& cls) { return CountIn(e, cls, 1, e.size()); }
-
 bool Balanced(const Equation& e, Pos from, Pos to) {
-    Pos excess = 0;
-    for (Pos i = from; i <= to; ++i) excess += e.Is(i, OpeningParen) - e.Is(i, ClosingParen);
-    return excess == 0;
+    return CountIn(e, OpeningParen, from, to) == CountIn(e, ClosingParen, from, to);
 }
 
 // Marks every position of the class after its first.
@@ -77,7 +66,9 @@ Fault CheckOneUnknown(const Equation& equation) {
 }
 
 // Rejects a text with no digit and no decimal point: x=y fails, x=. passes.
-Fault CheckHasNumber(const Equation& equation) { return CountIn(equation, NumberChars) == 0 ? Broke(Rule::R3) : Pass; }
+Fault CheckHasNumber(const Equation& equation) {
+    return FirstIn(equation, NumberChars, 1, equation.size()) == 0 ? Broke(Rule::R3) : Pass;
+}
 
 // Rejects any character outside the 21 permitted ones: x=2,5 fails, x=2.5 passes.
 Fault CheckPermittedChars(const Equation& equation) {

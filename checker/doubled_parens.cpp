@@ -1,5 +1,7 @@
 #include "doubled_parens.h"
 
+#include <bit>
+
 namespace lirn {
 
 namespace {
@@ -12,24 +14,30 @@ Fault FirstDoubledPair(const Equation& equation, std::vector<std::size_t>& openi
     const bool hasEquals = equation.EqualsPos() != 0;
     const std::size_t q = static_cast<std::size_t>(equation.EqualsPos()) - 1;  // 0-based
     openings.clear();
-    for (std::size_t i = 0; i < w.size(); ++i) {
-        if (w[i] == u'(') {
-            openings.push_back(i);
-        } else if (w[i] == u')' && !openings.empty()) {
-            const std::size_t inner = openings.back();
-            openings.pop_back();
-            // The parenthesis before the inner opening, with at most one other character between.
-            std::size_t outer;
-            if (inner >= 1 && w[inner - 1] == u'(')
-                outer = inner - 1;
-            else if (inner >= 2 && w[inner - 1] != u')' && w[inner - 2] == u'(')
-                outer = inner - 2;
-            else
-                continue;
-            const bool closedTwice = i + 1 < w.size() && w[i + 1] == u')';
-            const bool oneSide = !hasEquals || q > i || q < outer;
-            if (closedTwice && oneSide)
-                return Broke(Rule::R20, static_cast<Pos>(outer) + 1, static_cast<Pos>(inner) + 1, static_cast<Pos>(i) + 1);
+    const Plane opening = equation.In(OpeningParen);
+    const Plane closing = equation.In(ClosingParen);
+    for (std::size_t word = 0; word < equation.Words(); ++word) {
+        // Only the parentheses matter, so only they are read.
+        for (Word parens = opening.At(word) | closing.At(word); parens != 0; parens &= parens - 1) {
+            const std::size_t i = word * kWordBits + static_cast<std::size_t>(std::countr_zero(parens)) - 1;  // 0-based
+            if (w[i] == u'(') {
+                openings.push_back(i);
+            } else if (w[i] == u')' && !openings.empty()) {
+                const std::size_t inner = openings.back();
+                openings.pop_back();
+                // The parenthesis before the inner opening, with at most one other character between.
+                std::size_t outer;
+                if (inner >= 1 && w[inner - 1] == u'(')
+                    outer = inner - 1;
+                else if (inner >= 2 && w[inner - 1] != u')' && w[inner - 2] == u'(')
+                    outer = inner - 2;
+                else
+                    continue;
+                const bool closedTwice = i + 1 < w.size() && w[i + 1] == u')';
+                const bool oneSide = !hasEquals || q > i || q < outer;
+                if (closedTwice && oneSide)
+                    return Broke(Rule::R20, static_cast<Pos>(outer) + 1, static_cast<Pos>(inner) + 1, static_cast<Pos>(i) + 1);
+            }
         }
     }
     return Pass;

@@ -1,8 +1,11 @@
-// The equation text of one check with the class bits of every position, read
-// once and shared by the rules.
+// The equation text of one check with the classes of every position, read
+// once and shared by the rules: as bits, 64 positions a word, so that a rule
+// about neighbours asks its question of 64 positions in a few shifts and ANDs.
 #pragma once
 
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -12,6 +15,25 @@ namespace lirn {
 
 using TextView = std::u16string_view;
 using Pos = std::ptrdiff_t;  // 1-based
+using Word = std::uint64_t;
+inline constexpr Pos kWordBits = 64;
+
+// The positions of one class: bit j of word w is position 64w + j, so position 0
+// and every one past the text are 0. The words on either side read as 0 too.
+class Plane {
+public:
+    explicit Plane(const Word* words) : words_(words) {}
+    // Bit j: whether position 64w + j + offset is in the class; offset from -63 to 63.
+    Word At(std::size_t w, int offset = 0) const noexcept {
+        const Word here = words_[w];
+        if (offset > 0) return (here >> offset) | (words_[w + 1] << (kWordBits - offset));
+        if (offset < 0) return (here << -offset) | (words_[static_cast<std::ptrdiff_t>(w) - 1] >> (kWordBits + offset));
+        return here;
+    }
+
+private:
+    const Word* words_;
+};
 
 // Positions are 1-based; reads from 0 to n + 2 are allowed, and those outside
 // 1..n give no class, so the rules read neighbours with no bounds checks.
@@ -20,20 +42,124 @@ public:
     Equation() = default;
     explicit Equation(TextView text) { Assign(text); }
 
-    // Reads a new text; the bit buffer keeps its capacity from check to check.
+    // Reads a new text; the plane buffer keeps its capacity from check to check.
     void Assign(TextView text);
 
     TextView text() const noexcept { return text_; }
     Pos size() const noexcept { return static_cast<Pos>(text_.size()); }
-    ClassBits Bits(Pos i) const noexcept { return bits_[static_cast<std::size_t>(i)]; }
-    bool Is(Pos i, const CharClass& cls) const noexcept { return (Bits(i) & cls.bit()) != 0; }
+    ClassBits Bits(Pos i) const noexcept {
+        return i >= 1 && i <= size() ? BitsOf(text_[static_cast<std::size_t>(i - 1)]) : 0;
+    }
+    bool Is(Pos i, const CharClass& cls) const noexcept {
+        const auto p = static_cast<std::size_t>(i);
+        return (PlaneStart(cls)[p / kWordBits] >> (p % kWordBits)) & 1;
+    }
     // The 1-based position of the first "=", or 0.
     Pos EqualsPos() const noexcept { return equalsPos_; }
 
+    Plane In(const CharClass& cls) const noexcept { return Plane(PlaneStart(cls)); }
+    // The words that hold positions 0 to n.
+    std::size_t Words() const noexcept { return words_; }
+
 private:
+    const Word* PlaneStart(const CharClass& cls) const noexcept {
+        return planes_.data() + static_cast<std::size_t>(std::countr_zero(cls.bit())) * (words_ + 3) + 1;
+    }
+
     TextView text_;
-    std::vector<ClassBits> bits_ = std::vector<ClassBits>(3, 0);
+    std::size_t words_ = 1;
+    // One plane a class, each with a zero word before it and two after.
+    std::vector<Word> planes_ = std::vector<Word>(detail::kClassCount * 4, 0);
     Pos equalsPos_ = 0;
 };
+
+// How many bits are set: the machine's own count where the build may use it, else in plain words.
+constexpr int Ones(Word x) noexcept {
+#if defined(__POPCNT__) || defined(__ARM_NEON) || defined(__wasm__)
+    return std::popcount(x);
+#else
+    x -= (x >> 1) & 0x5555555555555555ull;
+    x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+    return static_cast<int>((x * 0x0101010101010101ull) >> 56);
+#endif
+}
+
+// Bit j set for the positions 64w + j from first to last.
+inline Word Span(std::size_t w, Pos first, Pos last) noexcept {
+    const Pos base = static_cast<Pos>(w) * kWordBits;
+    if (last < base || first > base + kWordBits - 1 || first > last) return 0;
+    const Pos lo = first > base ? first - base : 0;
+    const Pos hi = last < base + kWordBits - 1 ? last - base : kWordBits - 1;
+    return (~Word{0} >> (kWordBits - 1 - hi)) & (~Word{0} << lo);
+}
+
+// The first of positions from..to where the word kernel sets a bit, or 0.
+template <class F>
+Pos FirstWhere(const Equation& e, Pos from, Pos to, F kernel) {
+    if (from < 1) from = 1;
+    if (to > e.size()) to = e.size();
+    if (from > to) return 0;
+    for (auto w = static_cast<std::size_t>(from / kWordBits); w <= static_cast<std::size_t>(to / kWordBits); ++w) {
+        if (const Word hits = kernel(w) & Span(w, from, to)) {
+            return static_cast<Pos>(w) * kWordBits + std::countr_zero(hits);
+        }
+    }
+    return 0;
+}
+
+// How many of positions from..to the word kernel sets a bit for.
+template <class F>
+Pos CountWhere(const Equation& e, Pos from, Pos to, F kernel) {
+    if (from < 1) from = 1;
+    if (to > e.size()) to = e.size();
+    Pos count = 0;
+    if (from > to) return 0;
+    for (auto w = static_cast<std::size_t>(from / kWordBits); w <= static_cast<std::size_t>(to / kWordBits); ++w) {
+        count += Ones(kernel(w) & Span(w, from, to));
+    }
+    return count;
+}
+
+// The last of positions from..to where the word kernel sets a bit, or 0.
+template <class F>
+Pos LastWhere(const Equation& e, Pos from, Pos to, F kernel) {
+    if (from < 1) from = 1;
+    if (to > e.size()) to = e.size();
+    if (from > to) return 0;
+    for (auto w = static_cast<std::size_t>(to / kWordBits) + 1; w-- > static_cast<std::size_t>(from / kWordBits);) {
+        if (const Word hits = kernel(w) & Span(w, from, to)) {
+            return static_cast<Pos>(w) * kWordBits + kWordBits - 1 - std::countl_zero(hits);
+        }
+    }
+    return 0;
+}
+
+// Adds bit strings a word at a time, lowest word first, carrying from one word to the
+// next: a bit added at the start of a run of ones carries to the first zero after it.
+class CarryingAdd {
+public:
+    Word operator()(Word a, Word b) noexcept {
+        const Word sum = a + b;
+        const Word total = sum + carry_;
+        carry_ = Word{sum < a} | Word{total < sum};
+        return total;
+    }
+
+private:
+    Word carry_ = 0;
+};
+
+inline Pos FirstIn(const Equation& e, const CharClass& cls, Pos from, Pos to) {
+    const Plane plane = e.In(cls);
+    return FirstWhere(e, from, to, [&](std::size_t w) { return plane.At(w); });
+}
+
+inline Pos CountIn(const Equation& e, const CharClass& cls, Pos from, Pos to) {
+    const Plane plane = e.In(cls);
+    return CountWhere(e, from, to, [&](std::size_t w) { return plane.At(w); });
+}
+
+inline Pos CountIn(const Equation& e, const CharClass& cls) { return CountIn(e, cls, 1, e.size()); }
 
 }  // namespace lirn

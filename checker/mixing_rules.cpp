@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -59,8 +60,10 @@ struct MixFinding {
 
 // Walks "(" + half + ")" once. Groups of depth 1 or more are judged when they close;
 // the deepest failing group wins, and the leftmost among equals, as a depth-by-depth
-// walk from the deepest level would meet it first.
-MixFinding FirstMixInHalf(TextView half, MixingStack& enclosing) {
+// walk from the deepest level would meet it first. Only the characters that end an
+// operand run are read one by one: the operands between two of them do to a group
+// what one does.
+MixFinding FirstMixInHalf(const Equation& equation, TextView half, MixingStack& enclosing) {
     enclosing.clear();         // the open groups around the current one
     OpenGroup current{1, 0};  // the wrapping group
     bool inGroup = true;
@@ -79,7 +82,7 @@ MixFinding FirstMixInHalf(TextView half, MixingStack& enclosing) {
             enclosing.pop_back();
         }
     };
-    for (std::size_t i = 0; i < half.size(); ++i) {
+    const auto feed = [&](std::size_t i) {
         const char16_t c = half[i];
         if (c == u'(') {
             if (inGroup) {
@@ -95,7 +98,21 @@ MixFinding FirstMixInHalf(TextView half, MixingStack& enclosing) {
         } else if (inGroup) {
             Take(current, c);
         }
+    };
+    if (half.empty()) return best;
+    const Pos first = StartOf(equation, half);
+    const Pos last = first + static_cast<Pos>(half.size()) - 1;
+    const Plane runEnd = equation.In(RunEndChars);
+    Pos next = first;  // the first position not yet fed
+    for (auto w = static_cast<std::size_t>(first / kWordBits); w <= static_cast<std::size_t>(last / kWordBits); ++w) {
+        for (Word ends = runEnd.At(w) & Span(w, first, last); ends != 0; ends &= ends - 1) {
+            const Pos p = static_cast<Pos>(w) * kWordBits + std::countr_zero(ends);
+            if (p > next && inGroup) Take(current, u'0');  // the operands before it
+            feed(static_cast<std::size_t>(p - first));
+            next = p + 1;
+        }
     }
+    if (last >= next && inGroup) Take(current, u'0');
     if (inGroup) close();  // the wrapping ")"
     return best;
 }
@@ -103,10 +120,10 @@ MixFinding FirstMixInHalf(TextView half, MixingStack& enclosing) {
 }  // namespace
 
 // Rejects a group whose own operations mix kinds: x+2·3=5 fails, x+(2·3)=5 passes.
-Fault CheckOperationMixing(TextView unknownHalf, TextView knownHalf, MixingStack& stack) {
+Fault CheckOperationMixing(const Equation& equation, TextView unknownHalf, TextView knownHalf, MixingStack& stack) {
     const TextView halves[] = {unknownHalf, knownHalf};
     for (Pos which = 0; which < 2; ++which) {
-        const MixFinding found = FirstMixInHalf(halves[which], stack);
+        const MixFinding found = FirstMixInHalf(equation, halves[which], stack);
         if (found.message >= 0) {
             return {Rule::R21, static_cast<std::uint8_t>(found.message),
                     {which, static_cast<Pos>(found.openIndex), static_cast<Pos>(found.depth)}};

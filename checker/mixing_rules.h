@@ -11,7 +11,8 @@ namespace lirn {
 // to right within a depth, UnknownHalf before KnownHalf; Pass when none does. It is at
 // the half (0 the unknown, 1 the known), the group's "(" within it (0 for the whole
 // half) and its depth, and its message says which kind mixes.
-Fault CheckOperationMixing(TextView unknownHalf, TextView knownHalf, MixingStack& stack);
+// The halves are views of the equation's text.
+Fault CheckOperationMixing(const Equation& equation, TextView unknownHalf, TextView knownHalf, MixingStack& stack);
 
 // The failing group's own parentheses and its operations; for a whole half, its operations.
 // It reads the group once more for its operations.
@@ -40,7 +41,7 @@ inline constexpr std::u16string_view kOperationMixingHints[] = {
 
 inline constexpr RuleDescriptor kRuleR21{
     .id = Rule::R21, .name = "R21", .messages = kOperationMixingMessages, .hints = kOperationMixingHints,
-    .step = [](RunState& r) { return CheckOperationMixing(r.halves.unknownHalf, r.halves.knownHalf, r.groups); },
+    .step = [](RunState& r) { return CheckOperationMixing(r.equation, r.halves.unknownHalf, r.halves.knownHalf, r.groups); },
     .formsHalves = true, .mark = MarkOperationMixing,
     .marks = "the group's own parentheses and its operations; for a whole half, its operations",
     .mend = MendOperationMixing,

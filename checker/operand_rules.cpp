@@ -3,100 +3,112 @@
 namespace lirn {
 namespace {
 
-// Operand runs of positions from..to of the equation.
+// Operand runs of positions from..to of the equation: the run starts, and from itself when it is an operand.
 long long OperandRunCount(const Equation& e, Pos from, Pos to) {
-    long long count = 0;
-    for (Pos i = from; i <= to; ++i) count += e.Is(i, OperandChars) && (i == from || !e.Is(i - 1, OperandChars));
-    return count;
-}
-
-// What the rules need of one stretch's fragment, without building it.
-struct Stretch {
-    Pos start;
-    Pos end;
-    Pos collected;  // the fragment is two characters longer
-    bool hasUnknown;
-    ClassBits before;  // class bits of the fragment's first and last characters
-    ClassBits last;
-};
-
-// Walks the stretches of the operand scan; f(stretch) returns false to stop.
-template <class F>
-void ForEachStretch(const Equation& w, F f) {
-    const Pos length = w.size();
-    if (length < 2) return;
-    Pos s = 2;  // the first stretch is always made; later ones start before the last position
-    do {
-        Stretch st{s, s, 0, false, w.Bits(s - 1), 0};
-        for (Pos p = s;; ++p) {
-            const ClassBits bits = w.Bits(p);
-            if (bits & ScanChars.bit()) {
-                ++st.collected;
-                st.hasUnknown |= (bits & UnknownChar.bit()) != 0;
-            }
-            if ((bits & RunEndChars.bit()) || p == length) {
-                st.end = p;
-                st.last = bits;
-                break;
-            }
-        }
-        st.hasUnknown |= ((st.before | st.last) & UnknownChar.bit()) != 0;
-        if (!f(st)) return;
-        s = st.end + 1;
-    } while (s < length);
+    const Plane operand = e.In(OperandChars);
+    return CountWhere(e, from, to, [&](std::size_t w) { return operand.At(w) & ~operand.At(w, -1); }) +
+           (from <= to && e.Is(from, OperandChars) && e.Is(from - 1, OperandChars));
 }
 
 // The first operand run whose decimal points break a rule: the rule, and the run's first and last position.
+// A run breaks one when a point starts it, ends it, or follows another point of the run; the
+// first such point lies in the first run at fault.
 Fault FirstPointFault(const Equation& equation) {
-    const TextView t = equation.text();
+    const Plane operand = equation.In(OperandChars);
+    const Plane point = equation.In(PointChar);
     const Pos n = equation.size();
-    for (Pos i = 1; i <= n;) {
-        if (!equation.Is(i, OperandChars)) {
-            ++i;
-            continue;
-        }
-        const Pos first = i;
-        int points = 0;
-        for (; i <= n && equation.Is(i, OperandChars); ++i) points += t[static_cast<std::size_t>(i - 1)] == u'.';
-        if (t[static_cast<std::size_t>(first - 1)] == u'.') return Broke(Rule::R8, first, i - 1);
-        if (t[static_cast<std::size_t>(i - 2)] == u'.') return Broke(Rule::R9, first, i - 1);
-        if (points > 1) return Broke(Rule::R10, first, i - 1);
-    }
-    return Pass;
+    CarryingAdd add;  // a point's carry runs through the digits after it to the next point or the run's end
+    const Pos at = FirstWhere(equation, 1, n, [&](std::size_t w) {
+        const Word startsOrEnds = ~operand.At(w, -1) | ~operand.At(w, 1);
+        const Word digits = operand.At(w) & ~point.At(w);
+        const Word pointAfterPoint = add(digits, point.At(w, -1)) & point.At(w);
+        return point.At(w) & (startsOrEnds | pointAfterPoint);
+    });
+    if (at == 0) return Pass;
+    const Pos first = LastWhere(equation, 1, at, [&](std::size_t w) { return operand.At(w) & ~operand.At(w, -1); });
+    const Pos last = FirstWhere(equation, at, n, [&](std::size_t w) { return operand.At(w) & ~operand.At(w, 1); });
+    if (equation.Is(first, PointChar)) return Broke(Rule::R8, first, last);
+    if (equation.Is(last, PointChar)) return Broke(Rule::R9, first, last);
+    return Broke(Rule::R10, first, last);
+}
+
+// The stretch of the operand scan around position p: the stretch whose fragment holds it,
+// or none (start 0). A stretch runs from after the end of the one before (from 2 for
+// the first) to the next end of a run, or to the last position; none starts at the last.
+struct StretchEnds {
+    Pos start = 0;
+    Pos end = 0;
+};
+
+StretchEnds StretchAround(const Equation& e, Pos p) {
+    const Pos n = e.size();
+    const Pos from = p < 2 ? 2 : p;
+    Pos end = FirstIn(e, RunEndChars, from, n - 1);
+    if (end == 0) end = n;
+    const Plane runEnd = e.In(RunEndChars);
+    const Pos before = LastWhere(e, 2, from - 1, [&](std::size_t w) { return runEnd.At(w); });
+    const Pos start = before == 0 ? 2 : before + 1;
+    if (n < 2 || (start > 2 && start >= n) || (p > end)) return {};
+    return {start, end};
 }
 
 // The first stretch that breaks R17 or R18, and what it marks: "(", the number and ")";
 // or the number x stands in, the scan characters from the one before the stretch to its end.
+// R17's stretches are found for all at once: "(", characters that end no run, ")". R18 needs
+// an x in the fragment, so only the stretches around an x are read.
 Fault FirstFragmentFault(const Equation& equation) {
-    Fault fault;
-    ForEachStretch(equation, [&](const Stretch& st) {
-        const Pos fragmentLength = st.collected + 2;
-        if (fragmentLength > 1 && (st.before & OpeningParen.bit()) && (st.last & ClosingParen.bit())) {
-            fault = Broke(Rule::R17, st.start - 1, st.end);
-        } else if (fragmentLength > 3 && st.hasUnknown) {
-            fault = Broke(Rule::R18, (st.before & ScanChars.bit()) ? st.start - 1 : st.start,
-                          (st.last & ScanChars.bit()) ? st.end : st.end - 1);
-        }
-        return !fault;
+    const Pos n = equation.size();
+    if (n < 2) return Pass;
+    const Plane runEnd = equation.In(RunEndChars);
+    const Plane opening = equation.In(OpeningParen);
+    const Plane closing = equation.In(ClosingParen);
+    CarryingAdd add;  // from each "(" over what ends no run to the next run end
+    Pos bare = FirstWhere(equation, 2, n, [&](std::size_t w) {
+        return add(~runEnd.At(w), opening.At(w, -1)) & runEnd.At(w) & closing.At(w);
     });
-    return fault;
+    // A last ")" right after "(" has no stretch of its own, unless it is the first.
+    if (bare == n && n > 2 && equation.Is(n - 1, OpeningParen)) bare = 0;
+    Fault digit;
+    for (Pos x = FirstIn(equation, UnknownChar, 1, n); x != 0 && !digit && (bare == 0 || x < bare);
+         x = FirstIn(equation, UnknownChar, x + 1, n)) {
+        const StretchEnds st = StretchAround(equation, x);
+        if (st.start == 0 || (bare != 0 && st.end >= bare)) continue;
+        if (CountIn(equation, ScanChars, st.start, st.end) + 2 > 3) {
+            digit = Broke(Rule::R18, equation.Is(st.start - 1, ScanChars) ? st.start - 1 : st.start,
+                          equation.Is(st.end, ScanChars) ? st.end : st.end - 1);
+        }
+    }
+    if (digit) return digit;
+    if (bare == 0) return Pass;
+    // Nothing between the "(" and the ")" ends a run, so the "(" is the last one before.
+    return Broke(Rule::R17, LastWhere(equation, 1, bare - 1, [&](std::size_t w) { return opening.At(w); }), bare);
 }
 
 // The first stretch that closes a half of one signed operand in parentheses: "(", the sign, the operand, ")".
+// Such a stretch ends at a ")" three after a "(", its fragment starting at the sign just before it or two before.
 Fault FirstHalfInParens(const Equation& w) {
     const Pos q = w.EqualsPos();
+    const Pos n = w.size();
     // Each half's runs are counted once, not once per stretch.
-    const long long leftRuns = OperandRunCount(w, 1, q == 0 ? w.size() : q - 1);
-    const long long rightRuns = q == 0 ? 0 : OperandRunCount(w, q + 1, w.size());
-    Fault fault;
-    ForEachStretch(w, [&](const Stretch& st) {
-        const long long runs = st.end < q ? leftRuns : rightRuns;
-        if (st.end - 3 >= 0 && w.Is(st.end - 3, OpeningParen) && (st.before & SignChars.bit()) &&
-            (st.last & ClosingParen.bit()) && runs == 1)
-            fault = Broke(Rule::R19, st.end - 3, st.end);
-        return !fault;
-    });
-    return fault;
+    const long long leftRuns = OperandRunCount(w, 1, q == 0 ? n : q - 1);
+    const long long rightRuns = q == 0 ? 0 : OperandRunCount(w, q + 1, n);
+    const Plane opening = w.In(OpeningParen);
+    const Plane closing = w.In(ClosingParen);
+    const Plane sign = w.In(SignChars);
+    const Plane runEnd = w.In(RunEndChars);
+    const auto closes = [&](std::size_t i) {
+        return closing.At(i) & opening.At(i, -3) & (sign.At(i, -1) | (sign.At(i, -2) & ~runEnd.At(i, -1)));
+    };
+    const auto first = [&](Pos from, Pos to) {
+        Pos e = FirstWhere(w, from, to, closes);
+        // A ")" last, right after the sign, has no stretch of its own.
+        if (e == n && !(w.Is(n - 2, SignChars) && !w.Is(n - 1, RunEndChars))) e = 0;
+        return e;
+    };
+    Pos e = 0;
+    if (q > 0 && leftRuns == 1) e = first(4, q - 1);
+    if (e == 0 && rightRuns == 1) e = first(q > 4 ? q : 4, n);
+    return e != 0 ? Broke(Rule::R19, e - 3, e) : Pass;
 }
 
 }  // namespace

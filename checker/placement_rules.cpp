@@ -11,50 +11,33 @@ bool TwoSignsAfter(const Equation& e, Pos p) { return e.Is(p + 1, OperationChars
 // One adjacency scan of R16: every inner position whose character is of the
 // scan's kind gets its left test, then its right test.
 struct AdjacencyScan {
-    ClassBits kind;
-    ClassBits leftNeighbour;   // 0: no left test
+    const CharClass* kind;
+    const CharClass* leftNeighbour;
     ParenAdjacencyMessage leftMessage;
-    ClassBits rightNeighbour;  // 0: no right test
+    const CharClass* rightNeighbour;  // none: no right test
     ParenAdjacencyMessage rightMessage;
 };
 
 constexpr AdjacencyScan kAdjacencyScans[] = {
-    {OperandChars.bit(), ClosingParen.bit(), kLeftOfNumber, OpeningParen.bit(), kRightOfNumber},
-    {NonSignOperationChars.bit(), OpeningParen.bit(), kLeftOfOperation, ClosingParen.bit(), kRightOfOperation},
-    {OpeningParen.bit(), ClosingParen.bit(), kLeftOfParen, ClosingParen.bit(), kRightOfParen},
-    {ClosingParen.bit(), OpeningParen.bit(), kLeftOfParen, 0, kLeftOfParen},  // no right test: its message unused
+    {&OperandChars, &ClosingParen, kLeftOfNumber, &OpeningParen, kRightOfNumber},
+    {&NonSignOperationChars, &OpeningParen, kLeftOfOperation, &ClosingParen, kRightOfOperation},
+    {&OpeningParen, &ClosingParen, kLeftOfParen, &ClosingParen, kRightOfParen},
+    {&ClosingParen, &OpeningParen, kLeftOfParen, nullptr, kLeftOfParen},  // no right test: its message unused
 };
 
-// The scan a character belongs to is the one whose kind holds it, so no two may share one.
-consteval bool KindsShareNoCharacter() {
-    for (unsigned c = 0; c < 256; ++c) {
-        int kinds = 0;
-        for (const AdjacencyScan& scan : kAdjacencyScans) kinds += (BitsOf(static_cast<char16_t>(c)) & scan.kind) != 0;
-        if (kinds > 1) return false;
-    }
-    return true;
-}
-static_assert(KindsShareNoCharacter(), "a character of two of R16's kinds would get only the first scan's tests");
-
-// The first of positions from..to in the class, or 0.
-Pos FirstIn(const Equation& e, const CharClass& cls, Pos from, Pos to) {
-    for (Pos i = from; i <= to; ++i) {
-        if (e.Is(i, cls)) return i;
-    }
-    return 0;
-}
-
-// The first operation that another operation follows against the rule, or 0.
+// The first operation that another operation follows against the rule, or 0:
+// an operation not after one, followed by an operation that is no sign or that a
+// third operation follows, or by a sign that one follows.
 Pos FirstCrowdedOperation(const Equation& e) {
-    const Pos n = e.size();
-    for (Pos i = 2; i <= n - 2; ++i) {
-        if (!e.Is(i, OperationChars) || e.Is(i - 1, OperationChars)) continue;
-        const bool nextSign = e.Is(i + 1, SignChars);
-        const bool nextOperation = e.Is(i + 1, OperationChars);
-        const bool afterOperation = e.Is(i + 2, OperationChars);
-        if ((nextSign && afterOperation) || (nextOperation && afterOperation) || (nextOperation && !nextSign)) return i;
-    }
-    return 0;
+    const Plane operation = e.In(OperationChars);
+    const Plane sign = e.In(SignChars);
+    return FirstWhere(e, 2, e.size() - 2, [&](std::size_t w) {
+        const Word nextSign = sign.At(w, 1);
+        const Word nextOperation = operation.At(w, 1);
+        const Word afterOperation = operation.At(w, 2);
+        return operation.At(w) & ~operation.At(w, -1) &
+               ((nextSign & afterOperation) | (nextOperation & afterOperation) | (nextOperation & ~nextSign));
+    });
 }
 
 // The half that breaks R11 or R12 (0 the unknown, 1 the known), and the rule; an empty half is skipped.
@@ -71,12 +54,11 @@ Fault FirstBoundaryFault(TextView unknownHalf, TextView knownHalf) {
 
 // The sign that follows "(" and comes before a second sign and "(", or 0.
 Pos FirstSignBetweenOpenings(const Equation& e) {
-    const Pos n = e.size();
-    for (Pos i = 2; i <= n - 2; ++i) {
-        if (e.Is(i, SignChars) && e.Is(i - 1, OpeningParen) && e.Is(i + 1, SignChars) && e.Is(i + 2, OpeningParen))
-            return i;
-    }
-    return 0;
+    const Plane sign = e.In(SignChars);
+    const Plane opening = e.In(OpeningParen);
+    return FirstWhere(e, 2, e.size() - 2, [&](std::size_t w) {
+        return sign.At(w) & opening.At(w, -1) & sign.At(w, 1) & opening.At(w, 2);
+    });
 }
 
 // Where a depth starts with two signs: 0 for the start of the text, else the "="
@@ -84,10 +66,13 @@ Pos FirstSignBetweenOpenings(const Equation& e) {
 Pos FirstDoubleSignStart(const Equation& e) {
     if (TwoSignsAfter(e, 0)) return 0;
     if (TwoSignsAfter(e, e.EqualsPos())) return e.EqualsPos();
-    for (Pos j = 1; j <= e.size() - 2; ++j) {
-        if (e.Is(j, OpeningParen) && TwoSignsAfter(e, j)) return j;
-    }
-    return -1;
+    const Plane opening = e.In(OpeningParen);
+    const Plane operation = e.In(OperationChars);
+    const Plane sign = e.In(SignChars);
+    const Pos j = FirstWhere(e, 1, e.size() - 2, [&](std::size_t w) {
+        return opening.At(w) & operation.At(w, 1) & sign.At(w, 2);
+    });
+    return j != 0 ? j : -1;
 }
 
 // The first ")" and the first "(" (or 0) of the first half whose first ")" comes before
@@ -111,30 +96,20 @@ ClosingFirstHalf FirstClosingFirstHalf(const Equation& e) {
     return test(q + 1, n);
 }
 
-// R16's first finding: its message and the two characters its test looked at.
+// R16's first finding: its message and the two characters its test looked at. The
+// four scans run one after the other, so the first scan with a finding gives it.
 Fault FirstAdjacencyHit(const Equation& e) {
-    // The four scans run one after the other; one pass that keeps each scan's
-    // first finding gives the same answer.
-    const Pos n = e.size();
-    constexpr ClassBits anyKind =
-        OperandChars.bit() | NonSignOperationChars.bit() | OpeningParen.bit() | ClosingParen.bit();
-    Fault found[std::size(kAdjacencyScans)];
-    const auto hit = [](ParenAdjacencyMessage message, Pos first) { return Fault{Rule::R16, message, {first, first + 1, 0}}; };
-    for (Pos i = 2; i <= n - 1; ++i) {
-        const ClassBits bits = e.Bits(i);
-        if (!(bits & anyKind)) continue;
-        std::size_t k = 0;  // the kinds share no character
-        while (!(bits & kAdjacencyScans[k].kind)) ++k;
-        const AdjacencyScan& scan = kAdjacencyScans[k];
-        if (found[k]) continue;
-        if (e.Bits(i - 1) & scan.leftNeighbour)
-            found[k] = hit(scan.leftMessage, i - 1);
-        else if (e.Bits(i + 1) & scan.rightNeighbour)
-            found[k] = hit(scan.rightMessage, i);
-        if (found[0]) return found[0];  // nothing can come before the first scan
-    }
-    for (const Fault& fault : found) {
-        if (fault) return fault;
+    constexpr Word none = 0;
+    for (const AdjacencyScan& scan : kAdjacencyScans) {
+        const Plane kind = e.In(*scan.kind);
+        const Plane left = e.In(*scan.leftNeighbour);
+        const Plane right = e.In(scan.rightNeighbour != nullptr ? *scan.rightNeighbour : *scan.leftNeighbour);
+        const Pos i = FirstWhere(e, 2, e.size() - 1, [&](std::size_t w) {
+            return kind.At(w) & (left.At(w, -1) | (scan.rightNeighbour != nullptr ? right.At(w, 1) : none));
+        });
+        if (i == 0) continue;
+        if (e.Is(i - 1, *scan.leftNeighbour)) return Fault{Rule::R16, scan.leftMessage, {i - 1, i, 0}};
+        return Fault{Rule::R16, scan.rightMessage, {i, i + 1, 0}};
     }
     return Pass;
 }

@@ -19,7 +19,8 @@ namespace {
 // past the first rules.
 constexpr std::u16string_view kAlphabet = u"x0123456789.+-·:/\\=() ";
 
-constexpr std::size_t kReferenceLimit = 64;
+// Long enough for entries over several of the checker's words of 64 positions.
+constexpr std::size_t kReferenceLimit = 256;
 
 std::u16string Entry(const std::uint8_t* data, std::size_t size) {
     std::u16string entry;

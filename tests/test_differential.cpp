@@ -24,6 +24,21 @@ using test::Utf8;
 constexpr std::uint64_t kSeeds[] = {20240611, 7, 0x5EED};
 constexpr int kEntriesPerSeed = 40'000;
 constexpr int kMaxReported = 20;
+// Entries behind a prefix of 0 to 200 characters, so that what the rules look for also
+// stands across the checker's words of 64 positions.
+constexpr int kShiftedPerSeed = 15'000;
+
+// The generator's entry behind a run of "1+" or "(", now and then edited once more, so
+// that the edit lands in the prefix too.
+std::u16string Shifted(reference::EntryGenerator& generator, std::uint64_t& state) {
+    state = state * 6364136223846793005ull + 1442695040888963407ull;
+    const auto bits = static_cast<unsigned>(state >> 33);
+    const std::u16string_view piece = bits % 4 == 0 ? u"(" : bits % 4 == 1 ? u"1·" : u"1+";
+    std::u16string entry;
+    for (unsigned k = (bits >> 2) % 100; k > 0; --k) entry.append(piece);
+    entry.append(generator.Next());
+    return (bits >> 10) % 3 == 0 ? generator.Mutated(std::move(entry)) : entry;
+}
 
 struct Outcomes {
     std::u16string entry;
@@ -37,8 +52,9 @@ std::vector<Outcomes> ComputeOutcomes() {
     Checker checker;
     for (const std::uint64_t seed : kSeeds) {
         reference::EntryGenerator generator(seed);
-        for (int i = 0; i < kEntriesPerSeed; ++i) {
-            std::u16string entry = generator.Next();
+        std::uint64_t state = seed;
+        for (int i = 0; i < kEntriesPerSeed + kShiftedPerSeed; ++i) {
+            std::u16string entry = i < kEntriesPerSeed ? generator.Next() : Shifted(generator, state);
             Outcomes o{entry, CheckEquation(entry), reference::CheckEquationStepByStep(entry), {}};
             const Finding finding = checker.Check(entry);
             o.findingProblem = finding.message != o.checker ? "its message differs"

@@ -1,6 +1,7 @@
 // lirn-check: the checker's messages for entries given as arguments or read line by line.
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -10,7 +11,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include <utf8.h>
 
@@ -106,7 +106,10 @@ public:
 
     // False when the bytes are not valid UTF-8.
     bool CheckLine(std::string_view bytes, unsigned long long number) {
-        if (!Decode(bytes)) return false;
+        if (!Decode(bytes)) {
+            Flush();  // the answers so far come out before the error
+            return false;
+        }
         if (findings_) {
             if (findings_->Answer(checker_, entry_, bytes, number)) anyWrong_ = true;
             return true;
@@ -119,14 +122,14 @@ public:
             summary_->Add(message, number);
             return true;
         }
-        auto [it, added] = encoded_.try_emplace(message.data());
-        if (added) it->second = Utf8(message) + '\n';
-        Write(it->second);
+        out_.append(Encoded(message));
+        if (out_.size() >= kOutBatch) Flush();
         return true;
     }
 
     // After the last entry: writes the summary, if one is kept.
-    int Done() const {
+    int Done() {
+        Flush();
         if (summary_) summary_->Write();
         return anyWrong_ ? kSomeWrong : kAllRight;
     }
@@ -164,11 +167,40 @@ private:
         return true;
     }
 
+    // The message and its line ending in UTF-8. Each message is a text of its own with
+    // an address of its own, so a small table on the address finds it.
+    const std::string& Encoded(std::u16string_view message) {
+        const auto key = reinterpret_cast<std::uintptr_t>(message.data());
+        for (std::size_t slot = (key >> 3) % kSlots;; slot = (slot + 1) % kSlots) {
+            EncodedMessage& e = encoded_[slot];
+            if (e.message == message.data()) return e.text;
+            if (e.message == nullptr) {
+                e.message = message.data();
+                e.text = Utf8(message) + '\n';
+                return e.text;
+            }
+        }
+    }
+
+    // The plain answers go out in batches: one write for many lines.
+    void Flush() {
+        Write(out_);
+        out_.clear();
+    }
+
+    struct EncodedMessage {
+        const char16_t* message = nullptr;
+        std::string text;
+    };
+    static constexpr std::size_t kSlots = 64;  // twice as many as there are texts
+    static constexpr std::size_t kOutBatch = 1 << 16;
+
     std::unique_ptr<FindingWriter> findings_;
     std::unique_ptr<ClassSummary> summary_;
     lirn::Checker checker_;  // its buffers, and entry_, keep their size from line to line
     std::u16string entry_;
-    std::unordered_map<const char16_t*, std::string> encoded_;
+    std::array<EncodedMessage, kSlots> encoded_;
+    std::string out_;
     bool anyWrong_ = false;
 };
 
