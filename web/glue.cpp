@@ -62,8 +62,11 @@ std::vector<std::uint32_t>& Numbers() {
     return numbers;
 }
 
+// "R17" as 17, "" as 0; read digit by digit, as this runs for every check.
 std::uint32_t RuleNumber(std::string_view rule) {
-    return rule.empty() ? 0 : static_cast<std::uint32_t>(std::stoul(std::string(rule.substr(1))));
+    std::uint32_t number = 0;
+    for (const char c : rule.substr(rule.empty() ? 0 : 1)) number = number * 10 + static_cast<std::uint32_t>(c - '0');
+    return number;
 }
 
 void PushMarks(std::vector<std::uint32_t>& out, std::u16string_view text, const std::vector<lirn::Mark>& marks) {
