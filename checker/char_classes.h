@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 
 namespace lirn {
 
@@ -94,6 +95,72 @@ consteval bool TableMatchesTexts() {
 static_assert(TableMatchesTexts(), "the class table disagrees with a class text");
 
 }  // namespace detail
+
+// What a character is, in one byte: eight base classes from which every class above
+// follows, so that the planes are built from a byte a character, not from its two.
+// The letters R3 counts as operands are the one pair that cannot otherwise meet, "("
+// and ")".
+namespace base {
+enum : std::uint8_t {
+    kDigit = 1, kPoint = 2, kUnknown = 4, kSign = 8, kNonSignOperation = 16, kEquals = 32, kOpening = 64, kClosing = 128,
+    kLetter = kOpening | kClosing,
+};
+
+consteval std::array<std::uint8_t, 256> BuildBaseTable() {
+    std::array<std::uint8_t, 256> table{};
+    const std::pair<std::u16string_view, std::uint8_t> sets[] = {
+        {u"0123456789", kDigit}, {u".", kPoint},  {u"x", kUnknown},  {u"+-", kSign}, {u"\u00B7:/\\", kNonSignOperation},
+        {u"=", kEquals},         {u"(", kOpening}, {u")", kClosing}, {u"ABCDEFGHKyz", kLetter}};
+    for (const auto& [chars, bit] : sets) {
+        for (char16_t c : chars) table[c] = bit;
+    }
+    return table;
+}
+inline constexpr std::array<std::uint8_t, 256> kBaseTable = BuildBaseTable();
+
+// Every class from the base classes, bit by bit: T is a word of 64 positions, or one
+// position's 0 or 1 in the low bit. out[k] is the class with index k.
+template <class T>
+constexpr void Derive(const T (&b)[8], T (&out)[detail::kClassCount]) {
+    const T digit = b[0], point = b[1], unknown = b[2], sign = b[3], nonSign = b[4], equals = b[5];
+    const T opening = b[6] & ~b[7], closing = b[7] & ~b[6], letter = b[6] & b[7];
+    const T number = digit | point;
+    const T scan = number | unknown;
+    const T operation = sign | nonSign;
+    out[detail::OperandCharsIndex] = scan | letter;
+    out[detail::SignCharsIndex] = sign;
+    out[detail::OperatorCharsIndex] = operation | equals;
+    out[detail::OperationCharsIndex] = operation;
+    out[detail::EqualsCharIndex] = equals;
+    out[detail::RunEndCharsIndex] = operation | opening | closing | equals;
+    out[detail::HalfStartCharsIndex] = sign | opening | digit | unknown;
+    out[detail::HalfEndCharsIndex] = closing | digit | unknown;
+    out[detail::NonSignOperationCharsIndex] = nonSign;
+    out[detail::PermittedCharsIndex] = scan | operation | equals | opening | closing;
+    out[detail::NumberCharsIndex] = number;
+    out[detail::ScanCharsIndex] = scan;
+    out[detail::OpeningParenIndex] = opening;
+    out[detail::ClosingParenIndex] = closing;
+    out[detail::UnknownCharIndex] = unknown;
+    out[detail::PointCharIndex] = point;
+}
+
+// The base byte of every character gives back exactly the classes whose text holds it.
+consteval bool BaseGivesEveryClass() {
+    for (std::size_t c = 0; c < 256; ++c) {
+        std::uint64_t b[8];
+        for (std::size_t k = 0; k < 8; ++k) b[k] = (kBaseTable[c] >> k) & 1;
+        std::uint64_t out[detail::kClassCount];
+        Derive(b, out);
+        ClassBits bits = 0;
+        for (std::size_t k = 0; k < detail::kClassCount; ++k) bits |= static_cast<ClassBits>((out[k] & 1) << k);
+        if (bits != detail::kClassTable[c]) return false;
+    }
+    return true;
+}
+static_assert(BaseGivesEveryClass(), "the base table disagrees with a class text");
+
+}  // namespace base
 
 // The class bits of one character; none past Latin-1.
 constexpr ClassBits BitsOf(char16_t c) noexcept { return c < 256 ? detail::kClassTable[c] : 0; }

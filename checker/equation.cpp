@@ -66,14 +66,18 @@ static_assert(TransposesEveryByte());
 static_assert(Ones(0) == 0 && Ones(~Word{0}) == 64 && Ones(0x8000000000000001ull) == 2 &&
               Ones(0x0123456789ABCDEFull) == std::popcount(0x0123456789ABCDEFull));
 
-// The low and the high byte of each Latin-1 character's class bits.
-consteval std::array<std::uint8_t, 256> ClassByte(unsigned which) {
-    std::array<std::uint8_t, 256> table{};
-    for (std::size_t c = 0; c < 256; ++c) table[c] = static_cast<std::uint8_t>(detail::kClassTable[c] >> (8 * which));
-    return table;
+// Eight positions' base bytes from the characters at index i to i + 7; i may be -1 for
+// position 0, and the indexes from n on read as no class.
+template <bool kChecked>
+Word BaseBytes(std::u16string_view text, std::size_t i) {
+    Word bytes = 0;
+    for (std::size_t j = 0; j < 8; ++j) {
+        const std::size_t at = i + j;
+        const char16_t c = !kChecked || at < text.size() ? text[at] : 0;  // index -1 wraps past n
+        bytes |= Word{base::kBaseTable[c < 256 ? c : 0]} << (8 * j);
+    }
+    return bytes;
 }
-constexpr std::array<std::uint8_t, 256> kLowClasses = ClassByte(0);
-constexpr std::array<std::uint8_t, 256> kHighClasses = ClassByte(1);
 
 }  // namespace
 
@@ -81,40 +85,31 @@ void Equation::Assign(std::u16string_view text) {
     text_ = text;
     const std::size_t n = text.size();
     words_ = n / kWordBits + 1;
-    const std::size_t stride = words_ + 3;
-    // Every word of a plane is written below; only the guards around it need clearing.
-    planes_.resize(detail::kClassCount * stride);
-    for (std::size_t k = 0; k < detail::kClassCount; ++k) {
-        Word* plane = planes_.data() + k * stride;
-        plane[0] = plane[words_ + 1] = plane[words_ + 2] = 0;
-    }
+    constexpr std::size_t stride = Plane::kStride;
+    planes_.resize((words_ + 3) * stride);
+    // Every word of a plane is written below; only the guard blocks need clearing.
+    std::fill_n(planes_.begin(), stride, Word{0});
+    std::fill_n(planes_.begin() + static_cast<std::ptrdiff_t>((words_ + 1) * stride), 2 * stride, Word{0});
     // Word w holds positions 64w to 64w + 63, the characters from index 64w - 1 on. Eight
-    // characters at a time, each byte of their class bits makes a matrix of a character a
-    // row, turned so that each row is one class; eight of those, turned by bytes, make
-    // each class's word.
-    const auto index = [](std::size_t unit) { return unit < 256 ? unit : 0; };  // index 0 has no class
+    // characters at a time, their base bytes make a matrix of a character a row, turned so
+    // that each row is one base class; eight of those, turned by bytes, make each base
+    // class's word, and the classes follow from those.
     for (std::size_t w = 0; w < words_; ++w) {
-        Word low[8];
-        Word high[8];
-        // A short text fills only the first groups of its one word.
-        const std::size_t groups = std::min<std::size_t>(8, (n - w * kWordBits) / 8 + 1);
-        for (std::size_t g = groups; g < 8; ++g) low[g] = high[g] = 0;
-        for (std::size_t g = 0; g < groups; ++g) {
-            Word l = 0;
-            Word h = 0;
-            for (std::size_t j = 0; j < 8; ++j) {
-                const std::size_t i = w * kWordBits + 8 * g + j - 1;  // the index of the position's character
-                const std::size_t c = i < n ? index(text[i]) : 0;       // position 0 wraps past n
-                l |= Word{kLowClasses[c]} << (8 * j);
-                h |= Word{kHighClasses[c]} << (8 * j);
-            }
-            low[g] = Transpose8(l);
-            high[g] = Transpose8(h);
+        Word b[8];
+        const std::size_t first = w * kWordBits - 1;  // the index of the word's first position
+        // Only the first word reads position 0 and only the last reads past the text;
+        // a short text fills only the first groups of its one word.
+        if (w > 0 && first + kWordBits <= n) {
+            for (std::size_t g = 0; g < 8; ++g) b[g] = Transpose8(BaseBytes<false>(text, first + 8 * g));
+        } else {
+            const std::size_t groups = std::min<std::size_t>(8, (n - w * kWordBits) / 8 + 1);
+            for (std::size_t g = 0; g < groups; ++g) b[g] = Transpose8(BaseBytes<true>(text, first + 8 * g));
+            for (std::size_t g = groups; g < 8; ++g) b[g] = 0;
         }
-        TransposeBytes(low);
-        TransposeBytes(high);
-        Word* plane = planes_.data() + 1 + w;
-        for (std::size_t k = 0; k < detail::kClassCount; ++k, plane += stride) *plane = k < 8 ? low[k] : high[k - 8];
+        TransposeBytes(b);
+        Word classes[detail::kClassCount];
+        base::Derive(b, classes);
+        std::copy_n(classes, stride, planes_.begin() + static_cast<std::ptrdiff_t>((w + 1) * stride));
     }
     equalsPos_ = FirstIn(*this, EqualsChar, 1, size());
 }

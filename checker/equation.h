@@ -19,16 +19,19 @@ using Word = std::uint64_t;
 inline constexpr Pos kWordBits = 64;
 
 // The positions of one class: bit j of word w is position 64w + j, so position 0
-// and every one past the text are 0. The words on either side read as 0 too.
+// and every one past the text are 0. The words on either side read as 0 too. The
+// planes lie interleaved, a block of one word a class for each 64 positions, so the
+// classes a kernel asks about at a word sit side by side.
 class Plane {
 public:
+    static constexpr std::size_t kStride = detail::kClassCount;
     explicit Plane(const Word* words) : words_(words) {}
     // Bit j: whether position 64w + j + offset is in the class; offset from -63 to 63.
     Word At(std::size_t w, int offset = 0) const noexcept {
-        const Word here = words_[w];
-        if (offset > 0) return (here >> offset) | (words_[w + 1] << (kWordBits - offset));
-        if (offset < 0) return (here << -offset) | (words_[static_cast<std::ptrdiff_t>(w) - 1] >> (kWordBits + offset));
-        return here;
+        const Word* here = words_ + w * kStride;
+        if (offset > 0) return (*here >> offset) | (here[kStride] << (kWordBits - offset));
+        if (offset < 0) return (*here << -offset) | (*(here - kStride) >> (kWordBits + offset));
+        return *here;
     }
 
 private:
@@ -52,7 +55,7 @@ public:
     }
     bool Is(Pos i, const CharClass& cls) const noexcept {
         const auto p = static_cast<std::size_t>(i);
-        return (PlaneStart(cls)[p / kWordBits] >> (p % kWordBits)) & 1;
+        return (PlaneStart(cls)[p / kWordBits * Plane::kStride] >> (p % kWordBits)) & 1;
     }
     // The 1-based position of the first "=", or 0.
     Pos EqualsPos() const noexcept { return equalsPos_; }
@@ -63,13 +66,13 @@ public:
 
 private:
     const Word* PlaneStart(const CharClass& cls) const noexcept {
-        return planes_.data() + static_cast<std::size_t>(std::countr_zero(cls.bit())) * (words_ + 3) + 1;
+        return planes_.data() + Plane::kStride + static_cast<std::size_t>(std::countr_zero(cls.bit()));
     }
 
     TextView text_;
     std::size_t words_ = 1;
-    // One plane a class, each with a zero word before it and two after.
-    std::vector<Word> planes_ = std::vector<Word>(detail::kClassCount * 4, 0);
+    // A block of zero words before the planes and two after them.
+    std::vector<Word> planes_ = std::vector<Word>(Plane::kStride * 4, 0);
     Pos equalsPos_ = 0;
 };
 
