@@ -1,6 +1,8 @@
 #include "lirn/check_run.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -13,6 +15,35 @@ namespace lirn {
 
 namespace {
 
+// Whether the entry holds a blank, four characters to a word: a lane of a word is 0
+// exactly where the blank was, and a zero lane borrows into its top bit.
+bool HasBlank(std::u16string_view entry) {
+    constexpr std::uint64_t ones = 0x0001000100010001ull, tops = 0x8000800080008000ull, blanks = ones * u' ';
+    const char16_t* p = entry.data();
+    const std::size_t n = entry.size();
+    std::size_t i = 0;
+    for (; i + 16 <= n; i += 16) {
+        std::uint64_t zeros = 0;
+        for (std::size_t k = 0; k < 16; k += 4) {
+            std::uint64_t word;
+            std::memcpy(&word, p + i + k, sizeof word);
+            word ^= blanks;
+            zeros |= (word - ones) & ~word;
+        }
+        if (zeros & tops) return true;
+    }
+    for (; i + 4 <= n; i += 4) {
+        std::uint64_t word;
+        std::memcpy(&word, p + i, sizeof word);
+        word ^= blanks;
+        if ((word - ones) & ~word & tops) return true;
+    }
+    for (; i < n; ++i) {
+        if (p[i] == u' ') return true;
+    }
+    return false;
+}
+
 // The entry position of each equation position, 1-based; an entry without blanks, the
 // common case, needs no table.
 struct EntryPositions {
@@ -22,7 +53,7 @@ struct EntryPositions {
     void Read(std::u16string_view entry) {
         kept.clear();
         count = entry.size();
-        if (entry.find(u' ') == std::u16string_view::npos) return;
+        if (!HasBlank(entry)) return;
         for (std::size_t i = 0; i < entry.size(); ++i) {
             if (entry[i] != u' ') kept.push_back(i + 1);
         }
@@ -98,7 +129,7 @@ Halves HalvesOf(const Equation& e) {
 Fault RunRules(detail::CheckWorkspace& w, RunState& run, std::u16string_view entryText) {
     // Blanks out into the kept buffer: assign keeps its capacity. Without a blank the
     // entry is the equation, and it outlives the check.
-    if (entryText.find(u' ') == std::u16string_view::npos) {
+    if (!HasBlank(entryText)) {
         w.equation.Assign(entryText);
     } else {
         w.equationText.assign(entryText);

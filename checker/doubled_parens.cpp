@@ -16,6 +16,14 @@ Fault FirstDoubledPair(const Equation& equation, std::vector<std::size_t>& openi
     openings.clear();
     const Plane opening = equation.In(OpeningParen);
     const Plane closing = equation.In(ClosingParen);
+    // No pair can be doubled without an inner opening right after, or one past, another
+    // opening, and a ")" that another follows at once: without both, nothing is matched.
+    const auto innerOpening = [&](std::size_t word) {
+        return opening.At(word) & (opening.At(word, -1) | (opening.At(word, -2) & ~closing.At(word, -1)));
+    };
+    const auto closedTwice = [&](std::size_t word) { return closing.At(word) & closing.At(word, 1); };
+    if (FirstWhere(equation, 1, equation.size(), innerOpening) == 0 || FirstWhere(equation, 1, equation.size(), closedTwice) == 0)
+        return Pass;
     for (std::size_t word = 0; word < equation.Words(); ++word) {
         // Only the parentheses matter, so only they are read.
         for (Word parens = opening.At(word) | closing.At(word); parens != 0; parens &= parens - 1) {

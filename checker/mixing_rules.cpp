@@ -30,7 +30,7 @@ constexpr std::array<std::uint8_t, 256> kRoles = BuildRoles();
 std::uint8_t RoleOf(char16_t c) { return c < kRoles.size() ? kRoles[c] : 0; }
 
 // Which of R21's messages the first of the four tests that holds for an operation set gives, or -1.
-int MixMessage(std::uint8_t s) {
+constexpr int MixMessage(std::uint8_t s) {
     constexpr std::uint8_t all = kPlus | kMinus | kTimes | kDivide | kRaise | kLower;
     if ((s & (kPlus | kMinus)) && (s & (kTimes | kDivide | kRaise | kLower))) return 0;
     if ((s & kTimes) && (s & (all & ~kTimes))) return 1;
@@ -58,62 +58,86 @@ struct MixFinding {
     std::size_t openIndex = 0;
 };
 
+// The message of every operation set, so that judging a group is one look-up.
+consteval std::array<std::int8_t, 64> BuildMessages() {
+    std::array<std::int8_t, 64> messages{};
+    for (std::size_t s = 0; s < 64; ++s) messages[s] = static_cast<std::int8_t>(MixMessage(static_cast<std::uint8_t>(s)));
+    return messages;
+}
+constexpr std::array<std::int8_t, 64> kMessages = BuildMessages();
+
+// What a run-end character does to the walk: its operation bit, or that it opens or closes.
+enum : std::uint8_t { kOpens = 64, kCloses = 128 };
+consteval std::array<std::uint8_t, 256> BuildEvents() {
+    std::array<std::uint8_t, 256> events{};
+    for (std::size_t c = 0; c < 256; ++c) events[c] = kRoles[c] & kOperationBits;
+    events[u'('] = kOpens;
+    events[u')'] = kCloses;
+    return events;
+}
+constexpr std::array<std::uint8_t, 256> kEvents = BuildEvents();
+
 // Walks "(" + half + ")" once. Groups of depth 1 or more are judged when they close;
 // the deepest failing group wins, and the leftmost among equals, as a depth-by-depth
 // walk from the deepest level would meet it first. Only the characters that end an
 // operand run are read one by one: the operands between two of them do to a group
-// what one does.
+// what one does, which is to end a run of signs, and the run-end plane tells where
+// one stood.
 MixFinding FirstMixInHalf(const Equation& equation, TextView half, MixingStack& enclosing) {
-    enclosing.clear();         // the open groups around the current one
-    OpenGroup current{1, 0};  // the wrapping group
+    MixFinding best;
+    if (half.empty()) return best;
+    enclosing.clear();                // the open groups around the current one
+    OpenGroup current{1, 0};          // the wrapping group
     bool inGroup = true;
     std::ptrdiff_t level = 1;  // opened minus closed parentheses so far
-    MixFinding best;
-    auto close = [&] {
-        if (current.depth >= 1) {  // depths below 1 are never visited
-            const int message = MixMessage(current.operations);
-            if (message >= 0 && (best.message < 0 || current.depth > best.depth ||
-                                     (current.depth == best.depth && current.openIndex < best.openIndex)))
-                best = {message, current.depth, current.openIndex};
-        }
-        inGroup = !enclosing.empty();
-        if (inGroup) {
-            current = enclosing.back();
-            enclosing.pop_back();
-        }
-    };
-    const auto feed = [&](std::size_t i) {
-        const char16_t c = half[i];
-        if (c == u'(') {
-            if (inGroup) {
-                Take(current, u'#');
-                enclosing.push_back(current);
-            }
-            current = OpenGroup{level + 1, i + 1};
-            inGroup = true;
-            ++level;
-        } else if (c == u')') {
-            --level;
-            if (inGroup) close();  // else it closes nothing: what follows lies outside every group
-        } else if (inGroup) {
-            Take(current, c);
-        }
-    };
-    if (half.empty()) return best;
     const Pos first = StartOf(equation, half);
     const Pos last = first + static_cast<Pos>(half.size()) - 1;
     const Plane runEnd = equation.In(RunEndChars);
-    Pos next = first;  // the first position not yet fed
+    const TextView text = equation.text();
     for (auto w = static_cast<std::size_t>(first / kWordBits); w <= static_cast<std::size_t>(last / kWordBits); ++w) {
+        // An operand stands before the run ends whose left neighbour in the half is no run end.
+        const Word afterOperand = ~runEnd.At(w, -1) & Span(w, first + 1, last);
         for (Word ends = runEnd.At(w) & Span(w, first, last); ends != 0; ends &= ends - 1) {
-            const Pos p = static_cast<Pos>(w) * kWordBits + std::countr_zero(ends);
-            if (p > next && inGroup) Take(current, u'0');  // the operands before it
-            feed(static_cast<std::size_t>(p - first));
-            next = p + 1;
+            const int bit = std::countr_zero(ends);
+            const Pos p = static_cast<Pos>(w) * kWordBits + bit;
+            if ((afterOperand >> bit) & 1) current.signDropsHere = false;
+            const std::uint8_t event = kEvents[text[static_cast<std::size_t>(p - 1)]];  // run ends are Latin-1
+            if (event == kOpens) {
+                if (inGroup) {
+                    current.signDropsHere = false;  // the nested group is an operand here
+                    enclosing.push_back(current);
+                }
+                current = OpenGroup{level + 1, static_cast<std::size_t>(p - first) + 1};
+                inGroup = true;
+                ++level;
+            } else if (event == kCloses) {
+                --level;
+                if (!inGroup) continue;  // it closes nothing: what follows lies outside every group
+                if (current.depth >= 1) {  // depths below 1 are never visited
+                    const int message = kMessages[current.operations];
+                    if (message >= 0 && (best.message < 0 || current.depth > best.depth ||
+                                         (current.depth == best.depth && current.openIndex < best.openIndex)))
+                        best = {message, current.depth, current.openIndex};
+                }
+                inGroup = !enclosing.empty();
+                if (inGroup) {
+                    current = enclosing.back();
+                    enclosing.pop_back();
+                }
+            } else if (inGroup) {
+                // A sign right after "(" or an operator is a sign, not an operation.
+                const bool dropped = current.signDropsHere && (event & (kPlus | kMinus));
+                current.signDropsHere = !dropped;
+                if (!dropped) current.operations |= event;
+            }
         }
     }
-    if (last >= next && inGroup) Take(current, u'0');
-    if (inGroup) close();  // the wrapping ")"
+    if (inGroup && current.depth >= 1) {  // the wrapping ")"
+        const int message = kMessages[current.operations];
+        if (message >= 0 && (best.message < 0 || current.depth > best.depth ||
+                             (current.depth == best.depth && current.openIndex < best.openIndex)))
+            best = {message, current.depth, current.openIndex};
+    }
     return best;
 }
 
@@ -123,6 +147,10 @@ MixFinding FirstMixInHalf(const Equation& equation, TextView half, MixingStack& 
 Fault CheckOperationMixing(const Equation& equation, TextView unknownHalf, TextView knownHalf, MixingStack& stack) {
     const TextView halves[] = {unknownHalf, knownHalf};
     for (Pos which = 0; which < 2; ++which) {
+        // Only "+" and "-" never mix, so a half without the others has no group to judge.
+        if (halves[which].empty()) continue;
+        const Pos first = StartOf(equation, halves[which]);
+        if (FirstIn(equation, NonSignOperationChars, first, first + static_cast<Pos>(halves[which].size()) - 1) == 0) continue;
         const MixFinding found = FirstMixInHalf(equation, halves[which], stack);
         if (found.message >= 0) {
             return {Rule::R21, static_cast<std::uint8_t>(found.message),
