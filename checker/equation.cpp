@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
 
 namespace lirn {
 namespace {
@@ -100,7 +101,16 @@ void Equation::Assign(std::u16string_view text) {
         // Only the first word reads position 0 and only the last reads past the text;
         // a short text fills only the first groups of its one word.
         if (w > 0 && first + kWordBits <= n) {
-            for (std::size_t g = 0; g < 8; ++g) b[g] = Transpose8(BaseBytes<false>(text, first + 8 * g));
+            std::uint8_t bytes[kWordBits];
+            for (std::size_t j = 0; j < kWordBits; ++j) {
+                const char16_t c = text[first + j];
+                bytes[j] = base::kBaseTable[c < 256 ? c : 0];
+            }
+            for (std::size_t g = 0; g < 8; ++g) {
+                Word x;
+                std::memcpy(&x, bytes + 8 * g, sizeof x);
+                b[g] = Transpose8(x);
+            }
         } else {
             const std::size_t groups = std::min<std::size_t>(8, (n - w * kWordBits) / 8 + 1);
             for (std::size_t g = 0; g < groups; ++g) b[g] = Transpose8(BaseBytes<true>(text, first + 8 * g));

@@ -30,6 +30,7 @@ constexpr std::array<std::uint8_t, 256> kRoles = BuildRoles();
 std::uint8_t RoleOf(char16_t c) { return c < kRoles.size() ? kRoles[c] : 0; }
 
 // Which of R21's messages the first of the four tests that holds for an operation set gives, or -1.
+// "-" mixes exactly as "+" does: with "·", ":", "/" or "\" the first test holds either way.
 constexpr int MixMessage(std::uint8_t s) {
     constexpr std::uint8_t all = kPlus | kMinus | kTimes | kDivide | kRaise | kLower;
     if ((s & (kPlus | kMinus)) && (s & (kTimes | kDivide | kRaise | kLower))) return 0;
@@ -66,78 +67,96 @@ consteval std::array<std::int8_t, 64> BuildMessages() {
 }
 constexpr std::array<std::int8_t, 64> kMessages = BuildMessages();
 
-// What a run-end character does to the walk: its operation bit, or that it opens or closes.
-enum : std::uint8_t { kOpens = 64, kCloses = 128 };
-consteval std::array<std::uint8_t, 256> BuildEvents() {
-    std::array<std::uint8_t, 256> events{};
-    for (std::size_t c = 0; c < 256; ++c) events[c] = kRoles[c] & kOperationBits;
-    events[u'('] = kOpens;
-    events[u')'] = kCloses;
-    return events;
+// The signs of positions 64w to 64w + 63 that are signs, not operations: right after
+// "(", at the half's start, or right after an operation that was not itself such a sign.
+// carry is whether position 64w - 1 was one, and becomes that of position 64w + 63.
+Word DroppedSigns(const Equation& e, std::size_t w, Pos first, Pos last, Word& carry) {
+    const Word signs = e.In(SignChars).At(w) & Span(w, first, last);
+    const Word afterSign = e.In(SignChars).At(w, -1);
+    const Word afterOpening = e.In(OpeningParen).At(w, -1) | Span(w, first, first);
+    const Word afterOperation = e.In(OperationChars).At(w, -1);
+    // After anything but a sign the answer stands on its own; after a sign it hangs on
+    // whether that one dropped, so those few are read in order.
+    Word dropped = signs & (afterOpening | (afterOperation & ~afterSign));
+    for (Word chained = signs & afterSign & ~afterOpening; chained != 0; chained &= chained - 1) {
+        const int bit = std::countr_zero(chained);
+        const Word before = bit == 0 ? carry : (dropped >> (bit - 1)) & 1;
+        dropped |= (~before & 1) << bit;
+    }
+    carry = dropped >> (kWordBits - 1);
+    return dropped;
 }
-constexpr std::array<std::uint8_t, 256> kEvents = BuildEvents();
 
 // Walks "(" + half + ")" once. Groups of depth 1 or more are judged when they close;
 // the deepest failing group wins, and the leftmost among equals, as a depth-by-depth
-// walk from the deepest level would meet it first. Only the characters that end an
-// operand run are read one by one: the operands between two of them do to a group
-// what one does, which is to end a run of signs, and the run-end plane tells where
-// one stood.
+// walk from the deepest level would meet it first: of two groups at one depth, the one
+// that closes first also opened first. Only the parentheses and the operations other
+// than + and - are read one by one; for + and -, which mix with the others alike, a
+// group needs to know only that one of them is its own. A group's depth is always the
+// count of open parentheses, so the stack keeps only what else it has.
 MixFinding FirstMixInHalf(const Equation& equation, TextView half, MixingStack& enclosing) {
     MixFinding best;
     if (half.empty()) return best;
-    enclosing.clear();                // the open groups around the current one
-    OpenGroup current{1, 0};          // the wrapping group
-    bool inGroup = true;
-    std::ptrdiff_t level = 1;  // opened minus closed parentheses so far
     const Pos first = StartOf(equation, half);
     const Pos last = first + static_cast<Pos>(half.size()) - 1;
-    const Plane runEnd = equation.In(RunEndChars);
+    // At most one group open around another for each "(": the stack is sized once.
+    const auto deepest = static_cast<std::size_t>(CountIn(equation, OpeningParen, first, last)) + 1;
+    if (enclosing.size() < deepest) enclosing.resize(deepest, OpenGroup{0, 0});
+    OpenGroup* const bottom = enclosing.data();
+    OpenGroup* top = bottom;  // the groups open around the current one lie below it
+    // The current group, the wrapping one at first.
+    std::size_t openIndex = 0;
+    std::uint8_t operations = 0;
+    bool inGroup = true;
+    std::ptrdiff_t level = 1;  // opened minus closed parentheses so far: the current group's depth
+    const auto judge = [&] {
+        const int message = kMessages[operations];
+        if (message >= 0 && level > best.depth) best = {message, level, openIndex};  // depths below 1 are never visited
+    };
+    const Plane opening = equation.In(OpeningParen);
+    const Plane closing = equation.In(ClosingParen);
+    const Plane sign = equation.In(SignChars);
+    const Plane others = equation.In(NonSignOperationChars);
     const TextView text = equation.text();
+    Word droppedCarry = 0;
     for (auto w = static_cast<std::size_t>(first / kWordBits); w <= static_cast<std::size_t>(last / kWordBits); ++w) {
-        // An operand stands before the run ends whose left neighbour in the half is no run end.
-        const Word afterOperand = ~runEnd.At(w, -1) & Span(w, first + 1, last);
-        for (Word ends = runEnd.At(w) & Span(w, first, last); ends != 0; ends &= ends - 1) {
-            const int bit = std::countr_zero(ends);
-            const Pos p = static_cast<Pos>(w) * kWordBits + bit;
-            if ((afterOperand >> bit) & 1) current.signDropsHere = false;
-            const std::uint8_t event = kEvents[text[static_cast<std::size_t>(p - 1)]];  // run ends are Latin-1
-            if (event == kOpens) {
-                if (inGroup) {
-                    current.signDropsHere = false;  // the nested group is an operand here
-                    enclosing.push_back(current);
-                }
-                current = OpenGroup{level + 1, static_cast<std::size_t>(p - first) + 1};
+        const Word span = Span(w, first, last);
+        const Word dropped = DroppedSigns(equation, w, first, last, droppedCarry);
+        Word signs = sign.At(w) & span & ~dropped;  // the signs that are operations, not yet given to a group
+        const Word opens = opening.At(w);
+        const Word closes = closing.At(w);
+        // The other operations are never dropped.
+        for (Word events = (opens | closes | others.At(w)) & span; events != 0; events &= events - 1) {
+            const int bit = std::countr_zero(events);
+            const Word before = (Word{1} << bit) - 1;
+            if (signs & before) {
+                if (inGroup) operations |= kPlus;
+                signs &= ~before;
+            }
+            if ((opens >> bit) & 1) {
+                if (inGroup) *top++ = OpenGroup{0, openIndex, false, operations};
+                openIndex = static_cast<std::size_t>(static_cast<Pos>(w) * kWordBits + bit - first) + 1;
+                operations = 0;
                 inGroup = true;
                 ++level;
-            } else if (event == kCloses) {
-                --level;
-                if (!inGroup) continue;  // it closes nothing: what follows lies outside every group
-                if (current.depth >= 1) {  // depths below 1 are never visited
-                    const int message = kMessages[current.operations];
-                    if (message >= 0 && (best.message < 0 || current.depth > best.depth ||
-                                         (current.depth == best.depth && current.openIndex < best.openIndex)))
-                        best = {message, current.depth, current.openIndex};
-                }
-                inGroup = !enclosing.empty();
+            } else if ((closes >> bit) & 1) {
                 if (inGroup) {
-                    current = enclosing.back();
-                    enclosing.pop_back();
-                }
+                    judge();
+                    inGroup = top != bottom;
+                    if (inGroup) {
+                        --top;
+                        openIndex = top->openIndex;
+                        operations = top->operations;
+                    }
+                }  // else it closes nothing: what follows lies outside every group
+                --level;
             } else if (inGroup) {
-                // A sign right after "(" or an operator is a sign, not an operation.
-                const bool dropped = current.signDropsHere && (event & (kPlus | kMinus));
-                current.signDropsHere = !dropped;
-                if (!dropped) current.operations |= event;
+                operations |= static_cast<std::uint8_t>(kRoles[text[static_cast<std::size_t>(static_cast<Pos>(w) * kWordBits + bit - 1)]] & kOperationBits);
             }
         }
+        if (signs && inGroup) operations |= kPlus;
     }
-    if (inGroup && current.depth >= 1) {  // the wrapping ")"
-        const int message = kMessages[current.operations];
-        if (message >= 0 && (best.message < 0 || current.depth > best.depth ||
-                             (current.depth == best.depth && current.openIndex < best.openIndex)))
-            best = {message, current.depth, current.openIndex};
-    }
+    if (inGroup) judge();  // the wrapping ")"
     return best;
 }
 
