@@ -98,19 +98,20 @@ static_assert(TableMatchesTexts(), "the class table disagrees with a class text"
 
 // What a character is, in one byte: eight base classes from which every class above
 // follows, so that the planes are built from a byte a character, not from its two.
-// The letters R3 counts as operands are the one pair that cannot otherwise meet, "("
-// and ")".
+// The letters R3 counts as operands are one pair that cannot otherwise meet, "(" and
+// ")"; a blank, which the rules never see but the entry may hold, is another, sign and
+// "=".
 namespace base {
 enum : std::uint8_t {
     kDigit = 1, kPoint = 2, kUnknown = 4, kSign = 8, kNonSignOperation = 16, kEquals = 32, kOpening = 64, kClosing = 128,
-    kLetter = kOpening | kClosing,
+    kLetter = kOpening | kClosing, kBlank = kSign | kEquals,
 };
 
 consteval std::array<std::uint8_t, 256> BuildBaseTable() {
     std::array<std::uint8_t, 256> table{};
     const std::pair<std::u16string_view, std::uint8_t> sets[] = {
         {u"0123456789", kDigit}, {u".", kPoint},  {u"x", kUnknown},  {u"+-", kSign}, {u"\u00B7:/\\", kNonSignOperation},
-        {u"=", kEquals},         {u"(", kOpening}, {u")", kClosing}, {u"ABCDEFGHKyz", kLetter}};
+        {u"=", kEquals},         {u"(", kOpening}, {u")", kClosing}, {u"ABCDEFGHKyz", kLetter}, {u" ", kBlank}};
     for (const auto& [chars, bit] : sets) {
         for (char16_t c : chars) table[c] = bit;
     }
@@ -122,7 +123,8 @@ inline constexpr std::array<std::uint8_t, 256> kBaseTable = BuildBaseTable();
 // position's 0 or 1 in the low bit. out[k] is the class with index k.
 template <class T>
 constexpr void Derive(const T (&b)[8], T (&out)[detail::kClassCount]) {
-    const T digit = b[0], point = b[1], unknown = b[2], sign = b[3], nonSign = b[4], equals = b[5];
+    const T digit = b[0], point = b[1], unknown = b[2], nonSign = b[4];
+    const T sign = b[3] & ~b[5], equals = b[5] & ~b[3];
     const T opening = b[6] & ~b[7], closing = b[7] & ~b[6], letter = b[6] & b[7];
     const T number = digit | point;
     const T scan = number | unknown;

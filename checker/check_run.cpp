@@ -125,26 +125,41 @@ Halves HalvesOf(const Equation& e) {
     return halves;
 }
 
+// The place of the first step that needs the halves: they are formed there, once.
+consteval std::size_t FirstHalvesStep() {
+    for (std::size_t i = 0; i < kRunSteps.size(); ++i) {
+        if (kRunSteps[i].formsHalves) return i;
+    }
+    return kRunSteps.size();
+}
+
+// The steps in order, each called by name rather than through the table at run time,
+// so that a short entry pays for no calls it could not foresee.
+template <std::size_t... I>
+Fault RunSteps(RunState& run, std::index_sequence<I...>) {
+    Fault fault = Pass;
+    const auto step = [&]<std::size_t i>(std::integral_constant<std::size_t, i>) {
+        if constexpr (i == FirstHalvesStep()) run.halves = HalvesOf(run.equation);
+        constexpr Step call = kRunSteps[i].step;
+        fault = call(run);
+        return static_cast<bool>(fault);
+    };
+    (step(std::integral_constant<std::size_t, I>()) || ...);
+    return fault;
+}
+
 // The first rule the text breaks, or Pass; the run's state stays for the marker.
 Fault RunRules(detail::CheckWorkspace& w, RunState& run, std::u16string_view entryText) {
-    // Blanks out into the kept buffer: assign keeps its capacity. Without a blank the
-    // entry is the equation, and it outlives the check.
-    if (!HasBlank(entryText)) {
-        w.equation.Assign(entryText);
-    } else {
+    // The entry is read as it stands: without a blank, the common case, it is the
+    // equation, and it outlives the check. Else the blanks go out into the kept buffer,
+    // whose capacity carries over, and that is read.
+    w.equation.Assign(entryText);
+    if (w.equation.HasBlanks()) {
         w.equationText.assign(entryText);
         w.equationText.erase(std::remove(w.equationText.begin(), w.equationText.end(), u' '), w.equationText.end());
         w.equation.Assign(w.equationText);
     }
-    bool halvesFormed = false;  // the text stays, so its halves do
-    for (const detail::RunStep& step : kRunSteps) {
-        if (step.formsHalves && !halvesFormed) {
-            run.halves = HalvesOf(w.equation);
-            halvesFormed = true;
-        }
-        if (const Fault fault = step.step(run)) return fault;
-    }
-    return Pass;
+    return RunSteps(run, std::make_index_sequence<kRunSteps.size()>());
 }
 
 bool IsHigh(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }

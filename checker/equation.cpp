@@ -67,14 +67,22 @@ static_assert(TransposesEveryByte());
 static_assert(Ones(0) == 0 && Ones(~Word{0}) == 64 && Ones(0x8000000000000001ull) == 2 &&
               Ones(0x0123456789ABCDEFull) == std::popcount(0x0123456789ABCDEFull));
 
-// Eight positions' base bytes from the characters at index i to i + 7; i may be -1 for
-// position 0, and the indexes from n on read as no class.
+// Eight positions' base bytes from the characters at index i to i + 7. A checked read
+// is of the last word: i may be -1 for position 0, the indexes from n on read as no
+// class, and it reads a character in the text for each, so that no branch hangs on
+// where the text ends.
 template <bool kChecked>
 Word BaseBytes(std::u16string_view text, std::size_t i) {
     Word bytes = 0;
     for (std::size_t j = 0; j < 8; ++j) {
         const std::size_t at = i + j;
-        const char16_t c = !kChecked || at < text.size() ? text[at] : 0;  // index -1 wraps past n
+        char16_t c;
+        if constexpr (kChecked) {
+            const char16_t read = text[std::min(at, text.size() - 1)];  // index -1 wraps past n
+            c = at < text.size() ? read : 0;
+        } else {
+            c = text[at];
+        }
         bytes |= Word{base::kBaseTable[c < 256 ? c : 0]} << (8 * j);
     }
     return bytes;
@@ -87,15 +95,18 @@ void Equation::Assign(std::u16string_view text) {
     const std::size_t n = text.size();
     words_ = n / kWordBits + 1;
     constexpr std::size_t stride = Plane::kStride;
-    planes_.resize((words_ + 3) * stride);
-    // Every word of a plane is written below; only the guard blocks need clearing.
-    std::fill_n(planes_.begin(), stride, Word{0});
-    std::fill_n(planes_.begin() + static_cast<std::ptrdiff_t>((words_ + 1) * stride), 2 * stride, Word{0});
+    // The buffer only grows, and what it gains is zero. Block 0 is never written; of the
+    // blocks after the text's, only those an earlier, longer text wrote need clearing.
+    if (planes_.size() < (words_ + 3) * stride) planes_.resize((words_ + 3) * stride, 0);
+    if (written_ > words_) std::fill(planes_.begin() + static_cast<std::ptrdiff_t>((words_ + 1) * stride),
+                                     planes_.begin() + static_cast<std::ptrdiff_t>((written_ + 1) * stride), Word{0});
+    written_ = words_;
     // Word w holds positions 64w to 64w + 63, the characters from index 64w - 1 on. Eight
     // characters at a time, their base bytes make a matrix of a character a row, turned so
     // that each row is one base class; eight of those, turned by bytes, make each base
     // class's word, and the classes follow from those.
-    for (std::size_t w = 0; w < words_; ++w) {
+    Word blanks = 0;
+    for (std::size_t w = 0; w < words_ && n > 0; ++w) {
         Word b[8];
         const std::size_t first = w * kWordBits - 1;  // the index of the word's first position
         // Only the first word reads position 0 and only the last reads past the text;
@@ -113,14 +124,17 @@ void Equation::Assign(std::u16string_view text) {
             }
         } else {
             const std::size_t groups = std::min<std::size_t>(8, (n - w * kWordBits) / 8 + 1);
+            for (std::size_t g = 0; g < 8; ++g) b[g] = 0;
             for (std::size_t g = 0; g < groups; ++g) b[g] = Transpose8(BaseBytes<true>(text, first + 8 * g));
-            for (std::size_t g = groups; g < 8; ++g) b[g] = 0;
         }
         TransposeBytes(b);
+        blanks |= b[3] & b[5];
         Word classes[detail::kClassCount];
         base::Derive(b, classes);
-        std::copy_n(classes, stride, planes_.begin() + static_cast<std::ptrdiff_t>((w + 1) * stride));
+        std::memcpy(planes_.data() + (w + 1) * stride, classes, sizeof classes);
     }
+    if (n == 0) std::fill_n(planes_.begin() + stride, stride, Word{0});
+    hasBlanks_ = blanks != 0;
     equalsPos_ = FirstIn(*this, EqualsChar, 1, size());
 }
 

@@ -57,6 +57,8 @@ public:
         const auto p = static_cast<std::size_t>(i);
         return (PlaneStart(cls)[p / kWordBits * Plane::kStride] >> (p % kWordBits)) & 1;
     }
+    // Whether the text holds a blank, which no class has: the rules read a text without.
+    bool HasBlanks() const noexcept { return hasBlanks_; }
     // The 1-based position of the first "=", or 0.
     Pos EqualsPos() const noexcept { return equalsPos_; }
 
@@ -73,7 +75,9 @@ private:
     std::size_t words_ = 1;
     // A block of zero words before the planes and two after them.
     std::vector<Word> planes_ = std::vector<Word>(Plane::kStride * 4, 0);
+    std::size_t written_ = 0;  // the blocks from 1 on that may hold a plane's bits
     Pos equalsPos_ = 0;
+    bool hasBlanks_ = false;
 };
 
 // How many bits are set: the machine's own count where the build may use it, else in plain words.
