@@ -9,42 +9,41 @@ namespace {
 // A pair of adjacent or once-separated openings whose inner one is closed by a ")" that
 // another ")" follows at once, all on one side of "=". The inner opening's match is the
 // ")" where the count of open parentheses first falls back, found for all with one stack.
+// The planes say which openings could be the inner one and which ")" another follows, so
+// the stack holds positions alone and the text is never read.
 Fault FirstDoubledPair(const Equation& equation, std::vector<std::size_t>& openings) {
-    const TextView w = equation.text();
-    const bool hasEquals = equation.EqualsPos() != 0;
-    const std::size_t q = static_cast<std::size_t>(equation.EqualsPos()) - 1;  // 0-based
-    openings.clear();
+    const Pos q = equation.EqualsPos();  // 0 without "="
     const Plane opening = equation.In(OpeningParen);
     const Plane closing = equation.In(ClosingParen);
-    // No pair can be doubled without an inner opening right after, or one past, another
-    // opening, and a ")" that another follows at once: without both, nothing is matched.
+    // An opening right after another, or one past it with no ")" between.
     const auto innerOpening = [&](std::size_t word) {
         return opening.At(word) & (opening.At(word, -1) | (opening.At(word, -2) & ~closing.At(word, -1)));
     };
     const auto closedTwice = [&](std::size_t word) { return closing.At(word) & closing.At(word, 1); };
+    // No pair can be doubled without both: then nothing needs matching.
     if (FirstWhere(equation, 1, equation.size(), innerOpening) == 0 || FirstWhere(equation, 1, equation.size(), closedTwice) == 0)
         return Pass;
+    // At most one opening open for each "(": the stack is sized once.
+    const auto most = static_cast<std::size_t>(CountIn(equation, OpeningParen)) + 1;
+    if (openings.size() < most) openings.resize(most);
+    std::size_t* const bottom = openings.data();
+    std::size_t* top = bottom;
     for (std::size_t word = 0; word < equation.Words(); ++word) {
-        // Only the parentheses matter, so only they are read.
-        for (Word parens = opening.At(word) | closing.At(word); parens != 0; parens &= parens - 1) {
-            const std::size_t i = word * kWordBits + static_cast<std::size_t>(std::countr_zero(parens)) - 1;  // 0-based
-            if (w[i] == u'(') {
-                openings.push_back(i);
-            } else if (w[i] == u')' && !openings.empty()) {
-                const std::size_t inner = openings.back();
-                openings.pop_back();
-                // The parenthesis before the inner opening, with at most one other character between.
-                std::size_t outer;
-                if (inner >= 1 && w[inner - 1] == u'(')
-                    outer = inner - 1;
-                else if (inner >= 2 && w[inner - 1] != u')' && w[inner - 2] == u'(')
-                    outer = inner - 2;
-                else
-                    continue;
-                const bool closedTwice = i + 1 < w.size() && w[i + 1] == u')';
-                const bool oneSide = !hasEquals || q > i || q < outer;
-                if (closedTwice && oneSide)
-                    return Broke(Rule::R20, static_cast<Pos>(outer) + 1, static_cast<Pos>(inner) + 1, static_cast<Pos>(i) + 1);
+        const Word opens = opening.At(word);
+        const Word twice = closedTwice(word);
+        // Only the parentheses matter, so only they are visited.
+        for (Word parens = opens | closing.At(word); parens != 0; parens &= parens - 1) {
+            const int bit = std::countr_zero(parens);
+            const Pos i = static_cast<Pos>(word) * kWordBits + bit;  // 1-based
+            if ((opens >> bit) & 1) {
+                *top++ = static_cast<std::size_t>(i);
+            } else if (top != bottom) {
+                const auto inner = static_cast<Pos>(*--top);
+                if (!((twice >> bit) & 1)) continue;
+                const auto w = static_cast<std::size_t>(inner / kWordBits);
+                if (!((innerOpening(w) >> (inner % kWordBits)) & 1)) continue;
+                const Pos outer = equation.Is(inner - 1, OpeningParen) ? inner - 1 : inner - 2;
+                if (q == 0 || q > i || q < outer) return Broke(Rule::R20, outer, inner, i);
             }
         }
     }
