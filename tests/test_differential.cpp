@@ -26,16 +26,18 @@ constexpr int kEntriesPerSeed = 40'000;
 constexpr int kMaxReported = 20;
 // Entries behind a prefix of 0 to 200 characters, so that what the rules look for also
 // stands across the checker's words of 64 positions.
-constexpr int kShiftedPerSeed = 15'000;
+constexpr int kShiftedPerSeed = 30'000;
 
-// The generator's entry behind a run of "1+" or "(", now and then edited once more, so
-// that the edit lands in the prefix too.
+// The generator's entry behind a run of "1+", "(" or others, now and then edited once
+// more, so that the edit lands in the prefix too. The runs of signs and of blanks put a
+// sign after a sign, and a blank, on each side of a word's edge.
 std::u16string Shifted(reference::EntryGenerator& generator, std::uint64_t& state) {
     state = state * 6364136223846793005ull + 1442695040888963407ull;
     const auto bits = static_cast<unsigned>(state >> 33);
-    const std::u16string_view piece = bits % 4 == 0 ? u"(" : bits % 4 == 1 ? u"1·" : u"1+";
+    constexpr std::u16string_view kPieces[] = {u"(", u"1·", u"1+", u"1+", u"(-", u"1·-", u"1 +", u"-+"};
+    const std::u16string_view piece = kPieces[bits % 8];
     std::u16string entry;
-    for (unsigned k = (bits >> 2) % 100; k > 0; --k) entry.append(piece);
+    for (unsigned k = (bits >> 3) % 100; k > 0; --k) entry.append(piece);
     entry.append(generator.Next());
     return (bits >> 10) % 3 == 0 ? generator.Mutated(std::move(entry)) : entry;
 }
