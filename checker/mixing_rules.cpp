@@ -122,17 +122,20 @@ MixFinding FirstMixInHalf(const Equation& equation, TextView half, MixingStack& 
     for (auto w = static_cast<std::size_t>(first / kWordBits); w <= static_cast<std::size_t>(last / kWordBits); ++w) {
         const Word span = Span(w, first, last);
         const Word dropped = DroppedSigns(equation, w, first, last, droppedCarry);
-        Word signs = sign.At(w) & span & ~dropped;  // the signs that are operations, not yet given to a group
+        const Word signs = sign.At(w) & span & ~dropped;  // the signs that are operations
         const Word opens = opening.At(w);
         const Word closes = closing.At(w);
         // The other operations are never dropped.
-        for (Word events = (opens | closes | others.At(w)) & span; events != 0; events &= events - 1) {
+        const Word all = (opens | closes | others.At(w)) & span;
+        // A sign carries up through the positions that are no event to the first event
+        // above it: those events have a sign of the group's before them; a carry out of
+        // the word means signs after its last event.
+        const Word carried = ~all + signs;
+        const Word signFirst = carried & all;
+        const bool signsLast = carried < signs;
+        for (Word events = all; events != 0; events &= events - 1) {
             const int bit = std::countr_zero(events);
-            const Word before = (Word{1} << bit) - 1;
-            if (signs & before) {
-                if (inGroup) operations |= kPlus;
-                signs &= ~before;
-            }
+            if (((signFirst >> bit) & 1) && inGroup) operations |= kPlus;
             if ((opens >> bit) & 1) {
                 if (inGroup) *top++ = OpenGroup{0, openIndex, false, operations};
                 openIndex = static_cast<std::size_t>(static_cast<Pos>(w) * kWordBits + bit - first) + 1;
@@ -154,7 +157,7 @@ MixFinding FirstMixInHalf(const Equation& equation, TextView half, MixingStack& 
                 operations |= static_cast<std::uint8_t>(kRoles[text[static_cast<std::size_t>(static_cast<Pos>(w) * kWordBits + bit - 1)]] & kOperationBits);
             }
         }
-        if (signs && inGroup) operations |= kPlus;
+        if (signsLast && inGroup) operations |= kPlus;
     }
     if (inGroup) judge();  // the wrapping ")"
     return best;
