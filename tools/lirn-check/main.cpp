@@ -136,17 +136,34 @@ public:
 
 private:
     // UTF-8 to UTF-16 in one validating pass into entry_, which keeps its size:
-    // ASCII as it stands, anything else through utfcpp's checked decoder.
+    // ASCII as it stands, eight bytes at a time where it can, a two-byte sequence such
+    // as "·" at once, anything else through utfcpp's checked decoder.
     bool Decode(std::string_view bytes) {
         entry_.resize(bytes.size());  // never more code units than bytes
         char16_t* out = entry_.data();
         const char* it = bytes.data();
         const char* const end = it + bytes.size();
         while (it != end) {
+            if (end - it >= 8) {
+                std::uint64_t eight;
+                std::memcpy(&eight, it, sizeof eight);
+                if ((eight & 0x8080808080808080ull) == 0) {
+                    for (int k = 0; k < 8; ++k) out[k] = static_cast<char16_t>((eight >> (8 * k)) & 0xFF);
+                    out += 8;
+                    it += 8;
+                    continue;
+                }
+            }
             const auto byte = static_cast<unsigned char>(*it);
             if (byte < 0x80) {
                 *out++ = byte;
                 ++it;
+                continue;
+            }
+            // C2 to DF and one continuation byte: always valid, never overlong.
+            if (byte >= 0xC2 && byte <= 0xDF && end - it >= 2 && (static_cast<unsigned char>(it[1]) & 0xC0) == 0x80) {
+                *out++ = static_cast<char16_t>(((byte & 0x1F) << 6) | (static_cast<unsigned char>(it[1]) & 0x3F));
+                it += 2;
                 continue;
             }
             std::uint32_t cp = 0;
