@@ -55,11 +55,15 @@ function puppeteerTab(page) {
     if (message.type() === 'error' || message.type() === 'warn') page.problems.push(message.text());
   });
   page.on('pageerror', (error) => page.problems.push(String(error)));
+  page.requests = [];
+  page.on('request', (request) => page.requests.push(request.url()));
   const tab = {
     page,
     problems: page.problems,
+    requests: page.requests,
     goto: async (url) => {
       page.problems.length = 0;
+      page.requests.length = 0;
       await page.goto(url, { waitUntil: 'load' });
     },
     reload: () => page.reload({ waitUntil: 'load' }),
@@ -165,7 +169,8 @@ async function startWebKit() {
   const tab = {
     page: null,
     webdriver: inSession,  // the session's own W3C endpoints
-    problems: null,  // WebDriver does not pass on the console
+    problems: null,  // WebDriver does not pass on the console,
+    requests: null,  // nor the requests
     goto: (url) => inSession('POST', '/url', { url }),
     reload: () => inSession('POST', '/refresh', {}),
     // Functions cross as their source (or are given as it), as puppeteer's do; a promise is waited for.
@@ -258,8 +263,9 @@ async function startWebKit() {
 // The engine, started: {name, version, newTab(url), close()}. A tab has goto(url), reload(),
 // evaluate(fn, ...args), click(selector), press(key, modifiers), type(text), screenshot()
 // (base64 PNG of the view), setViewport(width, height), waitFor(fn, ...args), title();
-// page is puppeteer's page, or null in WebKit, and problems the console's errors and
-// warnings, or null where the driver does not hear them.
+// page is puppeteer's page, or null in WebKit; problems the console's errors and warnings,
+// and requests the URLs asked for since the last goto, or null where the driver does not
+// hear them.
 export async function startEngine(name) {
   const withHelpers = (tab) => Object.assign({
     // As puppeteer's: fn given the first element the selector finds, or all of them.

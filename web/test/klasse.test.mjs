@@ -209,7 +209,8 @@ describe('the class overview', () => {
   test('reading and checking a file makes no request, and the policy allows none', async () => {
     const fresh = await openKlasse(browser);
     const loaded = [...fresh.requests];
-    assert.deepEqual(loaded.map((url) => path.basename(url)).sort(),
+    // And perhaps its icon, for the tab.
+    assert.deepEqual(loaded.map((url) => path.basename(url)).filter((file) => file !== 'icon-192.png').sort(),
       ['checker.js', 'klasse.css', 'klasse.html', 'klasse.js', 'papaparse.min.js']);
     await fresh.evaluate(() => {
       window.violations = [];
@@ -228,7 +229,7 @@ describe('the class overview', () => {
     assert.deepEqual(fresh.problems, []);
     const html = fs.readFileSync(path.join(siteDir, 'klasse.html'), 'utf8');
     const policy = html.match(/http-equiv="Content-Security-Policy"\s+content="([^"]*)"/)?.[1];
-    assert.equal(policy, "default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; base-uri 'none'; form-action 'none'");
+    assert.equal(policy, "default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; img-src 'self'; base-uri 'none'; form-action 'none'");
     await fresh.close();
   });
 });
