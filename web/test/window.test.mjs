@@ -194,6 +194,17 @@ describe('the page', () => {
       assert.deepEqual(byName(found.controls), byName(controls.map((c) => [...c.slice(0, 6), c[6] ?? null])));
     });
 
+    test('a line of text is 13 px high, as on the desktop: in the message box, the explanation and the link', async () => {
+      await setEntry(page, 'x=1.2.3');
+      await page.press('Enter');
+      const heights = (selectors) => page.evaluate((list) =>
+        list.map((s) => document.querySelector(s).getBoundingClientRect().height), selectors);
+      const box = await heights(['#Feilmelding', '#Feilmelding p']);
+      await page.press('Enter');
+      assert.deepEqual([...box, ...await heights(['[data-name="Message"]', '[data-name="Hint"]', '.site-links'])],
+        [107, 13, 13, 13, 13]);
+    });
+
     test('Tab goes from the entry to Button1, then Button2 to Button22 by number', async () => {
       await focus('#Edit1');
       const order = [];
