@@ -81,7 +81,7 @@ async function heard(selector) {
 // Pixel columns of part of the view (CSS px, from its left) that pass a test of their colour.
 async function columns(clip, kind) {
   const image = decodePng(await page.screenshot());
-  const scale = image.width / (await page.evaluate(() => document.documentElement.clientWidth));
+  const scale = image.width / (await page.evaluate(() => innerWidth));  // the view, with any scroll bar
   const found = [];
   for (let x = Math.round(clip.x * scale); x < Math.round((clip.x + clip.width) * scale); ++x) {
     for (let y = Math.round(clip.y * scale); y < Math.round((clip.y + clip.height) * scale); ++y) {
@@ -525,10 +525,7 @@ describe('the page', () => {
       assert.equal((await messageBox(page))?.text, verdict);
     });
 
-    // In Firefox the screenshot's wave at the far end lies some 20 px left of where the path
-    // and the characters' boxes put it; not yet understood.
-    const farEnd = name === 'firefox' ? 'Firefox: the wave read off the screenshot at the far end is 20 px short' : false;
-    test('its marks follow the scrolled line: the doubled parentheses at the end, then at the start', { todo: farEnd }, async () => {
+    test('its marks follow the scrolled line: the doubled parentheses at the end, then at the start', async () => {
       const text = doubledParens();
       await setEntry(page, text);
       await page.press('Home');
