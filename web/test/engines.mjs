@@ -71,6 +71,7 @@ function puppeteerTab(page) {
     $eval: (selector, fn, ...args) => page.$eval(selector, fn, ...args),
     $$eval: (selector, fn, ...args) => page.$$eval(selector, fn, ...args),
     click: (selector) => page.click(selector),
+    upload: async (selector, file) => (await page.$(selector)).uploadFile(file),
     press: async (key, modifiers = []) => {
       for (const modifier of modifiers) await page.keyboard.down(modifier);
       await page.keyboard.press(key === 'Space' ? ' ' : key);  // Firefox's driver knows Space by its character
@@ -207,6 +208,11 @@ async function startWebKit() {
         }],
       });
     },
+    // A file input takes a file's path as its keys.
+    upload: async (selector, file) => {
+      const [element] = Object.values(await inSession('POST', '/element', { using: 'css selector', value: selector }));
+      await inSession('POST', `/element/${element}/value`, { text: file });
+    },
     press: (key, modifiers = []) => {
       const held = modifiers.map((modifier) => keyCodes[modifier]);
       const value = keyCodes[key] ?? key;
@@ -261,7 +267,8 @@ async function startWebKit() {
 }
 
 // The engine, started: {name, version, newTab(url), close()}. A tab has goto(url), reload(),
-// evaluate(fn, ...args), click(selector), press(key, modifiers), type(text), screenshot()
+// evaluate(fn, ...args), $eval and $$eval as puppeteer's, click(selector), upload(selector,
+// file), press(key, modifiers), type(text), screenshot()
 // (base64 PNG of the view), setViewport(width, height), waitFor(fn, ...args), title();
 // page is puppeteer's page, or null in WebKit; problems the console's errors and warnings,
 // and requests the URLs asked for since the last goto, or null where the driver does not
