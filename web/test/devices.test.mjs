@@ -8,7 +8,7 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
 import { drawnMarks, messageBox, openPage } from './browser.mjs';
-import { engineNames, missing, startEngine } from './engines.mjs';
+import { engineNames, engineTitle, missing, startEngine } from './engines.mjs';
 
 const verdict = 'Lirnet er rett.';
 const r17 = 'Det skal ikke være parentes kring tall.';
@@ -57,7 +57,7 @@ for (const engineName of engineNames) describe(`in ${engineName}`, {
 }, () => {
 // Only Chromium's driver makes a touch screen, with a coarse pointer, of the view.
 const touchScreen = engineName === 'chromium';
-const noTouchScreen = touchScreen ? false : `${engineName}'s driver makes no touch screen: (pointer: coarse) stays false`;
+const noTouchScreen = touchScreen ? false : `${engineTitle[engineName]}'s driver makes no touch screen: (pointer: coarse) stays false`;
 let browser;
 let engine;
 before(async () => {

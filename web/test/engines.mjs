@@ -13,6 +13,8 @@ import puppeteer from 'puppeteer-core';
 import { launch as launchChromium } from './browser.mjs';
 
 export const engineNames = ['chromium', 'firefox', 'webkit'];
+// As a skip's reason names them.
+export const engineTitle = { chromium: 'Chromium', firefox: 'Firefox', webkit: 'WebKit' };
 
 const firefoxPath = process.env.LIRN_FIREFOX || '/usr/bin/firefox-esr';
 const webkitDriverPath = process.env.LIRN_WEBKIT_DRIVER || '/usr/bin/WebKitWebDriver';

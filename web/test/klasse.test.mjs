@@ -14,7 +14,7 @@ import { fileURLToPath, pathToFileURL } from 'node:url';
 import Papa from 'papaparse';
 
 import { launch, openPage, pageUrl, siteDir } from './browser.mjs';
-import { engineNames, missing, startEngine, whenReady } from './engines.mjs';
+import { engineNames, engineTitle, missing, startEngine, whenReady } from './engines.mjs';
 
 const require = createRequire(import.meta.url);
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -226,7 +226,7 @@ for (const name of engineNames) describe(`the class overview in ${name}`, { skip
   });
 
   test('reading and checking a file makes no request, and the policy allows none', {
-    skip: onlyChromium(`${name}'s driver reports no requests from file://`),
+    skip: onlyChromium(`${engineTitle[name]}'s driver reports no requests from file://`),
   }, async () => {
     const fresh = await openKlasse(engine.browser);
     const loaded = [...fresh.requests];

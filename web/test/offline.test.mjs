@@ -8,7 +8,7 @@ import { after, before, describe, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
 import { messageBox, serve, setEntry, siteDir } from './browser.mjs';
-import { engineNames, missing, startEngine, whenReady } from './engines.mjs';
+import { engineNames, engineTitle, missing, startEngine, whenReady } from './engines.mjs';
 
 // The site's files as web/site-files.txt names them; the main page loads four of them.
 const files = fs.readFileSync(new URL('../site-files.txt', import.meta.url), 'utf8')
@@ -113,7 +113,7 @@ for (const name of engineNames) describe(`the site in ${name}`, { skip: missing(
   });
 
   test('opened from file://, it asks for nothing outside its folder', {
-    skip: name === 'chromium' ? false : `${name}'s driver reports no requests from file://, nor do its timing entries`,
+    skip: name === 'chromium' ? false : `${engineTitle[name]}'s driver reports no requests from file://, nor do its timing entries`,
   }, async () => {
     const base = `${pathToFileURL(siteDir).href}/`;
     await load(page, `${base}index.html`);
