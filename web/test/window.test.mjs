@@ -304,6 +304,14 @@ describe('the page', () => {
       assert.equal(await boxesShown(), 1);
     });
 
+    test('while the box is open the key that opened it, under the pointer, does not light up', async () => {
+      await setEntry(page, 'x=1');
+      await page.click('#Button1');
+      assert.equal((await messageBox(page))?.text, verdict);
+      assert.deepEqual(await page.$eval('#Button1', (key) => [getComputedStyle(key).backgroundColor,
+        getComputedStyle(key).borderTopColor]), ['rgb(225, 225, 225)', 'rgb(173, 173, 173)']);
+    });
+
     test('while the box is open nothing else takes input, and the focus stays on OK', async () => {
       await setEntry(page, 'x=1');
       await page.press('Enter');
