@@ -52,6 +52,7 @@ const controls = (page) =>
 
 const noDevices = 'WebKitGTK\'s driver emulates no device, pixel ratio or touch, and its window gets no narrower than 447 px';
 
+// The whole suite once per engine (left unindented, as it was written for one).
 for (const engineName of engineNames) describe(`in ${engineName}`, {
   skip: missing(engineName) ?? (engineName === 'webkit' ? noDevices : false),
 }, () => {

@@ -171,7 +171,6 @@ async function startWebKit() {
     });
   const tab = {
     page: null,
-    webdriver: inSession,  // the session's own W3C endpoints
     problems: null,  // WebDriver does not pass on the console,
     requests: null,  // nor the requests
     goto: (url) => inSession('POST', '/url', { url }),

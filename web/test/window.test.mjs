@@ -46,6 +46,7 @@ const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 // What only Chromium's DevTools protocol reads: the accessibility tree.
 const heardOnlyInChromium = 'the accessibility tree is read through Chromium\'s DevTools protocol';
 
+// The whole suite once per engine (left unindented, as it was written for one).
 for (const name of engineNames) describe(`the page in ${name}`, { skip: missing(name) ?? false }, () => {
 let engine;
 let page;  // the engine's one tab, loaded afresh for each test
