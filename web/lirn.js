@@ -203,7 +203,17 @@
     afterwards();
   }
 
-  boxOk.addEventListener('click', closeMessage);
+  // WebKit gives the box itself the focus on a click beside it, or on Shift+Tab; OK is its only control.
+  box.addEventListener('focus', () => boxOk.focus({ preventScroll: true }));
+  // Firefox sends no keypress of Alt+Enter to the page but still lets that Enter press OK,
+  // which would close the box it just opened: a click from the keys while it is down is not one.
+  let openingEnter = false;
+  boxOk.addEventListener('click', (event) => {
+    if (!(openingEnter && event.detail === 0)) closeMessage();
+  });
+  document.addEventListener('keyup', (event) => {
+    if (event.key === 'Enter') openingEnter = false;
+  }, true);
   box.addEventListener('cancel', closeMessage);  // Escape
   // However else it closed. The event comes later, as a task: by then the next Enter
   // may have opened the box again, and that box is not this event's to close.
@@ -211,6 +221,7 @@
     if (!box.open) closeMessage();
   });
   box.addEventListener('keydown', (event) => {
+    if (!event.repeat) openingEnter = false;
     if (event.key === 'Enter' && !event.isComposing) {
       event.preventDefault();
       if (!event.repeat) closeMessage();
@@ -444,6 +455,7 @@
   form1.addEventListener('keydown', (event) => {
     if (event.key !== 'Enter' || event.isComposing) return;
     if (event.target !== entry) event.preventDefault();
+    openingEnter = true;
     button1Click();
   }, true);
 

@@ -1,12 +1,14 @@
 // The page answers as the native checker does: rule, message and marks, for 12,000
-// generated entries and the longest ones, through its check function and through the window.
+// generated entries and the longest ones, through its check function and through the
+// window, in Chromium, Firefox and WebKit.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
-import { drawnMarks, launch, messageBox, openPage, setEntry } from './browser.mjs';
+import { drawnMarks, messageBox, pageUrl, setEntry } from './browser.mjs';
+import { engineNames, missing, startEngine, whenReady } from './engines.mjs';
 import { doubledParens, entries, nested } from './entries.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -54,29 +56,31 @@ function comparable(text, answer) {
   return { entry: text, rule, message, marks, hint, example, mend };
 }
 
-describe('the page answers as lirn-check', () => {
-  let browser;
+const list = entries(12000);
+const longOnes = [nested(), doubledParens(), `x=${'(5)+'.repeat(8190)}55`.slice(0, 32767)];
+const expected = nativeAnswers([...list, ...longOnes]);
+
+test('the generated entries reach every rule and every message', () => {
+  const messages = new Set(expected.map((answer) => answer.message));
+  const rules = new Set(expected.map((answer) => answer.rule));
+  for (const rule of native(['--rules', '--format=json'], '')) {
+    assert.ok(rules.has(rule.rule), `no entry breaks ${rule.rule}`);
+    for (const message of rule.messages) assert.ok(messages.has(message), `no entry gives "${message}"`);
+  }
+  assert.ok(rules.has(null), 'no entry is written right');
+});
+
+for (const name of engineNames) describe(`the page in ${name} answers as lirn-check`, { skip: missing(name) ?? false }, () => {
+  let engine;
   let page;
-  const list = entries(12000);
-  const longOnes = [nested(), doubledParens(), `x=${'(5)+'.repeat(8190)}55`.slice(0, 32767)];
-  let expected;
 
   before(async () => {
-    expected = nativeAnswers([...list, ...longOnes]);
-    browser = await launch();
-    page = await openPage(browser);
+    engine = await startEngine(name);
+    console.log(`# ${name} ${engine.version}`);
+    page = await engine.newTab(pageUrl);
+    await whenReady(page);
   });
-  after(() => browser?.close());
-
-  test('the generated entries reach every rule and every message', () => {
-    const messages = new Set(expected.map((answer) => answer.message));
-    const rules = new Set(expected.map((answer) => answer.rule));
-    for (const rule of native(['--rules', '--format=json'], '')) {
-      assert.ok(rules.has(rule.rule), `no entry breaks ${rule.rule}`);
-      for (const message of rule.messages) assert.ok(messages.has(message), `no entry gives "${message}"`);
-    }
-    assert.ok(rules.has(null), 'no entry is written right');
-  });
+  after(() => engine?.close());
 
   test('12,000 generated entries and three of 32,767 characters: the same rule, message, marks, hint, example and mend', async () => {
     const all = [...list, ...longOnes];
@@ -84,7 +88,7 @@ describe('the page answers as lirn-check', () => {
       const chunk = all.slice(from, from + 2000);
       const answers = await page.evaluate((texts) => texts.map((text) => window.lirn.check(text)), chunk);
       chunk.forEach((text, i) => {
-        assert.deepEqual(comparable(text, answers[i]), comparable(text, expected[from + i]), `entry ${from + i + 1}`);
+        assert.deepEqual(comparable(text, answers[i]), comparable(text, expected[from + i]), `entry ${from + i + 1} in ${name}`);
       });
     }
   });
@@ -98,7 +102,7 @@ describe('the page answers as lirn-check', () => {
     await setEntry(page, text);
     await page.click('#Button1');
     await messageBox(page);
-    await page.keyboard.press('Escape');
+    await page.press('Escape');
     assert.deepEqual(await drawnMarks(page), [[4, 6]]);  // touching: one wave
   });
 
@@ -108,7 +112,7 @@ describe('the page answers as lirn-check', () => {
       await setEntry(page, text);
       await page.click('#Button1');
       const box = await messageBox(page);
-      await page.keyboard.press('Escape');
+      await page.press('Escape');
       const marks = toCodePoints(text, await drawnMarks(page));
       assert.deepEqual(
         { entry: text, message: box?.text, marks },

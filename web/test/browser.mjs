@@ -70,6 +70,8 @@ export async function openPage(browser, { url = pageUrl, width = 900, height = 4
   return page;
 }
 
+// These helpers take a puppeteer page or a tab of engines.mjs: they only evaluate.
+
 // What the message box shows, or null while it is closed.
 export function messageBox(page) {
   return page.evaluate(() => {
@@ -100,8 +102,10 @@ export function entryState(page) {
 // The marks the page draws waves under, joined where they touch, as [first, last] in UTF-16
 // units from 1. Where the waves lie on screen the tests read off screenshots.
 export function drawnMarks(page) {
-  return page.$eval('#Edit1Marks', (layer) =>
-    (layer.dataset.marks ? layer.dataset.marks.split(' ').map((stretch) => stretch.split('-').map(Number)) : []));
+  return page.evaluate(() => {
+    const layer = document.getElementById('Edit1Marks');
+    return layer.dataset.marks ? layer.dataset.marks.split(' ').map((stretch) => stretch.split('-').map(Number)) : [];
+  });
 }
 
 // Puts text into the entry as a paste would: one input event, the caret at its end, in view.

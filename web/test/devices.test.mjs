@@ -1,10 +1,14 @@
 // Phones, tablets and Chromebooks, emulated with their size, pixel ratio and touch: the
 // page fits the width, its targets are big enough, and an entry typed by taps alone is
 // checked with the view never moving, the message box and the explanation on screen.
+// In Chromium and Firefox: Firefox's driver sets the size and the pixel ratio, and taps,
+// but makes no touch screen of it ((pointer: coarse) stays false). WebKit's driver sets
+// no device at all.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
-import { drawnMarks, launch, messageBox, openPage } from './browser.mjs';
+import { drawnMarks, messageBox, openPage } from './browser.mjs';
+import { engineNames, engineTitle, missing, startEngine } from './engines.mjs';
 
 const verdict = 'Lirnet er rett.';
 const r17 = 'Det skal ikke være parentes kring tall.';
@@ -46,16 +50,29 @@ const controls = (page) =>
       width: r.width, height: r.height, font: parseFloat(getComputedStyle(e).fontSize) };
   }));
 
+const noDevices = 'WebKitGTK\'s driver emulates no device, pixel ratio or touch, and its window gets no narrower than 447 px';
+
+// The whole suite once per engine (left unindented, as it was written for one).
+for (const engineName of engineNames) describe(`in ${engineName}`, {
+  skip: missing(engineName) ?? (engineName === 'webkit' ? noDevices : false),
+}, () => {
+// Only Chromium's driver makes a touch screen, with a coarse pointer, of the view.
+const touchScreen = engineName === 'chromium';
+const noTouchScreen = touchScreen ? false : `${engineTitle[engineName]}'s driver makes no touch screen: (pointer: coarse) stays false`;
 let browser;
+let engine;
 before(async () => {
-  browser = await launch();
+  engine = await startEngine(engineName);
+  browser = engine.browser;
 });
-after(() => browser?.close());
+after(() => engine?.close());
 
 for (const [name, width, height, deviceScaleFactor, touch, layout] of devices) {
   const viewport = { width, height, deviceScaleFactor, isMobile: touch, hasTouch: touch };
 
-  describe(name, () => {
+  // Wider than the window, a page reflows for a finger only.
+  const coarse = touch && touchScreen;
+  describe(name, { skip: touch && width >= 853 && !touchScreen ? noTouchScreen : false }, () => {
     test(`the ${layout === 'window' ? 'window as on the desktop' : 'reflowed page'}, no wider than the screen`, async () => {
       const page = await openPage(browser, { viewport });
       const found = await page.evaluate(() => [document.documentElement.scrollWidth, innerWidth]);
@@ -71,7 +88,7 @@ for (const [name, width, height, deviceScaleFactor, touch, layout] of devices) {
         assert.equal(await page.$eval('#Form1', (e) => e.getBoundingClientRect().width), 853);
       } else {
         // The 22 of the window, x, the key that takes one back, and on touch the system keyboard's.
-        assert.equal(names.length, 23 + 2 + (touch ? 1 : 0));
+        assert.equal(names.length, 23 + 2 + (coarse ? 1 : 0));
         for (const control of shown) {
           if (control.name === 'Edit1') assert.ok(control.font >= 16, `the entry's text is ${control.font} px`);
           else assert.ok(control.width >= 44 && control.height >= 44, `${control.name}: ${control.width} × ${control.height}`);
@@ -150,7 +167,7 @@ test('scrolled on a phone, taps on a key do not scroll the view back to the entr
 });
 
 // On a touch screen the page's keys are the keyboard; the system's comes on request.
-test('on a touch screen: no system keyboard by default, Tastatur asks for it, a key of the page sends it away', async () => {
+test('on a touch screen: no system keyboard by default, Tastatur asks for it, a key of the page sends it away', { skip: noTouchScreen }, async () => {
   const page = await openPage(browser, { viewport: { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true,
     hasTouch: true } });
   const state = () => page.evaluate(() => {
@@ -217,7 +234,7 @@ test('a phone of 320 px turned while the message box shows: the message wraps, t
   await page.close();
 });
 
-test('reflowed, the tab order and the names are the window\'s, then x, ⌫ and Tastatur', async () => {
+test('reflowed, the tab order and the names are the window\'s, then x, ⌫ and Tastatur', { skip: noTouchScreen }, async () => {
   const page = await openPage(browser, { viewport: { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true,
     hasTouch: true } });
   await page.focus('#Edit1');
@@ -238,4 +255,5 @@ test('reflowed, the tab order and the names are the window\'s, then x, ⌫ and T
   assert.deepEqual(order.slice(23).map(([, name]) => name), ['x', 'slett siste tegn', 'Tastatur']);
   await page.close();
   await desk.close();
+});
 });

@@ -13,6 +13,8 @@ import puppeteer from 'puppeteer-core';
 import { launch as launchChromium } from './browser.mjs';
 
 export const engineNames = ['chromium', 'firefox', 'webkit'];
+// As a skip's reason names them.
+export const engineTitle = { chromium: 'Chromium', firefox: 'Firefox', webkit: 'WebKit' };
 
 const firefoxPath = process.env.LIRN_FIREFOX || '/usr/bin/firefox-esr';
 const webkitDriverPath = process.env.LIRN_WEBKIT_DRIVER || '/usr/bin/WebKitWebDriver';
@@ -29,19 +31,60 @@ export function missing(name) {
   return absent.length ? `${name} needs ${absent.join(' and ')}` : null;
 }
 
-const keyCodes = { Enter: '\uE007', Escape: '\uE00C', Tab: '\uE004', Backspace: '\uE003' };
+// WebDriver's codes for the keys the tests press; any other key is its own character.
+const keyCodes = {
+  Enter: '\uE007', Escape: '\uE00C', Tab: '\uE004', Backspace: '\uE003', Space: ' ', Home: '\uE011', End: '\uE010',
+  Shift: '\uE008', Control: '\uE009', Alt: '\uE00A',
+};
 
-// A tab over puppeteer: Chromium and Firefox.
+const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// Polls fn in the page until it gives something truthy, and gives that; fails after ten seconds.
+async function waitIn(tab, fn, args, what) {
+  for (let tries = 0; tries < 200; ++tries) {
+    const value = await tab.evaluate(fn, ...args);
+    if (value) return value;
+    await pause(50);
+  }
+  throw new Error(`waited ten seconds for ${what ?? fn}`);
+}
+
+// A tab over puppeteer: Chromium and Firefox. page is puppeteer's, for what only
+// Chromium's DevTools protocol can do.
 function puppeteerTab(page) {
-  return {
+  page.problems = [];
+  page.on('console', (message) => {
+    if (message.type() === 'error' || message.type() === 'warn') page.problems.push(message.text());
+  });
+  page.on('pageerror', (error) => page.problems.push(String(error)));
+  page.requests = [];
+  page.on('request', (request) => page.requests.push(request.url()));
+  const tab = {
+    page,
+    problems: page.problems,
+    requests: page.requests,
+    goto: async (url) => {
+      page.problems.length = 0;
+      page.requests.length = 0;
+      await page.goto(url, { waitUntil: 'load' });
+    },
+    reload: () => page.reload({ waitUntil: 'load' }),
     evaluate: (fn, ...args) => page.evaluate(fn, ...args),
+    $eval: (selector, fn, ...args) => page.$eval(selector, fn, ...args),
+    $$eval: (selector, fn, ...args) => page.$$eval(selector, fn, ...args),
     click: (selector) => page.click(selector),
-    press: (key) => page.keyboard.press(key),
+    upload: async (selector, file) => (await page.$(selector)).uploadFile(file),
+    press: async (key, modifiers = []) => {
+      for (const modifier of modifiers) await page.keyboard.down(modifier);
+      await page.keyboard.press(key === 'Space' ? ' ' : key);  // Firefox's driver knows Space by its character
+      for (const modifier of [...modifiers].reverse()) await page.keyboard.up(modifier);
+    },
     type: (text) => page.keyboard.type(text),
     screenshot: () => page.screenshot({ encoding: 'base64' }),
     setViewport: (width, height) => page.setViewport({ width, height }),
     close: () => page.close(),
   };
+  return tab;
 }
 
 async function startPuppeteer(name) {
@@ -110,25 +153,29 @@ async function startWebKit() {
       });
     } catch (error) {
       if (!String(error).includes('fetch failed') && !String(error).includes('ECONNREFUSED')) throw error;
-      await new Promise((resolve) => setTimeout(resolve, 100));
+      await pause(100);
     }
   }
   if (!session) throw new Error('WebKitWebDriver did not start');
   const id = session.sessionId;
   const version = session.capabilities?.browserVersion || '';
   const inSession = (method, route, body) => call(method, `/session/${id}${route}`, body);
-  const element = async (selector) =>
-    Object.values(await inSession('POST', '/element', { using: 'css selector', value: selector }))[0];
+  const keyActions = (values) => ({
+    type: 'key',
+    id: 'keyboard',
+    actions: values,
+  });
   const keys = (text) =>
     inSession('POST', '/actions', {
-      actions: [{
-        type: 'key',
-        id: 'keyboard',
-        actions: [...text].flatMap((value) => [{ type: 'keyDown', value }, { type: 'keyUp', value }]),
-      }],
+      actions: [keyActions([...text].flatMap((value) => [{ type: 'keyDown', value }, { type: 'keyUp', value }]))],
     });
   const tab = {
-    // Functions cross as their source, as puppeteer's do; a promise is waited for.
+    page: null,
+    problems: null,  // WebDriver does not pass on the console,
+    requests: null,  // nor the requests
+    goto: (url) => inSession('POST', '/url', { url }),
+    reload: () => inSession('POST', '/refresh', {}),
+    // Functions cross as their source (or are given as it), as puppeteer's do; a promise is waited for.
     evaluate: async (fn, ...args) => {
       const answer = await inSession('POST', '/execute/async', {
         script: `const done = arguments[arguments.length - 1];
@@ -139,17 +186,71 @@ async function startWebKit() {
       if (answer && 'error' in answer) throw new Error(answer.error);
       return answer.value;
     },
-    click: async (selector) => inSession('POST', `/element/${await element(selector)}/click`, {}),
-    press: (key) => keys(keyCodes[key] ?? key),
+    // As puppeteer clicks: the element scrolled into view, then the mouse at its middle,
+    // where whatever lies on top of it gets the click.
+    click: async (selector) => {
+      const [x, y] = await tab.evaluate((s) => {
+        const element = document.querySelector(s);
+        if (!element) throw new Error(`no ${s}`);
+        element.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+        const r = element.getBoundingClientRect();
+        return [Math.round(r.left + r.width / 2), Math.round(r.top + r.height / 2)];
+      }, selector);
+      await inSession('POST', '/actions', {
+        actions: [{
+          type: 'pointer',
+          id: 'mouse',
+          parameters: { pointerType: 'mouse' },
+          actions: [
+            { type: 'pointerMove', x, y, origin: 'viewport' },
+            { type: 'pointerDown', button: 0 },
+            { type: 'pointerUp', button: 0 },
+          ],
+        }],
+      });
+    },
+    // A file input takes a file's path as its keys.
+    upload: async (selector, file) => {
+      const [element] = Object.values(await inSession('POST', '/element', { using: 'css selector', value: selector }));
+      await inSession('POST', `/element/${element}/value`, { text: file });
+    },
+    press: (key, modifiers = []) => {
+      const held = modifiers.map((modifier) => keyCodes[modifier]);
+      const value = keyCodes[key] ?? key;
+      return inSession('POST', '/actions', {
+        actions: [keyActions([
+          ...held.map((code) => ({ type: 'keyDown', value: code })),
+          { type: 'keyDown', value },
+          { type: 'keyUp', value },
+          ...held.reverse().map((code) => ({ type: 'keyUp', value: code })),
+        ])],
+      });
+    },
     type: (text) => keys(text),
     screenshot: () => inSession('GET', '/screenshot'),
-    setViewport: (width, height) => inSession('POST', '/window/rect', { width, height }),
+    // The window's size is set, the view is what the window's frame leaves: set again
+    // by what is missing. Under Xvfb the window loses the focus with that: selections
+    // are then grey, and document.hasFocus() false.
+    setViewport: async (width, height) => {
+      await inSession('POST', '/window/rect', { width, height });
+      const [w, h] = await tab.evaluate(() => [innerWidth, innerHeight]);
+      if (w !== width || h !== height) await inSession('POST', '/window/rect', { width: 2 * width - w, height: 2 * height - h });
+    },
     close: async () => {},
   };
+  let opened = false;
   return {
     version,
+    // A window of its own, which has the focus, in place of the last: a window resized
+    // under Xvfb loses it for good.
     newTab: async (url) => {
-      await inSession('POST', '/url', { url });
+      if (opened) {
+        const { handle } = await inSession('POST', '/window/new', { type: 'window' });
+        await inSession('DELETE', '/window');
+        await inSession('POST', '/window', { handle });
+      }
+      opened = true;
+      if (url) await tab.goto(url);
       return tab;
     },
     close: async () => {
@@ -166,20 +267,42 @@ async function startWebKit() {
   };
 }
 
-// The engine, started: {name, version, newTab(url), close()}. A tab has evaluate(fn,
-// ...args), click(selector), press(key), type(text), screenshot() (base64 PNG of the
-// view) and setViewport(width, height).
+// The engine, started: {name, version, newTab(url), close()}. A tab has goto(url), reload(),
+// evaluate(fn, ...args), $eval and $$eval as puppeteer's, click(selector), upload(selector,
+// file), press(key, modifiers), type(text), screenshot()
+// (base64 PNG of the view), setViewport(width, height), waitFor(fn, ...args), title();
+// page is puppeteer's page, or null in WebKit; problems the console's errors and warnings,
+// and requests the URLs asked for since the last goto, or null where the driver does not
+// hear them.
 export async function startEngine(name) {
-  if (name === 'webkit') return { name, ...(await startWebKit()) };
+  const withHelpers = (tab) => Object.assign({
+    // As puppeteer's: fn given the first element the selector finds, or all of them.
+    $eval: (selector, fn, ...args) => tab.evaluate(`(s, ...a) => {
+      const element = document.querySelector(s);
+      if (!element) throw new Error('no element matches ' + s);
+      return (${fn})(element, ...a);
+    }`, selector, ...args),
+    $$eval: (selector, fn, ...args) =>
+      tab.evaluate(`(s, ...a) => (${fn})([...document.querySelectorAll(s)], ...a)`, selector, ...args),
+  }, tab, {
+    waitFor: (fn, ...args) => waitIn(tab, fn, args),
+    title: () => tab.evaluate(() => document.title),
+  });
+  if (name === 'webkit') {
+    const engine = await startWebKit();
+    return { name, ...engine, newTab: async (url) => withHelpers(await engine.newTab(url)) };
+  }
   const browser = await startPuppeteer(name);
   return {
     name,
+    browser,
     version: await browser.version(),
     newTab: async (url) => {
       const page = await browser.newPage();
       await page.setViewport({ width: 1280, height: 800 });
-      await page.goto(url, { waitUntil: 'load' });
-      return puppeteerTab(page);
+      const tab = withHelpers(puppeteerTab(page));
+      if (url) await tab.goto(url);
+      return tab;
     },
     close: () => browser.close(),
   };

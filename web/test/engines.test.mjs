@@ -1,6 +1,6 @@
-// The page in Chromium, Firefox and WebKit, through one driver: it loads from file://,
-// answers as lirn-check does, shows the message in its box, and draws marks that can be
-// seen: red under the marked characters and none beside them.
+// The page in Chromium, Firefox and WebKit, as narrow as each engine's window goes, and
+// marks that can be seen: red under the marked characters and none beside them. The
+// window's, answers' and offline suites run in all three engines as well.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import path from 'node:path';
@@ -9,7 +9,6 @@ import { fileURLToPath } from 'node:url';
 
 import { pageUrl } from './browser.mjs';
 import { decodePng, engineNames, missing, startEngine, whenReady } from './engines.mjs';
-import { doubledParens, entries as generated, nested } from './entries.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const lirnCheck = process.env.LIRN_CHECK || path.join(here, '../../build/tools/lirn-check/lirn-check');
@@ -21,25 +20,8 @@ function nativeAnswers(list) {
   return run.stdout.split('\n').filter(Boolean).map((line) => JSON.parse(line));
 }
 
-const entries = ['x=(5)', '2·((x+1))=5', 'x=5', 'x+2·3=5', '12x+3=27', 'x=2😀,5'];
+const entries = ['x+2·3=5'];
 const expected = nativeAnswers(entries);
-// The answers suite's own entries: every rule and message, and the longest entries.
-const many = [...generated(12000), nested(), doubledParens()];
-const manyExpected = nativeAnswers(many);
-
-// What the page answers, in lirn-check's words.
-function pageAnswer(tab, entry) {
-  return tab.evaluate((text) => {
-    const found = window.lirn.check(text);
-    const mend = found.mend ? { entry: found.mend.entry, outcome: found.mend.outcome.message } : null;
-    return { rule: found.rule, message: found.message, marks: found.marks, hint: found.hint, mend };
-  }, entry);
-}
-
-function lirnCheckAnswer(answer) {
-  const mend = answer.mend ? { entry: answer.mend.entry, outcome: answer.mend.outcome.message } : null;
-  return { rule: answer.rule, message: answer.message, marks: answer.marks, hint: answer.hint, mend };
-}
 
 // Types the entry as a paste would, checks it with the button and reads the box.
 async function checkInWindow(tab, entry) {
@@ -107,84 +89,6 @@ for (const name of engineNames) {
       await engine?.close();
     });
 
-    test('answers as lirn-check: rule, message, marks, hint and mend', async () => {
-      for (const [i, entry] of entries.entries()) {
-        assert.deepEqual(await pageAnswer(tab, entry), lirnCheckAnswer(expected[i]), entry);
-      }
-    });
-
-    test('12,000 generated entries and two of 32,767 characters answer as lirn-check', async () => {
-      for (let from = 0; from < many.length; from += 2000) {
-        const chunk = many.slice(from, from + 2000);
-        const answers = await tab.evaluate((texts) => texts.map((text) => {
-          const found = window.lirn.check(text);
-          const mend = found.mend ? { entry: found.mend.entry, outcome: found.mend.outcome.message } : null;
-          return { rule: found.rule, message: found.message, marks: found.marks, hint: found.hint, mend };
-        }), chunk);
-        answers.forEach((answer, i) => {
-          assert.deepEqual(answer, lirnCheckAnswer(manyExpected[from + i]), `entry ${from + i + 1} in ${name}`);
-        });
-      }
-    });
-
-    test('the box shows the message, and OK closes it', async () => {
-      for (const [i, entry] of entries.slice(0, 4).entries()) {
-        assert.equal(await checkInWindow(tab, entry), expected[i].message, entry);
-        await closeBox(tab);
-      }
-    });
-
-    test('the keypad types, "Bruk forslaget" puts the mend in, and Escape closes an About box', async () => {
-      await tab.evaluate(() => {
-        const edit = document.getElementById('Edit1');
-        edit.focus();
-        edit.select();
-        document.execCommand('delete');
-      });
-      for (const key of ['#Button10', '#Button2', '#Button11', '#Button8', '#Button13']) await tab.click(key);
-      assert.equal(await tab.evaluate(() => document.getElementById('Edit1').value), '2+3=5');
-
-      assert.equal(await checkInWindow(tab, '12x+3=27'), expected[4].message);
-      await closeBox(tab);
-      await tab.click('[data-name="Mend"]');
-      assert.deepEqual(await tab.evaluate(() => ({
-        value: document.getElementById('Edit1').value,
-        marks: document.getElementById('Edit1Marks').dataset.marks ?? '',
-      })), { value: '(12·x)+3=27', marks: '' });
-
-      await tab.click('#Button20');
-      assert.equal(await tab.evaluate(() => document.querySelectorAll('[data-name="Form2"]').length), 1);
-      await tab.press('Escape');
-      assert.deepEqual(await tab.evaluate(() => ({
-        open: document.querySelectorAll('[data-name="Form2"]').length,
-        focused: document.activeElement.id,
-      })), { open: 0, focused: 'Button20' });
-    });
-
-    test('Enter checks; the explanation under the window shows the hint and the example, and goes with an edit', async () => {
-      await tab.evaluate(() => {
-        const edit = document.getElementById('Edit1');
-        edit.focus();
-        edit.select();
-        document.execCommand('insertText', false, 'x=(5)');
-      });
-      await tab.press('Enter');
-      for (let tries = 0; tries < 100 && !(await tab.evaluate(() => document.getElementById('Feilmelding').open)); ++tries) {
-        await new Promise((resolve) => setTimeout(resolve, 20));
-      }
-      await closeBox(tab);
-      const shown = () => tab.evaluate(() => {
-        const hint = document.querySelector('[data-name="Hint"]');
-        return hint && hint.getClientRects().length > 0 ? hint.textContent : null;
-      });
-      assert.equal(await shown(), expected[0].hint);
-      await tab.evaluate(() => {
-        document.getElementById('Edit1').focus();
-        document.execCommand('insertText', false, '1');
-      });
-      assert.equal(await shown(), null);
-    });
-
     test('a phone-wide view (390 px, or as narrow as the engine goes) reflows with nothing off to the side', async (t) => {
       await tab.setViewport(390, 844);
       await new Promise((resolve) => setTimeout(resolve, 300));
@@ -207,7 +111,7 @@ for (const name of engineNames) {
     // x+2·3=5 marks its "+" and its "·": red there, none under the other characters.
     test('the marks are red under the marked characters and nowhere beside them', async () => {
       const entry = 'x+2·3=5';
-      assert.equal(await checkInWindow(tab, entry), expected[3].message);
+      assert.equal(await checkInWindow(tab, entry), expected[0].message);
       await closeBox(tab);
       await new Promise((resolve) => setTimeout(resolve, 100));
       const { columns, top, bottom, dpr } = await characterColumns(tab);

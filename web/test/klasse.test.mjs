@@ -1,5 +1,7 @@
 // The class overview: answers read from files as a teacher gets them, checked, counted,
-// filtered by the chart, downloaded as CSV, on every screen, and never sent anywhere.
+// filtered by the chart, downloaded as CSV, on every screen, and never sent anywhere. Read
+// and filtered in Chromium, Firefox and WebKit; downloaded, screened by axe and heard by a
+// screen reader in Chromium, whose DevTools protocol those need.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -11,7 +13,8 @@ import { fileURLToPath, pathToFileURL } from 'node:url';
 
 import Papa from 'papaparse';
 
-import { launch, openPage, siteDir } from './browser.mjs';
+import { launch, openPage, pageUrl, siteDir } from './browser.mjs';
+import { engineNames, engineTitle, missing, startEngine, whenReady } from './engines.mjs';
 
 const require = createRequire(import.meta.url);
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -33,17 +36,28 @@ function file(name, content) {
 
 const openKlasse = (browser, options = {}) => openPage(browser, { url: klasseUrl, width: 1000, height: 800, ...options });
 
-// Runs action, then waits until the page has shown what it read.
+// Runs action, then waits until the page has shown what it read. page is a puppeteer page
+// or a tab of engines.mjs.
 async function shown(page, action) {
-  const before = await page.evaluate(() => Number(document.documentElement.dataset.shown || 0));
+  const count = () => Number(document.documentElement.dataset.shown || 0);
+  const before = await page.evaluate(count);
   await action();
-  await page.waitForFunction((n) => Number(document.documentElement.dataset.shown || 0) > n, { timeout: 10000 }, before);
+  const more = (n) => Number(document.documentElement.dataset.shown || 0) > n;
+  if (page.waitForFunction) await page.waitForFunction(more, { timeout: 10000 }, before);
+  else await page.waitFor(more, before);
 }
-const upload = (page, where) => shown(page, async () => (await page.$('#File')).uploadFile(where));
+const upload = (page, where) =>
+  shown(page, async () => (page.upload ? page.upload('#File', where) : (await page.$('#File')).uploadFile(where)));
 async function paste(page, text) {
   await page.$eval('#Answers', (area, value) => { area.value = value; }, text);
   await shown(page, () => page.click('#CheckPasted'));
 }
+// As a choice in a list: the value, then input and change.
+const choose = (page, selector, value) => page.$eval(selector, (list, v) => {
+  list.value = v;
+  list.dispatchEvent(new Event('input', { bubbles: true }));
+  list.dispatchEvent(new Event('change', { bubbles: true }));
+}, value);
 
 // The table's rows as shown: line, rule, name, answer, its marked stretches, message, hint, mend.
 const tableRows = (page) =>
@@ -64,25 +78,28 @@ const bars = (page) =>
   })));
 const text = (page, selector) => page.$eval(selector, (element) => element.textContent);
 
-describe('the class overview', () => {
-  let browser;
-  let page;
-  before(async () => {
-    browser = await launch();
-    page = await openKlasse(browser);
-  });
-  after(async () => {
-    await browser?.close();
-    fs.rmSync(folder, { recursive: true, force: true });
-  });
+after(() => fs.rmSync(folder, { recursive: true, force: true }));
 
+for (const name of engineNames) describe(`the class overview in ${name}`, { skip: missing(name) ?? false }, () => {
+  let engine;
+  let page;
+  const onlyChromium = (why) => (name === 'chromium' ? false : why);
+  before(async () => {
+    engine = await startEngine(name);
+    page = await engine.newTab();
+    if (name !== 'webkit') await page.setViewport(1000, 800);  // WebKit's window keeps its size
+  });
+  after(() => engine?.close());
+
+  // The tab then stays on the class overview for the tests after.
   test('is linked from the main page, outside its window', async () => {
-    const main = await openPage(browser);
-    const link = await main.$eval('a[href="klasse.html"]', (a) => ({ text: a.textContent, inWindow: !!a.closest('#Form1') }));
+    await page.goto(pageUrl);
+    await whenReady(page);
+    const link = await page.$eval('a[href="klasse.html"]', (a) => ({ text: a.textContent, inWindow: !!a.closest('#Form1') }));
     assert.deepEqual(link, { text: 'Klasseoversikt', inWindow: false });
-    await Promise.all([main.waitForNavigation(), main.click('a[href="klasse.html"]')]);
-    assert.equal(await main.title(), 'Klasseoversikt - Lirn');
-    await main.close();
+    await page.click('a[href="klasse.html"]');
+    await page.waitFor(() => location.pathname.endsWith('/klasse.html') && document.documentElement.dataset.ready === 'true');
+    assert.equal(await page.title(), 'Klasseoversikt - Lirn');
   });
 
   test('a CSV with ";", quotes, a BOM and a name column: names, answers, marks and row numbers', async () => {
@@ -137,8 +154,8 @@ describe('the class overview', () => {
     let rows = await tableRows(page);
     assert.deepEqual(rows.map((r) => [r.name, r.answer]), [['Anne', '2x=4'], ['Bo', 'x=(1)']]);
     assert.equal(await text(page, '#Source'), 'uten.csv: en tabell med 3 kolonner, skilt med tabulator, og 2 svar.');
-    await shown(page, () => page.select('#AnswerColumn', '1'));
-    await shown(page, () => page.select('#NameColumn', '-1'));
+    await shown(page, () => choose(page, '#AnswerColumn', '1'));
+    await shown(page, () => choose(page, '#NameColumn', '-1'));
     rows = await tableRows(page);
     assert.deepEqual(rows.map((r) => [r.name, r.answer, r.rule]), [['', 'x=(5)', 'R17'], ['', '2x=4', '']]);
     await upload(page, file('store.csv', 'navn,LIKNING,poeng\nAnne,x=(5),0\n'));
@@ -156,11 +173,11 @@ describe('the class overview', () => {
     assert.deepEqual((await bars(page)).map((b) => b.pressed), ['false', 'true', 'false']);
     // Keyboard: the bar keeps the focus after the chart is drawn again.
     await page.$eval('[data-name="Bar"][data-rule=""]', (bar) => bar.focus());
-    await shown(page, () => page.keyboard.press('Enter'));
+    await shown(page, () => page.press('Enter'));
     rows = await tableRows(page);
     assert.deepEqual(rows.map((r) => [r.line, r.rule]), [['2', ''], ['6', '']]);
     assert.equal(await page.evaluate(() => document.activeElement.dataset.rule), '');
-    await shown(page, () => page.keyboard.press(' '));
+    await shown(page, () => page.press('Space'));
     assert.equal((await tableRows(page)).length, 6);
     assert.equal(await page.$eval('#Filter', (s) => s.value), 'all');
   });
@@ -183,9 +200,11 @@ describe('the class overview', () => {
     assert.deepEqual([(await tableRows(page))[0].line, await text(page, '#PageText')], ['101', '101–200 av 10000']);
   });
 
-  test('the download is a CSV a spreadsheet opens as columns: ";", UTF-8 with a BOM, formulas kept as text', async () => {
+  test('the download is a CSV a spreadsheet opens as columns: ";", UTF-8 with a BOM, formulas kept as text', {
+    skip: onlyChromium('the download is let into a folder through Chromium\'s DevTools protocol'),
+  }, async () => {
     const downloads = fs.mkdtempSync(path.join(folder, 'downloads-'));
-    const cdp = await page.createCDPSession();
+    const cdp = await page.page.createCDPSession();
     await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
     await upload(page, file('eksport.csv', 'Navn;Svar\n"Kari ""K"", 9A";x=(5)\nOla;-x=2\nPer;"=1+x"\n'));
     await page.click('#Export');
@@ -206,10 +225,13 @@ describe('the class overview', () => {
     assert.equal(back.data.length, 4);
   });
 
-  test('reading and checking a file makes no request, and the policy allows none', async () => {
-    const fresh = await openKlasse(browser);
+  test('reading and checking a file makes no request, and the policy allows none', {
+    skip: onlyChromium(`${engineTitle[name]}'s driver reports no requests from file://`),
+  }, async () => {
+    const fresh = await openKlasse(engine.browser);
     const loaded = [...fresh.requests];
-    assert.deepEqual(loaded.map((url) => path.basename(url)).sort(),
+    // And perhaps its icon, for the tab.
+    assert.deepEqual(loaded.map((url) => path.basename(url)).filter((file) => file !== 'icon-192.png').sort(),
       ['checker.js', 'klasse.css', 'klasse.html', 'klasse.js', 'papaparse.min.js']);
     await fresh.evaluate(() => {
       window.violations = [];
@@ -228,12 +250,14 @@ describe('the class overview', () => {
     assert.deepEqual(fresh.problems, []);
     const html = fs.readFileSync(path.join(siteDir, 'klasse.html'), 'utf8');
     const policy = html.match(/http-equiv="Content-Security-Policy"\s+content="([^"]*)"/)?.[1];
-    assert.equal(policy, "default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; base-uri 'none'; form-action 'none'");
+    assert.equal(policy, "default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; img-src 'self'; base-uri 'none'; form-action 'none'");
     await fresh.close();
   });
 });
 
-describe('the class overview on every screen', () => {
+describe('the class overview on every screen', {
+  skip: missing('chromium') ?? false,
+}, () => {
   let browser;
   before(async () => {
     browser = await launch();

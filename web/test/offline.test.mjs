@@ -1,13 +1,14 @@
 // The site is one small folder that needs nothing else: opened from file:// or served
 // by a plain static server, it loads only its own files and works. Served over http it
-// installs as an app and goes on working offline.
+// installs as an app and goes on working offline: in Chromium, Firefox and WebKit.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
-import { launch, messageBox, openPage, serve, setEntry, siteDir } from './browser.mjs';
+import { messageBox, serve, setEntry, siteDir } from './browser.mjs';
+import { engineNames, engineTitle, missing, startEngine, whenReady } from './engines.mjs';
 
 // The site's files as web/site-files.txt names them; the main page loads four of them.
 const files = fs.readFileSync(new URL('../site-files.txt', import.meta.url), 'utf8')
@@ -24,8 +25,19 @@ async function checkOnce(page) {
   await setEntry(page, 'x=(5)');
   await page.click('#Button1');
   const text = (await messageBox(page))?.text;
-  await page.keyboard.press('Enter');
+  await page.press('Enter');
   return text;
+}
+
+// What the page asked for, as its own timing entries list it: the page and every file
+// (from http; not from file://).
+const requested = (page) => page.evaluate(() =>
+  [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')].map((entry) => entry.name));
+
+// Loads url and waits until the page is ready.
+async function load(page, url) {
+  await page.goto(url);
+  await whenReady(page);
 }
 
 // The width and height a PNG file says it has.
@@ -41,17 +53,15 @@ function offlineReady(page) {
     if (!navigator.serviceWorker.controller) {
       await new Promise((resolve) => navigator.serviceWorker.addEventListener('controllerchange', resolve, { once: true }));
     }
-    return [registration.active.state, await caches.keys()];
+    const worker = registration.active;
+    if (worker.state !== 'activated') {
+      await new Promise((resolve) => worker.addEventListener('statechange', () => worker.state === 'activated' && resolve()));
+    }
+    return [worker.state, await caches.keys()];
   });
 }
 
 describe('the site', () => {
-  let browser;
-  before(async () => {
-    browser = await launch();
-  });
-  after(() => browser?.close());
-
   test('is the files web/site-files.txt names, the main page\'s under 200 KB, all under 256 KB; the icons are the sizes named', () => {
     assert.deepEqual(fs.readdirSync(siteDir).sort(), files);
     const size = (list) => list.reduce((sum, file) => sum + fs.statSync(path.join(siteDir, file)).size, 0);
@@ -81,58 +91,85 @@ describe('the site', () => {
     );
   });
 
-  test('opened from file://, it asks for nothing outside its folder, starts no worker and works', async () => {
-    const base = `${pathToFileURL(siteDir).href}/`;
-    const page = await openPage(browser, { allow: inside(base) });
+});
+
+// The console's errors and warnings, where the driver hears them (not WebKit's).
+const quiet = (page) => page.problems === null || assert.deepEqual(page.problems, []);
+
+for (const name of engineNames) describe(`the site in ${name}`, { skip: missing(name) ?? false }, () => {
+  let engine;
+  let page;
+  before(async () => {
+    engine = await startEngine(name);
+    page = await engine.newTab();
+  });
+  after(() => engine?.close());
+
+  test('opened from file://, it starts no worker and works', async () => {
+    await load(page, pathToFileURL(path.join(siteDir, 'index.html')).href);
     assert.equal(await checkOnce(page), r17);
-    assert.deepEqual(leaving(page.requests, base), []);
-    // The four it needs, and perhaps its icon for the tab.
-    const asked = page.requests.map((url) => url.slice(base.length)).sort();
-    assert.deepEqual(asked.filter((file) => file !== 'icon-192.png'), mainPageFiles);
     assert.equal(await page.evaluate(() => navigator.serviceWorker?.controller ?? null), null);
-    assert.deepEqual(page.problems, []);
-    await page.close();
+    quiet(page);
   });
 
-  test('over http from 127.0.0.1: installable, then offline it loads and checks, and the class overview opens', async () => {
+  test('opened from file://, it asks for nothing outside its folder', {
+    skip: name === 'chromium' ? false : `${engineTitle[name]}'s driver reports no requests from file://, nor do its timing entries`,
+  }, async () => {
+    const base = `${pathToFileURL(siteDir).href}/`;
+    await load(page, `${base}index.html`);
+    const asked = page.requests;
+    assert.deepEqual(leaving(asked, base), []);
+    // The four it needs, and perhaps its icon for the tab.
+    assert.deepEqual(asked.map((url) => url.slice(base.length)).filter((file) => file !== 'icon-192.png').sort(), mainPageFiles);
+  });
+
+  test('over http from 127.0.0.1: installable by Chromium\'s own verdict, with its manifest', {
+    skip: name === 'chromium' ? false : 'the verdict is Chromium\'s, read through its DevTools protocol',
+  }, async () => {
     const server = await serve();
-    let page;
     try {
-      page = await openPage(browser, { url: server.base, allow: inside(server.base) });
+      await load(page, server.base);
+      await offlineReady(page);
+      const cdp = await page.page.target().createCDPSession();
+      assert.deepEqual((await cdp.send('Page.getInstallabilityErrors')).installabilityErrors, []);
+      const manifest = await cdp.send('Page.getAppManifest');
+      assert.deepEqual([manifest.url, manifest.errors], [`${server.base}manifest.webmanifest`, []]);
+      await cdp.detach();
+    } finally {
+      server.close();
+    }
+  });
+
+  test('over http from 127.0.0.1: then, the server gone, it loads and checks, and the class overview opens', async () => {
+    const server = await serve();
+    try {
+      await load(page, server.base);
       assert.equal(await checkOnce(page), r17);
       const [state, caches] = await offlineReady(page);
       assert.equal(state, 'activated');
       assert.equal(caches.length, 1);
-      const cdp = await page.target().createCDPSession();
-      assert.deepEqual((await cdp.send('Page.getInstallabilityErrors')).installabilityErrors, []);
-      const manifest = await cdp.send('Page.getAppManifest');
-      assert.deepEqual([manifest.url, manifest.errors], [`${server.base}manifest.webmanifest`, []]);
-      assert.deepEqual(leaving(page.requests, server.base), []);
-      assert.deepEqual(page.problems, []);
+      assert.deepEqual(leaving(await requested(page), server.base), []);
+      quiet(page);
 
       server.close();
-      await page.setOfflineMode(true);
-      page.problems.length = 0;
-      await page.reload({ waitUntil: 'load' });
-      await page.waitForSelector('html[data-ready="true"]', { timeout: 10000 });
+      if (page.page && name === 'chromium') await page.page.setOfflineMode(true);
+      await load(page, server.base);
       assert.equal(await checkOnce(page), r17);
       // The class overview too, never visited before.
-      await page.goto(`${server.base}klasse.html`, { waitUntil: 'load' });
-      await page.waitForSelector('html[data-ready="true"]', { timeout: 10000 });
+      await load(page, `${server.base}klasse.html`);
       assert.equal(await page.title(), 'Klasseoversikt - Lirn');
-      assert.deepEqual(page.problems, []);
+      quiet(page);
     } finally {
       server.close();
-      await page?.close();
+      if (page.page && name === 'chromium') await page.page.setOfflineMode(false);
     }
   });
 
   test('a changed site is a changed worker: it takes over, and its cache replaces the old', async () => {
     const worker = fs.readFileSync(path.join(siteDir, 'sw.js'), 'utf8');
     const server = await serve(siteDir, { 'sw.js': worker });
-    let page;
     try {
-      page = await openPage(browser, { url: server.base });
+      await load(page, server.base);
       const [, before] = await offlineReady(page);
       server.files['sw.js'] = worker.replace(/const cacheName = 'lirn-[0-9a-f]+'/, "const cacheName = 'lirn-0123456789abcdef'");
       const after = await page.evaluate(async () => {
@@ -147,10 +184,9 @@ describe('the site', () => {
       });
       assert.notDeepEqual(before, ['lirn-0123456789abcdef']);
       assert.deepEqual(after, ['lirn-0123456789abcdef']);
-      assert.deepEqual(page.problems, []);
+      quiet(page);
     } finally {
       server.close();
-      await page?.close();
     }
   });
 });

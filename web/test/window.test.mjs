@@ -1,9 +1,11 @@
 // The page is the desktop window: its layout, keypad, check and message box, marks,
-// About boxes and long entries, driven with real mouse and key events.
+// About boxes and long entries, driven with real mouse and key events, in Chromium,
+// Firefox and WebKit.
 import assert from 'node:assert/strict';
 import { after, before, beforeEach, describe, test } from 'node:test';
 
-import { drawnMarks, entryState, launch, messageBox, openPage, setEntry } from './browser.mjs';
+import { drawnMarks, entryState, messageBox, pageUrl, setEntry } from './browser.mjs';
+import { decodePng, engineNames, missing, startEngine, whenReady } from './engines.mjs';
 import { doubledParens, longest, nested } from './entries.mjs';
 
 const captionText = 'Lirn - tilsyn av skriveregler';
@@ -40,11 +42,19 @@ const controls = [
 ];
 const keypad = controls.filter(([name, caption]) => caption.length === 1);
 
-let browser;
-let page;
-let canvasPage;  // made first, so that it never takes the focus from the page under test
+const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+// What only Chromium's DevTools protocol reads: the accessibility tree.
+const heardOnlyInChromium = 'the accessibility tree is read through Chromium\'s DevTools protocol';
+
+// The whole suite once per engine (left unindented, as it was written for one).
+for (const name of engineNames) describe(`the page in ${name}`, { skip: missing(name) ?? false }, () => {
+let engine;
+let page;  // the engine's one tab, loaded afresh for each test
+const onlyChromium = name === 'chromium' ? false : heardOnlyInChromium;
 const boxesShown = () => page.evaluate(() => window.boxesShown);
 const focusedName = () => page.evaluate(() => document.activeElement.id || document.activeElement.dataset.name || '');
+const focus = (selector) => page.evaluate((s) => document.querySelector(s).focus(), selector);
+const exists = (selector) => page.evaluate((s) => document.querySelector(s) !== null, selector);
 const select = (start, end, direction = 'forward') =>
   page.evaluate((s, e, d) => document.getElementById('Edit1').setSelectionRange(s, e, d), start, end, direction);
 const selection = () =>
@@ -52,52 +62,62 @@ const selection = () =>
     const entry = document.getElementById('Edit1');
     return [entry.selectionStart, entry.selectionEnd, entry.selectionDirection];
   });
-const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+// WebKitGTK's driver sends Ctrl+Z past the editor: there the engine's own undo, as a
+// Safari's Cmd+Z or an iPad's shake.
+const undo = () => (name === 'webkit' ? page.evaluate(() => document.execCommand('undo')) : page.press('z', ['Control']));
+// Role, name and description as a screen reader hears them: Chromium's accessibility tree;
+// elsewhere, where no driver reads the tree, the ARIA attributes that name and describe.
+async function heard(selector) {
+  if (name === 'chromium') {
+    const node = await page.page.accessibility.snapshot({ root: await page.page.$(selector) });
+    return [node.role, node.name, node.description];
+  }
+  return page.$eval(selector, (element) => {
+    const text = (ids) => ids && ids.split(' ').map((id) => document.getElementById(id).textContent).join(' ');
+    return [element.getAttribute('role') ?? element.localName, element.getAttribute('aria-label') ??
+      text(element.getAttribute('aria-labelledby')), text(element.getAttribute('aria-describedby')) ?? ''];
+  });
+}
 
-// Pixel columns of part of the page that pass a test of their colour, read on a canvas
-// in a blank page of its own (the site's policy allows no image from a data: URL).
+// Pixel columns of part of the view (CSS px, from its left) that pass a test of their colour.
 async function columns(clip, kind) {
-  const png = await page.screenshot({ clip, encoding: 'base64' });
-  return canvasPage.evaluate(
-    async (data, wanted) => {
-      const image = new Image();
-      image.src = `data:image/png;base64,${data}`;
-      await image.decode();
-      const canvas = document.createElement('canvas');
-      canvas.width = image.width;
-      canvas.height = image.height;
-      const context = canvas.getContext('2d');
-      context.drawImage(image, 0, 0);
-      const pixels = context.getImageData(0, 0, image.width, image.height).data;
-      const found = [];
-      for (let x = 0; x < image.width; ++x) {
-        for (let y = 0; y < image.height; ++y) {
-          const [r, g, b] = pixels.subarray((y * image.width + x) * 4);
-          if (wanted === 'red' ? r - Math.max(g, b) > 60 : b - r > 80) {
-            found.push(x);
-            break;
-          }
-        }
+  const image = decodePng(await page.screenshot());
+  const scale = image.width / (await page.evaluate(() => innerWidth));  // the view, with any scroll bar
+  const found = [];
+  for (let x = Math.round(clip.x * scale); x < Math.round((clip.x + clip.width) * scale); ++x) {
+    for (let y = Math.round(clip.y * scale); y < Math.round((clip.y + clip.height) * scale); ++y) {
+      const [r, g, b] = image.rgb(x, y);
+      if (kind === 'red' ? r - Math.max(g, b) > 60 : b - r > 40) {
+        found.push(Math.round(x / scale - clip.x));
+        break;
       }
-      return found;
-    },
-    png,
-    kind,
-  );
+    }
+  }
+  return [...new Set(found)];
 }
 
 // Inside the entry's frame, which turns blue with the focus.
-async function entryClip() {
-  const box = await (await page.$('#Edit1')).boundingBox();
-  return { x: box.x + 2, y: box.y + 2, width: box.width - 4, height: box.height - 4 };
+function entryClip() {
+  return page.evaluate(() => {
+    const box = document.getElementById('Edit1').getBoundingClientRect();
+    return { x: box.x + 2, y: box.y + 2, width: box.width - 4, height: box.height - 4 };
+  });
 }
 
-// Where the entry itself paints characters [start, end) when they are selected, the marks hidden.
+// Where the entry itself paints characters [start, end) when they are selected, the marks
+// hidden, the line scrolled as it was (Firefox scrolls a selection to its end).
 async function selectedColumns(start, end) {
-  await page.evaluate((s, e) => {
+  const scrolled = await page.evaluate((s, e) => {
     document.getElementById('Edit1Marks').style.visibility = 'hidden';
-    document.getElementById('Edit1').setSelectionRange(s, e);
+    const entry = document.getElementById('Edit1');
+    const scroll = entry.scrollLeft;
+    entry.setSelectionRange(s, e);
+    const moved = entry.scrollLeft - scroll;
+    entry.scrollLeft = scroll;
+    return moved;
   }, start, end);
+  if (scrolled) console.log(`# ${name}: the selection scrolled the line by ${scrolled} px`);
+  await pause(50);
   const found = await columns(await entryClip(), 'blue');
   await page.evaluate(() => {
     document.getElementById('Edit1Marks').style.visibility = '';
@@ -115,16 +135,19 @@ function sameSpan(drawn, selected) {
   );
 }
 
-// One browser for all; a fresh page for each test.
+// One engine for all; the page loaded afresh for each test.
 describe('the page', () => {
   before(async () => {
-    browser = await launch();
-    canvasPage = await browser.newPage();
+    engine = await startEngine(name);
+    console.log(`# ${name} ${engine.version}`);
+    page = await engine.newTab();
+    // WebKit's window keeps the size it starts with (a view of 1024 × 730), and with it the focus.
+    if (name !== 'webkit') await page.setViewport(900, 400);
   });
-  after(() => browser?.close());
+  after(() => engine?.close());
   beforeEach(async () => {
-    await page?.close();
-    page = await openPage(browser);
+    await page.goto(pageUrl);
+    await whenReady(page);
     // Counts the message boxes shown, and keeps what the entry hears of Enter.
     await page.evaluate(() => {
       window.entryEnters = [];
@@ -172,26 +195,37 @@ describe('the page', () => {
       assert.deepEqual(byName(found.controls), byName(controls.map((c) => [...c.slice(0, 6), c[6] ?? null])));
     });
 
+    test('a line of text is 13 px high, as on the desktop: in the message box, the explanation and the link', async () => {
+      await setEntry(page, 'x=1.2.3');
+      await page.press('Enter');
+      const heights = (selectors) => page.evaluate((list) =>
+        list.map((s) => document.querySelector(s).getBoundingClientRect().height), selectors);
+      const box = await heights(['#Feilmelding', '#Feilmelding p']);
+      await page.press('Enter');
+      assert.deepEqual([...box, ...await heights(['[data-name="Message"]', '[data-name="Hint"]', '.site-links'])],
+        [107, 13, 13, 13, 13]);
+    });
+
     test('Tab goes from the entry to Button1, then Button2 to Button22 by number', async () => {
-      await page.focus('#Edit1');
+      await focus('#Edit1');
       const order = [];
       for (let i = 0; i < controls.length; ++i) {
         order.push(await focusedName());
-        await page.keyboard.press('Tab');
+        await page.press('Tab');
       }
       assert.deepEqual(order, ['Edit1', ...Array.from({ length: 22 }, (_, i) => `Button${i + 1}`)]);
     });
 
     test('the entry takes any character, unfiltered', async () => {
-      await page.focus('#Edit1');
-      await page.keyboard.type('Xy é,*\u2212😀');
+      await focus('#Edit1');
+      await page.type('Xy é,*\u2212😀');
       assert.equal((await entryState(page)).value, 'Xy é,*\u2212😀');
     });
 
-    test('a screen reader hears the Norwegian names of the keys and of the entry', async () => {
+    test('a screen reader hears the Norwegian names of the keys and of the entry', { skip: onlyChromium }, async () => {
       const names = [];
       for (const [name] of controls) {
-        const node = await page.accessibility.snapshot({ root: await page.$(`#${name}`) });
+        const node = await page.page.accessibility.snapshot({ root: await page.page.$(`#${name}`) });
         names.push([name, node.role, node.name]);
       }
       assert.deepEqual(names, controls.map(([name, caption, , , , , spoken]) =>
@@ -217,18 +251,16 @@ describe('the page', () => {
     test('each key adds its own character, undoably', async () => {
       for (const [name] of keypad) await page.click(`#${name}`);
       assert.equal((await entryState(page)).value, '+-·:/\\=123456789.0()');
-      await page.keyboard.down('Control');
-      await page.keyboard.press('z');
-      await page.keyboard.up('Control');
+      await undo();
       assert.equal((await entryState(page)).value, '+-·:/\\=123456789.0(');
     });
 
     test('from the keyboard: Space on a key adds it and gives the entry the focus', async () => {
       await setEntry(page, 'x=');
-      await page.keyboard.press('Tab');
-      await page.keyboard.press('Tab');  // Button1, then "+"
+      await page.press('Tab');
+      await page.press('Tab');  // Button1, then "+"
       assert.equal(await focusedName(), 'Button2');
-      await page.keyboard.press('Space');
+      await page.press('Space');
       assert.deepEqual(await entryState(page), { value: 'x=+', start: 3, end: 3, focused: true });
     });
   });
@@ -240,8 +272,7 @@ describe('the page', () => {
       await page.click('#Button1');
       assert.deepEqual(await messageBox(page),
         { caption: 'Feilmelding', text: verdict, buttons: ['OK'], focused: 'OK' });
-      const heard = await page.accessibility.snapshot({ root: await page.$('dialog') });
-      assert.deepEqual([heard.role, heard.name, heard.description], ['alertdialog', 'Feilmelding', verdict]);
+      assert.deepEqual(await heard('dialog'), ['alertdialog', 'Feilmelding', verdict]);
       await page.click('dialog [data-name="OK"]');
       assert.equal(await messageBox(page), null);
       assert.deepEqual(await entryState(page), { value: ' 2·(x+3) = 10 ', start: 2, end: 6, focused: true });
@@ -252,12 +283,10 @@ describe('the page', () => {
     test('Enter, Shift+Enter, Ctrl+Enter and Alt+Enter each show one box', async () => {
       await setEntry(page, '');
       for (const modifier of [null, 'Shift', 'Control', 'Alt']) {
-        if (modifier) await page.keyboard.down(modifier);
-        await page.keyboard.press('Enter');
-        if (modifier) await page.keyboard.up(modifier);
+        await page.press('Enter', modifier ? [modifier] : []);
         await pause(50);  // the keypress and keyup of that Enter must not close it
         assert.equal((await messageBox(page))?.text, 'Lirnet skal ha ett likhetstegn.', `${modifier}+Enter`);
-        await page.keyboard.press('Enter');
+        await page.press('Enter');
         assert.equal(await messageBox(page), null);
       }
       assert.equal(await boxesShown(), 4);
@@ -267,29 +296,35 @@ describe('the page', () => {
 
     test('Enter on a focused key checks and does not press the key', async () => {
       await setEntry(page, 'x=(5)');
-      await page.focus('#Button2');
-      await page.keyboard.press('Enter');
+      await focus('#Button2');
+      await page.press('Enter');
       assert.equal((await messageBox(page))?.text, r17);
-      await page.keyboard.press('Escape');
+      await page.press('Escape');
       assert.equal(await focusedName(), 'Button2');
       assert.equal((await entryState(page)).value, 'x=(5)');
       assert.equal(await boxesShown(), 1);
     });
 
+    test('while the box is open the key that opened it, under the pointer, does not light up', async () => {
+      await setEntry(page, 'x=1');
+      await page.click('#Button1');
+      assert.equal((await messageBox(page))?.text, verdict);
+      assert.deepEqual(await page.$eval('#Button1', (key) => [getComputedStyle(key).backgroundColor,
+        getComputedStyle(key).borderTopColor]), ['rgb(225, 225, 225)', 'rgb(173, 173, 173)']);
+    });
+
     test('while the box is open nothing else takes input, and the focus stays on OK', async () => {
       await setEntry(page, 'x=1');
-      await page.keyboard.press('Enter');
+      await page.press('Enter');
       await page.click('#Button2');
       await page.click('#Button20');
-      await page.keyboard.type('abc');
-      for (let i = 0; i < 3; ++i) await page.keyboard.press('Tab');
-      await page.keyboard.down('Shift');
-      await page.keyboard.press('Tab');
-      await page.keyboard.up('Shift');
+      await page.type('abc');
+      for (let i = 0; i < 3; ++i) await page.press('Tab');
+      await page.press('Tab', ['Shift']);
       await page.evaluate(() => document.getElementById('Edit1').focus());
       assert.equal((await messageBox(page))?.focused, 'OK');
       assert.equal(await page.$$eval('[data-name="Form2"]', (boxes) => boxes.length), 0);
-      await page.keyboard.press('Escape');
+      await page.press('Escape');
       assert.deepEqual(await entryState(page), { value: 'x=1', start: 3, end: 3, focused: true });
       assert.equal(await boxesShown(), 1);
     });
@@ -298,12 +333,12 @@ describe('the page', () => {
       test(`${close} closes the box and gives the focus back to the key that checked`, async () => {
         await setEntry(page, '2x=4');
         await select(0, 2);
-        await page.keyboard.press('Tab');
+        await page.press('Tab');
         assert.equal(await focusedName(), 'Button1');
-        await page.keyboard.press('Space');
+        await page.press('Space');
         assert.equal((await messageBox(page))?.text, verdict);
         if (close === 'OK') await page.click('dialog [data-name="OK"]');
-        else await page.keyboard.press(close);
+        else await page.press(close);
         assert.equal(await messageBox(page), null);
         assert.equal(await focusedName(), 'Button1');
         assert.deepEqual(await selection(), [0, 2, 'forward']);
@@ -312,13 +347,13 @@ describe('the page', () => {
     // The box's close event comes as a task of its own; the next Enter can come first.
     test('a close event left from the last box does not close the next', async () => {
       await setEntry(page, 'x=(5)');
-      await page.keyboard.press('Enter');
-      await page.keyboard.press('Enter');
+      await page.press('Enter');
+      await page.press('Enter');
       await setEntry(page, 'x=1');
-      await page.keyboard.press('Enter');
+      await page.press('Enter');
       await page.$eval('dialog[data-name="Feilmelding"]', (box) => box.dispatchEvent(new Event('close')));
       assert.equal((await messageBox(page))?.text, verdict);
-      await page.keyboard.press('Enter');
+      await page.press('Enter');
       assert.equal(await messageBox(page), null);
       assert.equal(await boxesShown(), 2);
     });
@@ -335,10 +370,9 @@ describe('the page', () => {
     for (const [text, message, places] of cases) {
       test(`${text}: the message as tooltip, message and places as description`, async () => {
         await setEntry(page, text);
-        await page.keyboard.press('Enter');
-        await page.keyboard.press('Enter');
-        const entry = await page.accessibility.snapshot({ root: await page.$('#Edit1') });
-        assert.deepEqual([entry.name, entry.description], ['Likning', `${message} ${places}`]);
+        await page.press('Enter');
+        await page.press('Enter');
+        assert.deepEqual((await heard('#Edit1')).slice(1), ['Likning', `${message} ${places}`]);
         assert.equal(await page.$eval('#Edit1', (e) => e.title), message);
       });
     }
@@ -346,7 +380,7 @@ describe('the page', () => {
     test('x=(5): a red wave under "(5)", where the entry shows those characters', async () => {
       await setEntry(page, 'x=(5)');
       await page.click('#Button1');
-      await page.keyboard.press('Enter');
+      await page.press('Enter');
       assert.deepEqual(await drawnMarks(page), [[3, 5]]);
       const red = await columns(await entryClip(), 'red');
       sameSpan(red, await selectedColumns(2, 5));
@@ -354,9 +388,9 @@ describe('the page', () => {
 
     test('a change of the text takes them away, a move of the caret does not', async () => {
       await setEntry(page, '2·((x+1))=5');
-      await page.keyboard.press('Enter');
-      await page.keyboard.press('Escape');
-      await page.keyboard.press('Home');
+      await page.press('Enter');
+      await page.press('Escape');
+      await page.press('Home');
       await select(1, 4);
       assert.deepEqual(await drawnMarks(page), [[3, 4], [8, 9]]);
       await page.click('#Button13');
@@ -376,8 +410,8 @@ describe('the page', () => {
       });
       await setEntry(page, '2·((x+1))=5');
       for (let i = 0; i < 5; ++i) {
-        await page.keyboard.press('Enter');
-        await page.keyboard.press('Enter');
+        await page.press('Enter');
+        await page.press('Enter');
       }
       await pause(300);
       assert.deepEqual(await drawnMarks(page), [[3, 4], [8, 9]]);
@@ -387,8 +421,8 @@ describe('the page', () => {
     test('none for an entry written right, or a rule about the whole entry', async () => {
       for (const text of ['2·(x+3)=10', 'x=y']) {
         await setEntry(page, text);
-        await page.keyboard.press('Enter');
-        await page.keyboard.press('Enter');
+        await page.press('Enter');
+        await page.press('Enter');
         assert.deepEqual(await drawnMarks(page), []);
         assert.equal(await page.$eval('#Edit1', (e) => e.getAttribute('aria-describedby')), null);
       }
@@ -417,9 +451,9 @@ describe('the page', () => {
 
     test('after OK: the message, the hint and the example, under the window; a change of the text takes them away', async () => {
       await setEntry(page, 'x=1.2.3');
-      await page.keyboard.press('Enter');
+      await page.press('Enter');
       assert.equal((await explanation()).shown, false);  // not while the box shows
-      await page.keyboard.press('Enter');
+      await page.press('Enter');
       assert.deepEqual(await explanation(), {
         shown: true,
         message: 'Det skal kun være ett stikk i tall.',
@@ -434,14 +468,14 @@ describe('the page', () => {
 
     test('x=(5): the hint and example of R17; an entry written right: the message alone', async () => {
       await setEntry(page, 'x=(5)');
-      await page.keyboard.press('Enter');
-      await page.keyboard.press('Escape');
+      await page.press('Enter');
+      await page.press('Escape');
       const found = await explanation();
       assert.deepEqual([found.message, found.hint, found.example],
         [r17, 'Fjern parentesene rundt tallet: 5, ikke (5).', ['x=(5)', 'x=5']]);
       await setEntry(page, '2·(x+3)=10');
-      await page.keyboard.press('Enter');
-      await page.keyboard.press('Enter');
+      await page.press('Enter');
+      await page.press('Enter');
       assert.deepEqual(await explanation(),
         { shown: true, message: verdict, hint: null, example: null, mend: false, under: [0, 853, true] });
     });
@@ -461,31 +495,29 @@ describe('the page', () => {
 
     test('12x+3=27: the panel shows (12·x)+3=27 and what it gives; the button puts it in as one edit, Ctrl+Z takes it back', async () => {
       await setEntry(page, '12x+3=27');
-      await page.keyboard.press('Enter');
-      await page.keyboard.press('Enter');
+      await page.press('Enter');
+      await page.press('Enter');
       assert.deepEqual(await suggestion(),
         { mended: '(12·x)+3=27', changed: ['(', '·', ')'], outcome: 'Resultat: Lirnet er rett.', button: true });
       await page.click('[data-name="Mend"]');
       assert.deepEqual(await entryState(page), { value: '(12·x)+3=27', start: 11, end: 11, focused: true });
       assert.deepEqual(await drawnMarks(page), []);
       assert.equal(await page.$eval('#Forklaring', (e) => e.hidden), true);
-      await page.keyboard.down('Control');
-      await page.keyboard.press('z');
-      await page.keyboard.up('Control');
+      await undo();
       assert.equal((await entryState(page)).value, '12x+3=27');
-      await page.keyboard.press('Enter');
+      await page.press('Enter');
       assert.equal((await messageBox(page))?.text, 'Virkerer kan ikke brukes som enkelttal i tall.');
     });
 
     test('a mend that leaves another fault says which; with no mend there is no button', async () => {
       await setEntry(page, '1,5x+2=5');
-      await page.keyboard.press('Enter');
-      await page.keyboard.press('Enter');
+      await page.press('Enter');
+      await page.press('Enter');
       assert.deepEqual(await suggestion(), { mended: '1.5x+2=5', changed: ['.'],
         outcome: 'Resultat: Virkerer kan ikke brukes som enkelttal i tall.', button: true });
       await setEntry(page, 'x=1.2.3');
-      await page.keyboard.press('Enter');
-      await page.keyboard.press('Enter');
+      await page.press('Enter');
+      await page.press('Enter');
       assert.equal((await suggestion()).button, false);
       assert.equal(await page.$eval('[data-name="Suggestion"]', (e) => e.getClientRects().length), 0);
     });
@@ -495,7 +527,7 @@ describe('the page', () => {
     test('takes no more, by typing or keypad, and checks right', async () => {
       await setEntry(page, `${nested()}1`);
       assert.equal((await entryState(page)).value, nested());
-      await page.keyboard.type('1');
+      await page.type('1');
       await page.click('#Button9');
       assert.equal((await entryState(page)).value.length, longest);
       await page.click('#Button1');
@@ -505,15 +537,15 @@ describe('the page', () => {
     test('its marks follow the scrolled line: the doubled parentheses at the end, then at the start', async () => {
       const text = doubledParens();
       await setEntry(page, text);
-      await page.keyboard.press('Home');
-      await page.keyboard.press('End');
-      await page.keyboard.press('Enter');
+      await page.press('Home');
+      await page.press('End');
+      await page.press('Enter');
       assert.equal((await messageBox(page))?.text, r20);
-      await page.keyboard.press('Enter');
+      await page.press('Enter');
       assert.deepEqual(await drawnMarks(page), [[3, 4], [longest - 3, longest - 2]]);
       await pause(50);  // a frame for the overlay to follow
       sameSpan(await columns(await entryClip(), 'red'), await selectedColumns(longest - 4, longest - 2));
-      await page.keyboard.press('Home');
+      await page.press('Home');
       await pause(50);
       sameSpan(await columns(await entryClip(), 'red'), await selectedColumns(2, 4));
     });
@@ -574,37 +606,37 @@ describe('the page', () => {
       await page.evaluate(() => document.querySelectorAll('[data-name="Form2"]')[1].dataset.which = 'second');
       await page.click('[data-name="Form2"] [data-name="Button1"]');  // the one on top
       assert.deepEqual(await topmost(), [1, 0]);
-      assert.equal(await page.$('[data-which="second"]'), null);
+      assert.equal(await exists('[data-which="second"]'), false);
       await page.click('[data-name="Form2"] [data-name="Button1"]');
       assert.deepEqual(await aboutBoxes(), []);
     });
 
     test('by keyboard: Space on Om opens one; on Lukk Enter does nothing, Space closes it and Om has the focus', async () => {
-      await page.focus('#Button20');
-      await page.keyboard.press('Space');
+      await focus('#Button20');
+      await page.press('Space');
       assert.equal((await aboutBoxes())[0]?.hasFocus, true);
-      await page.keyboard.press('Enter');
+      await page.press('Enter');
       assert.equal((await aboutBoxes()).length, 1);
       assert.equal(await boxesShown(), 0);
-      await page.keyboard.press('Space');
+      await page.press('Space');
       assert.deepEqual(await aboutBoxes(), []);
       assert.equal(await focusedName(), 'Button20');
     });
 
     test('Escape closes the topmost, and the focus goes back as Lukk sends it', async () => {
-      await page.focus('#Button20');
-      await page.keyboard.press('Space');
+      await focus('#Button20');
+      await page.press('Space');
       await page.click('#Button20');  // a second, on top, opened from Om
       await page.evaluate(() => document.querySelectorAll('[data-name="Form2"]')[1].dataset.which = 'second');
-      await page.keyboard.press('Escape');
-      assert.equal(await page.$('[data-which="second"]'), null);
+      await page.press('Escape');
+      assert.equal(await exists('[data-which="second"]'), false);
       assert.equal((await aboutBoxes()).length, 1);
       assert.equal(await focusedName(), 'Button20');
-      await page.focus('#Edit1');  // the focus outside the box stays where it is
-      await page.keyboard.press('Escape');
+      await focus('#Edit1');  // the focus outside the box stays where it is
+      await page.press('Escape');
       assert.deepEqual(await aboutBoxes(), []);
       assert.equal(await focusedName(), 'Edit1');
-      await page.keyboard.press('Escape');  // none left: nothing happens
+      await page.press('Escape');  // none left: nothing happens
       assert.equal(await focusedName(), 'Edit1');
     });
 
@@ -616,10 +648,11 @@ describe('the page', () => {
       assert.equal((await messageBox(page))?.text, verdict);
       await page.click('[data-name="Form2"] [data-name="Button1"]');
       assert.equal((await aboutBoxes()).length, 1);
-      await page.keyboard.press('Escape');
+      await page.press('Escape');
       assert.deepEqual(await entryState(page), { value: 'x=1', start: 3, end: 3, focused: true });
       await page.click('[data-name="Form2"] [data-name="Button1"]');
       assert.deepEqual(await aboutBoxes(), []);
     });
   });
+});
 });
