@@ -165,14 +165,37 @@ Fault RunRules(detail::CheckWorkspace& w, RunState& run, std::u16string_view ent
 bool IsHigh(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 bool IsLow(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
+// Whether the entry holds a unit of a surrogate pair, D800 to DFFF, four to a word.
+bool HasSurrogate(std::u16string_view entry) {
+    constexpr std::uint64_t ones = 0x0001000100010001ull, tops = 0x8000800080008000ull;
+    const char16_t* p = entry.data();
+    std::size_t i = 0;
+    for (; i + 4 <= entry.size(); i += 4) {
+        std::uint64_t word;
+        std::memcpy(&word, p + i, sizeof word);
+        word = (word & (ones * 0xF800)) ^ (ones * 0xD800);  // a lane is 0 where a surrogate is
+        if ((word - ones) & ~word & tops) return true;
+    }
+    for (; i < entry.size(); ++i) {
+        if (IsHigh(p[i]) || IsLow(p[i])) return true;
+    }
+    return false;
+}
+
 // Equation positions to entry positions; then widened so that no mark splits a
 // surrogate pair of the entry, sorted, and joined where they overlap or touch.
 void ToEntryPositions(std::u16string_view entry, const EntryPositions& kept, std::vector<Mark>& marks) {
-    for (Mark& m : marks) {
-        m.first = kept[m.first];
-        m.last = kept[m.last];
-        if (m.first >= 2 && IsLow(entry[m.first - 1]) && IsHigh(entry[m.first - 2])) --m.first;
-        if (m.last < entry.size() && IsHigh(entry[m.last - 1]) && IsLow(entry[m.last])) ++m.last;
+    if (!kept.kept.empty()) {
+        for (Mark& m : marks) {
+            m.first = kept[m.first];
+            m.last = kept[m.last];
+        }
+    }
+    if (!marks.empty() && HasSurrogate(entry)) {
+        for (Mark& m : marks) {
+            if (m.first >= 2 && IsLow(entry[m.first - 1]) && IsHigh(entry[m.first - 2])) --m.first;
+            if (m.last < entry.size() && IsHigh(entry[m.last - 1]) && IsLow(entry[m.last])) ++m.last;
+        }
     }
     // The markers give their marks in order but for a few; sorting only then keeps this linear.
     const auto byFirst = [](const Mark& a, const Mark& b) { return a.first < b.first; };
@@ -224,21 +247,33 @@ Mend Rewrite(std::u16string_view entry, const std::vector<detail::EntryEdit>& ed
     Mend mend;
     std::size_t grows = 0;
     for (const detail::EntryEdit& edit : edits) grows += edit.text.size();
-    mend.entry.reserve(entry.size() + grows);
+    // Written in place: many edits of a character or two each cost no call apiece.
+    mend.entry.resize(entry.size() + grows);
+    mend.changed.reserve(edits.size());
+    char16_t* out = mend.entry.data();
+    const auto put = [&out](std::u16string_view piece) {
+        if (piece.size() > 8) {
+            out = std::copy(piece.begin(), piece.end(), out);
+            return;
+        }
+        for (std::size_t k = 0; k < 8 && k < piece.size(); ++k) *out++ = piece[k];
+    };
     std::size_t from = 0;
     for (const detail::EntryEdit& edit : edits) {
-        mend.entry.append(entry.substr(from, edit.begin - from));
+        put(entry.substr(from, edit.begin - from));
         if (!edit.text.empty()) {
-            const std::size_t first = mend.entry.size() + 1;
-            mend.entry.append(edit.text);
+            const auto first = static_cast<std::size_t>(out - mend.entry.data()) + 1;
+            put(edit.text);
+            const auto last = static_cast<std::size_t>(out - mend.entry.data());
             if (!mend.changed.empty() && mend.changed.back().last + 1 == first)
-                mend.changed.back().last = mend.entry.size();
+                mend.changed.back().last = last;
             else
-                mend.changed.push_back({first, mend.entry.size()});
+                mend.changed.push_back({first, last});
         }
         from = edit.end;
     }
-    mend.entry.append(entry.substr(from));
+    put(entry.substr(from));
+    mend.entry.resize(static_cast<std::size_t>(out - mend.entry.data()));
     return mend;
 }
 

@@ -18,41 +18,41 @@ bool Balanced(const Equation& e, Pos from, Pos to) {
 
 // Marks every position of the class after its first.
 void MarkAllButFirst(const Equation& e, const CharClass& cls, Marks& marks) {
-    bool seen = false;
-    for (Pos i = 1; i <= e.size(); ++i) {
-        if (!e.Is(i, cls)) continue;
-        if (seen) AddMark(marks, i, i);
-        seen = true;
-    }
+    const Plane plane = e.In(cls);
+    const Pos first = FirstIn(e, cls, 1, e.size());
+    EachWhere(e, first + 1, e.size(), [&](std::size_t w) { return plane.At(w); }, [&](Pos i) { AddMark(marks, i, i); });
 }
 
 // Marks the parentheses of positions from..to that find no partner there: each ")"
 // with no "(" open before it, and each "(" still open at the end. The first pass
 // finds the latter; the second gives all of them in order, so nothing is sorted.
+// Only the parentheses are visited.
 void MarkUnpartnered(const Equation& e, Pos from, Pos to, std::vector<std::size_t>& open, Marks& marks) {
+    const Plane opening = e.In(OpeningParen);
+    const Plane closing = e.In(ClosingParen);
+    const auto parens = [&](std::size_t w) { return opening.At(w) | closing.At(w); };
     open.clear();
-    for (Pos i = from; i <= to; ++i) {
+    EachWhere(e, from, to, parens, [&](Pos i) {
         if (e.Is(i, OpeningParen))
             open.push_back(static_cast<std::size_t>(i));
-        else if (e.Is(i, ClosingParen) && !open.empty())
+        else if (!open.empty())
             open.pop_back();
-    }
+    });
     std::size_t nextUnclosed = 0;
     Pos depth = 0;
-    for (Pos i = from; i <= to; ++i) {
+    EachWhere(e, from, to, parens, [&](Pos i) {
         if (e.Is(i, OpeningParen)) {
             ++depth;
             if (nextUnclosed < open.size() && open[nextUnclosed] == static_cast<std::size_t>(i)) {
                 AddMark(marks, i, i);
                 ++nextUnclosed;
             }
-        } else if (e.Is(i, ClosingParen)) {
-            if (depth == 0)
-                AddMark(marks, i, i);
-            else
-                --depth;
+        } else if (depth == 0) {
+            AddMark(marks, i, i);
+        } else {
+            --depth;
         }
-    }
+    });
 }
 
 }  // namespace
@@ -100,9 +100,9 @@ void MarkOneUnknown(const Fault&, RunState& run, Marks& marks) {
 }
 
 void MarkPermittedChars(const Fault&, RunState& run, Marks& marks) {
-    for (Pos i = 1; i <= run.equation.size(); ++i) {
-        if (!run.equation.Is(i, PermittedChars)) AddMark(marks, i, i);
-    }
+    const Plane permitted = run.equation.In(PermittedChars);
+    EachWhere(run.equation, 1, run.equation.size(), [&](std::size_t w) { return ~permitted.At(w); },
+              [&](Pos i) { AddMark(marks, i, i); });
 }
 
 void MarkBalancedWhole(const Fault&, RunState& run, Marks& marks) {
@@ -226,12 +226,12 @@ TextView PermittedFor(TextView t, std::size_t at) {
 void MendPermittedChars(const Fault&, RunState& run, Edits& edits) {
     const Equation& e = run.equation;
     const TextView t = e.text();
-    for (Pos i = 1; i <= e.size(); ++i) {
-        if (e.Is(i, PermittedChars)) continue;
+    const Plane permitted = e.In(PermittedChars);
+    EachWhere(e, 1, e.size(), [&](std::size_t w) { return ~permitted.At(w); }, [&](Pos i) {
         const auto at = static_cast<std::size_t>(i - 1);
-        const TextView permitted = PermittedFor(t, at);
-        if (permitted.data() != t.data() + at) Replace(edits, i, permitted);
-    }
+        const TextView replacement = PermittedFor(t, at);
+        if (replacement.data() != t.data() + at) Replace(edits, i, replacement);
+    });
 }
 
 }  // namespace lirn

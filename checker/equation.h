@@ -142,6 +142,19 @@ Pos LastWhere(const Equation& e, Pos from, Pos to, F kernel) {
     return 0;
 }
 
+// Calls visit(p) for each of positions from..to where the word kernel sets a bit, in order.
+template <class F, class V>
+void EachWhere(const Equation& e, Pos from, Pos to, F kernel, V visit) {
+    if (from < 1) from = 1;
+    if (to > e.size()) to = e.size();
+    if (from > to) return;
+    for (auto w = static_cast<std::size_t>(from / kWordBits); w <= static_cast<std::size_t>(to / kWordBits); ++w) {
+        for (Word hits = kernel(w) & Span(w, from, to); hits != 0; hits &= hits - 1) {
+            visit(static_cast<Pos>(w) * kWordBits + std::countr_zero(hits));
+        }
+    }
+}
+
 // Adds bit strings a word at a time, lowest word first, carrying from one word to the
 // next: a bit added at the start of a run of ones carries to the first zero after it.
 class CarryingAdd {
