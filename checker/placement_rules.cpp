@@ -1,5 +1,6 @@
 #include "placement_rules.h"
 
+#include <bit>
 #include <iterator>
 
 namespace lirn {
@@ -97,17 +98,30 @@ ClosingFirstHalf FirstClosingFirstHalf(const Equation& e) {
 }
 
 // R16's first finding: its message and the two characters its test looked at. The
-// four scans run one after the other, so the first scan with a finding gives it.
+// four scans run one after the other, so the first scan with a finding gives it; they
+// are made in one walk over the words, which keeps each scan's first hit and ends once
+// the first scan has one, as no later scan can come before it.
 Fault FirstAdjacencyHit(const Equation& e) {
-    constexpr Word none = 0;
-    for (const AdjacencyScan& scan : kAdjacencyScans) {
-        const Plane kind = e.In(*scan.kind);
-        const Plane left = e.In(*scan.leftNeighbour);
-        const Plane right = e.In(scan.rightNeighbour != nullptr ? *scan.rightNeighbour : *scan.leftNeighbour);
-        const Pos i = FirstWhere(e, 2, e.size() - 1, [&](std::size_t w) {
-            return kind.At(w) & (left.At(w, -1) | (scan.rightNeighbour != nullptr ? right.At(w, 1) : none));
-        });
+    constexpr std::size_t kScans = std::size(kAdjacencyScans);
+    const Pos from = 2;
+    const Pos to = e.size() - 1;
+    if (from > to) return Pass;
+    Pos first[kScans] = {};
+    for (auto w = static_cast<std::size_t>(from / kWordBits); w <= static_cast<std::size_t>(to / kWordBits) && first[0] == 0;
+         ++w) {
+        const Word span = Span(w, from, to);
+        for (std::size_t k = 0; k < kScans; ++k) {
+            const AdjacencyScan& scan = kAdjacencyScans[k];
+            if (first[k] != 0) continue;
+            Word hits = e.In(*scan.kind).At(w) & e.In(*scan.leftNeighbour).At(w, -1);
+            if (scan.rightNeighbour != nullptr) hits |= e.In(*scan.kind).At(w) & e.In(*scan.rightNeighbour).At(w, 1);
+            if ((hits &= span) != 0) first[k] = static_cast<Pos>(w) * kWordBits + std::countr_zero(hits);
+        }
+    }
+    for (std::size_t k = 0; k < kScans; ++k) {
+        const Pos i = first[k];
         if (i == 0) continue;
+        const AdjacencyScan& scan = kAdjacencyScans[k];
         if (e.Is(i - 1, *scan.leftNeighbour)) return Fault{Rule::R16, scan.leftMessage, {i - 1, i, 0}};
         return Fault{Rule::R16, scan.rightMessage, {i, i + 1, 0}};
     }
