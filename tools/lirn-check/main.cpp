@@ -111,12 +111,12 @@ public:
             return false;
         }
         if (findings_) {
-            if (findings_->Answer(checker_, entry_, bytes, number)) anyWrong_ = true;
+            if (findings_->Answer(checker_, Entry(), bytes, number)) anyWrong_ = true;
             return true;
         }
         // Only 30 messages exist, each a fixed text, so each is encoded once;
         // and the marks cost time, so plain text and the summary never ask for them.
-        const std::u16string_view message = checker_.CheckEquation(entry_);
+        const std::u16string_view message = checker_.CheckEquation(Entry());
         if (message != lirn::VerdictText) anyWrong_ = true;
         if (summary_) {
             summary_->Add(message, number);
@@ -135,11 +135,11 @@ public:
     }
 
 private:
-    // UTF-8 to UTF-16 in one validating pass into entry_, which keeps its size:
-    // ASCII as it stands, eight bytes at a time where it can, a two-byte sequence such
-    // as "·" at once, anything else through utfcpp's checked decoder.
+    // UTF-8 to UTF-16 in one validating pass into entry_, which only grows, so a line costs
+    // no filling of it: ASCII as it stands, eight bytes at a time where it can, a two-byte
+    // sequence such as "·" at once, anything else through utfcpp's checked decoder.
     bool Decode(std::string_view bytes) {
-        entry_.resize(bytes.size());  // never more code units than bytes
+        if (entry_.size() < bytes.size()) entry_.resize(bytes.size());  // never more code units than bytes
         char16_t* out = entry_.data();
         const char* it = bytes.data();
         const char* const end = it + bytes.size();
@@ -180,7 +180,7 @@ private:
                 *out++ = static_cast<char16_t>(cp);
             }
         }
-        entry_.resize(static_cast<std::size_t>(out - entry_.data()));
+        entryLength_ = static_cast<std::size_t>(out - entry_.data());
         return true;
     }
 
@@ -216,6 +216,8 @@ private:
     std::unique_ptr<ClassSummary> summary_;
     lirn::Checker checker_;  // its buffers, and entry_, keep their size from line to line
     std::u16string entry_;
+    std::size_t entryLength_ = 0;  // the line's units at the start of entry_
+    std::u16string_view Entry() const { return {entry_.data(), entryLength_}; }
     std::array<EncodedMessage, kSlots> encoded_;
     std::string out_;
     bool anyWrong_ = false;
