@@ -2,6 +2,9 @@
 // --explain), the list of rules, and the writing they share with plain text.
 #pragma once
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -19,8 +22,15 @@ inline constexpr int kUsageOrInput = 2;
 [[noreturn]] void OutputFailed();
 
 // Inline: plain text writes every line through here.
+// Everything lirn-check writes comes here in large pieces, so it goes to the descriptor
+// at once, with no copy into stdio's buffer on the way.
 inline void Write(std::string_view bytes) {
-    if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size()) OutputFailed();
+    while (!bytes.empty()) {
+        const ssize_t wrote = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
+        if (wrote < 0 && errno == EINTR) continue;
+        if (wrote <= 0) OutputFailed();
+        bytes.remove_prefix(static_cast<std::size_t>(wrote));
+    }
 }
 
 inline int Finish(int status) {

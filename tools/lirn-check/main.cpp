@@ -117,7 +117,8 @@ public:
         // Only 30 messages exist, each a fixed text, so each is encoded once;
         // and the marks cost time, so plain text and the summary never ask for them.
         const std::u16string_view message = checker_.CheckEquation(Entry());
-        if (message != lirn::VerdictText) anyWrong_ = true;
+        // The verdict comes back as the one text it is, so its address tells it at once.
+        if (message.data() != lirn::VerdictText.data() && message != lirn::VerdictText) anyWrong_ = true;
         if (summary_) {
             summary_->Add(message, number);
             return true;
@@ -148,7 +149,13 @@ private:
                 std::uint64_t eight;
                 std::memcpy(&eight, it, sizeof eight);
                 if ((eight & 0x8080808080808080ull) == 0) {
-                    for (int k = 0; k < 8; ++k) out[k] = static_cast<char16_t>((eight >> (8 * k)) & 0xFF);
+                    // Each half's four bytes spread to four 16-bit lanes: the units, in order.
+                    const auto widen = [](std::uint64_t four) {
+                        four = (four | (four << 16)) & 0x0000FFFF0000FFFFull;
+                        return (four | (four << 8)) & 0x00FF00FF00FF00FFull;
+                    };
+                    const std::uint64_t units[2] = {widen(eight & 0xFFFFFFFFull), widen(eight >> 32)};
+                    std::memcpy(out, units, sizeof units);
                     out += 8;
                     it += 8;
                     continue;
