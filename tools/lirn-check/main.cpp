@@ -144,20 +144,30 @@ private:
         char16_t* out = entry_.data();
         const char* it = bytes.data();
         const char* const end = it + bytes.size();
+        // Four bytes spread to four 16-bit lanes: the units, in order.
+        const auto widen = [](std::uint64_t four) {
+            four = (four | (four << 16)) & 0x0000FFFF0000FFFFull;
+            return (four | (four << 8)) & 0x00FF00FF00FF00FFull;
+        };
         while (it != end) {
             if (end - it >= 8) {
                 std::uint64_t eight;
                 std::memcpy(&eight, it, sizeof eight);
                 if ((eight & 0x8080808080808080ull) == 0) {
-                    // Each half's four bytes spread to four 16-bit lanes: the units, in order.
-                    const auto widen = [](std::uint64_t four) {
-                        four = (four | (four << 16)) & 0x0000FFFF0000FFFFull;
-                        return (four | (four << 8)) & 0x00FF00FF00FF00FFull;
-                    };
                     const std::uint64_t units[2] = {widen(eight & 0xFFFFFFFFull), widen(eight >> 32)};
                     std::memcpy(out, units, sizeof units);
                     out += 8;
                     it += 8;
+                    continue;
+                }
+            } else if (end - it >= 4) {
+                std::uint32_t four;
+                std::memcpy(&four, it, sizeof four);
+                if ((four & 0x80808080u) == 0) {
+                    const std::uint64_t units = widen(four);
+                    std::memcpy(out, &units, sizeof units);
+                    out += 4;
+                    it += 4;
                     continue;
                 }
             }
