@@ -15,45 +15,17 @@ namespace lirn {
 
 namespace {
 
-// Whether the entry holds a blank, four characters to a word: a lane of a word is 0
-// exactly where the blank was, and a zero lane borrows into its top bit.
-bool HasBlank(std::u16string_view entry) {
-    constexpr std::uint64_t ones = 0x0001000100010001ull, tops = 0x8000800080008000ull, blanks = ones * u' ';
-    const char16_t* p = entry.data();
-    const std::size_t n = entry.size();
-    std::size_t i = 0;
-    for (; i + 16 <= n; i += 16) {
-        std::uint64_t zeros = 0;
-        for (std::size_t k = 0; k < 16; k += 4) {
-            std::uint64_t word;
-            std::memcpy(&word, p + i + k, sizeof word);
-            word ^= blanks;
-            zeros |= (word - ones) & ~word;
-        }
-        if (zeros & tops) return true;
-    }
-    for (; i + 4 <= n; i += 4) {
-        std::uint64_t word;
-        std::memcpy(&word, p + i, sizeof word);
-        word ^= blanks;
-        if ((word - ones) & ~word & tops) return true;
-    }
-    for (; i < n; ++i) {
-        if (p[i] == u' ') return true;
-    }
-    return false;
-}
-
 // The entry position of each equation position, 1-based; an entry without blanks, the
 // common case, needs no table.
 struct EntryPositions {
     std::vector<std::size_t> kept;  // empty when the entry has no blanks
     std::size_t count = 0;          // how many equation positions there are
 
-    void Read(std::u16string_view entry) {
+    // hasBlanks: what reading the entry into planes found.
+    void Read(std::u16string_view entry, bool hasBlanks) {
         kept.clear();
         count = entry.size();
-        if (!HasBlank(entry)) return;
+        if (!hasBlanks) return;
         for (std::size_t i = 0; i < entry.size(); ++i) {
             if (entry[i] != u' ') kept.push_back(i + 1);
         }
@@ -70,6 +42,7 @@ struct detail::CheckWorkspace {
     Equation equation;
     std::vector<std::size_t> openings;  // R5's, R6's and R20's stack
     MixingStack groups;                 // R21's stack
+    bool entryHasBlanks = false;        // of the entry last run
     EntryPositions kept;                // for marks and mends
     std::vector<Mark> marks;            // the marks as they are made, before the finding gets its copy
     Edits edits;                                // a mend's, in equation positions
@@ -154,7 +127,8 @@ Fault RunRules(detail::CheckWorkspace& w, RunState& run, std::u16string_view ent
     // equation, and it outlives the check. Else the blanks go out into the kept buffer,
     // whose capacity carries over, and that is read.
     w.equation.Assign(entryText);
-    if (w.equation.HasBlanks()) {
+    w.entryHasBlanks = w.equation.HasBlanks();
+    if (w.entryHasBlanks) {
         w.equationText.assign(entryText);
         w.equationText.erase(std::remove(w.equationText.begin(), w.equationText.end(), u' '), w.equationText.end());
         w.equation.Assign(w.equationText);
@@ -321,7 +295,7 @@ Outcome Checker::OutcomeOf(std::u16string_view entryText) {
     const Fault fault = RunRules(w, run, entryText);
     if (!fault) return {{}, VerdictText, {}};
     const RuleDescriptor& rule = DescriptorOf(fault.rule);
-    w.kept.Read(entryText);
+    w.kept.Read(entryText, w.entryHasBlanks);
     MarkFault(w, run, rule, fault, entryText);
     return {rule.name, rule.messages[fault.message], {w.marks.begin(), w.marks.end()}};
 }
@@ -343,7 +317,7 @@ Finding Checker::Check(std::u16string_view entryText) {
     const RuleDescriptor& rule = DescriptorOf(fault.rule);
     Finding finding{rule.name, rule.messages[fault.message], {}, HintOf(fault, run), {rule.failing, rule.passing}, {}};
     // Made in a kept buffer, so a finding with many marks costs one allocation of its own.
-    w.kept.Read(entryText);
+    w.kept.Read(entryText, w.entryHasBlanks);
     MarkFault(w, run, rule, fault, entryText);
     finding.marks.assign(w.marks.begin(), w.marks.end());
     if (rule.mend == nullptr) return finding;
