@@ -34,12 +34,22 @@ const keyFor = {
 // Where the view is: it must never move sideways, nor zoom.
 const view = (page) => page.evaluate(() => [scrollX, visualViewport.offsetLeft, visualViewport.scale]);
 
-// Taps the middle of an element; on a touch screen as a finger does.
+// Taps the middle of an element; on a touch screen as a finger does. Returns once the
+// page has handled the click: Firefox makes the click of a touch later, after its driver
+// has returned, so reading the page at once could find it as it was before the tap.
 async function tap(page, selector, touch) {
   const box = await (await page.$(selector)).boundingBox();
   const [x, y] = [box.x + box.width / 2, box.y + box.height / 2];
+  await page.evaluate(() => {
+    window.lirnTapped = new Promise((resolve) => {
+      // A task later, every handler of the click has run.
+      document.addEventListener('click', () => setTimeout(() => resolve(true), 0), { capture: true, once: true });
+      setTimeout(() => resolve(false), 10000);
+    });
+  });
   if (touch) await page.touchscreen.tap(x, y);
   else await page.mouse.click(x, y);
+  assert.equal(await page.evaluate(() => window.lirnTapped), true, `no click came of the tap on ${selector}`);
 }
 
 // Everything on screen that the user can press or type in, with its box.

@@ -101,6 +101,9 @@ async function startPuppeteer(name) {
       'browser.shell.checkDefaultBrowser': false,
       'datareporting.policy.dataSubmissionEnabled': false,
       'toolkit.telemetry.enabled': false,
+      // A tap is a touch's start and its end, sent one after the other: on a loaded machine
+      // they can be further apart than the 300 ms Firefox allows a tap, and no click comes.
+      'apz.max_tap_time': 10000,
     },
   });
   const close = browser.close.bind(browser);
