@@ -67,25 +67,103 @@ static_assert(TransposesEveryByte());
 static_assert(Ones(0) == 0 && Ones(~Word{0}) == 64 && Ones(0x8000000000000001ull) == 2 &&
               Ones(0x0123456789ABCDEFull) == std::popcount(0x0123456789ABCDEFull));
 
-// Eight positions' base bytes from the characters at index i to i + 7. A checked read
-// is of the last word: i may be -1 for position 0, the indexes from n on read as no
+// Eight positions' base bytes from the characters at index i to i + 7, for the first
+// word and the last: i may be -1 for position 0, the indexes from n on read as no
 // class, and it reads a character in the text for each, so that no branch hangs on
 // where the text ends.
-template <bool kChecked>
-Word BaseBytes(std::u16string_view text, std::size_t i) {
+Word EdgeBaseBytes(std::u16string_view text, std::size_t i) {
     Word bytes = 0;
     for (std::size_t j = 0; j < 8; ++j) {
         const std::size_t at = i + j;
-        char16_t c;
-        if constexpr (kChecked) {
-            const char16_t read = text[std::min(at, text.size() - 1)];  // index -1 wraps past n
-            c = at < text.size() ? read : 0;
-        } else {
-            c = text[at];
-        }
+        const char16_t read = text[std::min(at, text.size() - 1)];  // index -1 wraps past n
+        const char16_t c = at < text.size() ? read : 0;
         bytes |= Word{base::kBaseTable[c < 256 ? c : 0]} << (8 * j);
     }
     return bytes;
+}
+
+}  // namespace
+
+namespace detail {
+
+// The table and two transposes, in plain words: any machine.
+void BaseWordsPlain(const char16_t* p, Word (&b)[8]) {
+    std::uint8_t bytes[kWordBits];
+    for (std::size_t j = 0; j < kWordBits; ++j) {
+        const char16_t c = p[j];
+        bytes[j] = base::kBaseTable[c < 256 ? c : 0];
+    }
+    // Eight characters' bytes make a matrix of a character a row, turned so that each
+    // row is one base class; eight of those, turned by bytes, make each class's word.
+    for (std::size_t g = 0; g < 8; ++g) {
+        Word x;
+        std::memcpy(&x, bytes + 8 * g, sizeof x);
+        b[g] = Transpose8(x);
+    }
+    TransposeBytes(b);
+}
+
+#if LIRN_VECTOR_CLASSES
+namespace {
+
+using U16x8 = std::uint16_t __attribute__((vector_size(16)));
+using U8x16 = std::uint8_t __attribute__((vector_size(16)));
+using Chars16 = char __attribute__((vector_size(16)));  // what the mask builtin takes
+
+// Sixteen characters as bytes; those past Latin-1 as 0, which is in no class.
+U8x16 Narrow(const char16_t* p) {
+    U16x8 lo;
+    U16x8 hi;
+    std::memcpy(&lo, p, sizeof lo);
+    std::memcpy(&hi, p + 8, sizeof hi);
+    lo &= reinterpret_cast<U16x8>(lo < 256);
+    hi &= reinterpret_cast<U16x8>(hi < 256);
+    return __builtin_shufflevector(reinterpret_cast<U8x16>(lo), reinterpret_cast<U8x16>(hi), 0, 2, 4, 6, 8, 10, 12,
+                                   14, 16, 18, 20, 22, 24, 26, 28, 30);
+}
+
+// Bit j: whether byte j is all ones.
+Word Bits(U8x16 m) {
+    return static_cast<Word>(static_cast<unsigned>(__builtin_ia32_pmovmskb128(reinterpret_cast<Chars16>(m))));
+}
+
+}  // namespace
+
+// Each base class compared for, sixteen characters at a time; the same sets as the table's.
+void BaseWordsVector(const char16_t* p, Word (&b)[8]) {
+    for (Word& word : b) word = 0;
+    for (int g = 0; g < 4; ++g) {
+        const U8x16 c = Narrow(p + 16 * g);
+        const auto is = [&](char16_t ch) { return reinterpret_cast<U8x16>(c == static_cast<std::uint8_t>(ch)); };
+        const auto within = [&](char16_t from, std::uint8_t count) {
+            return reinterpret_cast<U8x16>((c - static_cast<std::uint8_t>(from)) < count);
+        };
+        const U8x16 letter = within(u'A', 8) | is(u'K') | within(u'y', 2);  // ABCDEFGH K yz
+        const U8x16 blank = is(u' ');
+        const U8x16 m[8] = {within(u'0', 10),
+                            is(u'.'),
+                            is(u'x'),
+                            is(u'+') | is(u'-') | blank,
+                            is(u'\u00B7') | is(u':') | is(u'/') | is(u'\\'),
+                            is(u'=') | blank,
+                            is(u'(') | letter,
+                            is(u')') | letter};
+        for (int k = 0; k < 8; ++k) b[k] |= Bits(m[k]) << (16 * g);
+    }
+}
+#endif
+
+}  // namespace detail
+
+namespace {
+
+// The base classes of the 64 characters from p on, a word a class.
+void BaseWords(const char16_t* p, Word (&b)[8]) {
+#if LIRN_VECTOR_CLASSES
+    detail::BaseWordsVector(p, b);
+#else
+    detail::BaseWordsPlain(p, b);
+#endif
 }
 
 }  // namespace
@@ -101,33 +179,22 @@ void Equation::Assign(std::u16string_view text) {
     if (written_ > words_) std::fill(planes_.begin() + static_cast<std::ptrdiff_t>((words_ + 1) * stride),
                                      planes_.begin() + static_cast<std::ptrdiff_t>((written_ + 1) * stride), Word{0});
     written_ = words_;
-    // Word w holds positions 64w to 64w + 63, the characters from index 64w - 1 on. Eight
-    // characters at a time, their base bytes make a matrix of a character a row, turned so
-    // that each row is one base class; eight of those, turned by bytes, make each base
-    // class's word, and the classes follow from those.
+    // Word w holds positions 64w to 64w + 63, the characters from index 64w - 1 on.
     Word blanks = 0;
     for (std::size_t w = 0; w < words_ && n > 0; ++w) {
         Word b[8];
         const std::size_t first = w * kWordBits - 1;  // the index of the word's first position
-        // Only the first word reads position 0 and only the last reads past the text;
-        // a short text fills only the first groups of its one word.
         if (w > 0 && first + kWordBits <= n) {
-            std::uint8_t bytes[kWordBits];
-            for (std::size_t j = 0; j < kWordBits; ++j) {
-                const char16_t c = text[first + j];
-                bytes[j] = base::kBaseTable[c < 256 ? c : 0];
-            }
-            for (std::size_t g = 0; g < 8; ++g) {
-                Word x;
-                std::memcpy(&x, bytes + 8 * g, sizeof x);
-                b[g] = Transpose8(x);
-            }
+            BaseWords(text.data() + first, b);
         } else {
+            // Only the first word reads position 0 and only the last reads past the text;
+            // a short text fills only the first groups of its one word. Read a character
+            // at a time: a copy for the vectors would cost a short text more than it saves.
             const std::size_t groups = std::min<std::size_t>(8, (n - w * kWordBits) / 8 + 1);
             for (std::size_t g = 0; g < 8; ++g) b[g] = 0;
-            for (std::size_t g = 0; g < groups; ++g) b[g] = Transpose8(BaseBytes<true>(text, first + 8 * g));
+            for (std::size_t g = 0; g < groups; ++g) b[g] = Transpose8(EdgeBaseBytes(text, first + 8 * g));
+            TransposeBytes(b);
         }
-        TransposeBytes(b);
         blanks |= b[3] & b[5];
         Word classes[detail::kClassCount];
         base::Derive(b, classes);

@@ -80,6 +80,22 @@ private:
     bool hasBlanks_ = false;
 };
 
+// The base classes of 64 characters are found sixteen at a time with the compiler's
+// vectors where they map to the machine's (x86's SSE2), else in plain words.
+#if defined(__SSE2__) && !defined(LIRN_PLAIN_WORDS)
+#define LIRN_VECTOR_CLASSES 1
+#else
+#define LIRN_VECTOR_CLASSES 0
+#endif
+
+namespace detail {
+// b[k]: bit j for whether the character at p[j] is of base class k.
+void BaseWordsPlain(const char16_t* p, Word (&b)[8]);
+#if LIRN_VECTOR_CLASSES
+void BaseWordsVector(const char16_t* p, Word (&b)[8]);
+#endif
+}  // namespace detail
+
 // How many bits are set: the machine's own count where the build may use it, else in plain words.
 constexpr int Ones(Word x) noexcept {
 #if defined(__POPCNT__) || defined(__ARM_NEON) || defined(__wasm__)
