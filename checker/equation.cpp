@@ -106,21 +106,20 @@ void BaseWordsPlain(const char16_t* p, Word (&b)[8]) {
 #if LIRN_VECTOR_CLASSES
 namespace {
 
-using U16x8 = std::uint16_t __attribute__((vector_size(16)));
+using I16x8 = short __attribute__((vector_size(16)));
 using U8x16 = std::uint8_t __attribute__((vector_size(16)));
 using Chars16 = char __attribute__((vector_size(16)));  // what the mask builtin takes
 
-// Sixteen characters as bytes; those past Latin-1 as 0, which is in no class.
+// Sixteen characters as bytes, saturated: those past Latin-1 become 255 or 0, and
+// neither is in any class.
 U8x16 Narrow(const char16_t* p) {
-    U16x8 lo;
-    U16x8 hi;
+    I16x8 lo;
+    I16x8 hi;
     std::memcpy(&lo, p, sizeof lo);
     std::memcpy(&hi, p + 8, sizeof hi);
-    lo &= reinterpret_cast<U16x8>(lo < 256);
-    hi &= reinterpret_cast<U16x8>(hi < 256);
-    return __builtin_shufflevector(reinterpret_cast<U8x16>(lo), reinterpret_cast<U8x16>(hi), 0, 2, 4, 6, 8, 10, 12,
-                                   14, 16, 18, 20, 22, 24, 26, 28, 30);
+    return reinterpret_cast<U8x16>(__builtin_ia32_packuswb128(lo, hi));
 }
+static_assert(base::kBaseTable[0] == 0 && base::kBaseTable[255] == 0);
 
 // Bit j: whether byte j is all ones.
 Word Bits(U8x16 m) {
