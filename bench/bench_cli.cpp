@@ -214,7 +214,7 @@ int main(int argc, char** argv) {
         const std::size_t sizes[2] = {4096, 32767};
         for (int i = 0; i < 2; ++i) {
             const Row r = rows[i] = Measure(argv[1], family.make(sizes[i]));
-            std::printf("| %s | %zu | %.1f µs | %.1f µs | %.2f | %.2f µs | %.0f | %.0f |\n", family.name, sizes[i],
+            std::printf("| %s | %zu | %.1f µs | %.1f µs | %.2f | %.2f µs | %.1f | %.1f |\n", family.name, sizes[i],
                         r.inProcess * 1e6, r.cli * 1e6, r.cli / r.inProcess, r.floor * 1e6, r.inProcess / r.floor,
                         r.cli / r.floor);
         }
