@@ -137,11 +137,17 @@ MixFinding FirstMixInHalf(const Equation& equation, TextView half, MixingStack& 
             const int bit = std::countr_zero(events);
             if (((signFirst >> bit) & 1) && inGroup) operations |= kPlus;
             if ((opens >> bit) & 1) {
+                // A run of openings at once: each after the first opens a group with nothing
+                // in it yet, in the group the one before opened.
+                const int run = std::countr_one((opens & all) >> bit);
                 if (inGroup) *top++ = OpenGroup{0, openIndex, false, operations};
-                openIndex = static_cast<std::size_t>(static_cast<Pos>(w) * kWordBits + bit - first) + 1;
+                const auto index = static_cast<std::size_t>(static_cast<Pos>(w) * kWordBits + bit - first) + 1;
+                for (int j = 1; j < run; ++j) *top++ = OpenGroup{0, index + static_cast<std::size_t>(j) - 1, false, 0};
+                openIndex = index + static_cast<std::size_t>(run) - 1;
                 operations = 0;
                 inGroup = true;
-                ++level;
+                level += run;
+                events &= ~(((Word{1} << (run - 1)) - 1) << bit);  // the loop takes the last
             } else if ((closes >> bit) & 1) {
                 if (inGroup) {
                     judge();
