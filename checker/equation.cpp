@@ -108,7 +108,33 @@ namespace {
 
 using I16x8 = short __attribute__((vector_size(16)));
 using U8x16 = std::uint8_t __attribute__((vector_size(16)));
-using Chars16 = char __attribute__((vector_size(16)));  // what the mask builtin takes
+using Chars16 = char __attribute__((vector_size(16)));  // what the mask builtins take
+using I16x16 = short __attribute__((vector_size(32)));
+using U8x32 = std::uint8_t __attribute__((vector_size(32)));
+using Chars32 = char __attribute__((vector_size(32)));
+using Quads4 = long long __attribute__((vector_size(32)));
+
+static_assert(base::kBaseTable[0] == 0 && base::kBaseTable[255] == 0);
+
+// Of characters as bytes, where each base class is: all ones in m[k]. The same sets as
+// the table's, for 16 or 32 bytes at a time; inlined into each width's function.
+template <class V>
+[[gnu::always_inline]] inline void Classify(const V& c, V (&m)[8]) {
+    // Written out, not in helpers: clang warns of any function that gives back a wide vector.
+    constexpr auto u8 = [](char16_t ch) { return static_cast<std::uint8_t>(ch); };
+    const V blank = reinterpret_cast<V>(c == u8(u' '));
+    const V letter = reinterpret_cast<V>((c - u8(u'A')) < u8(8)) | reinterpret_cast<V>(c == u8(u'K')) |
+                     reinterpret_cast<V>((c - u8(u'y')) < u8(2));  // ABCDEFGH K yz
+    m[0] = reinterpret_cast<V>((c - u8(u'0')) < u8(10));
+    m[1] = reinterpret_cast<V>(c == u8(u'.'));
+    m[2] = reinterpret_cast<V>(c == u8(u'x'));
+    m[3] = reinterpret_cast<V>(c == u8(u'+')) | reinterpret_cast<V>(c == u8(u'-')) | blank;
+    m[4] = reinterpret_cast<V>(c == u8(u'\u00B7')) | reinterpret_cast<V>(c == u8(u':')) |
+           reinterpret_cast<V>(c == u8(u'/')) | reinterpret_cast<V>(c == u8(u'\\'));
+    m[5] = reinterpret_cast<V>(c == u8(u'=')) | blank;
+    m[6] = reinterpret_cast<V>(c == u8(u'(')) | letter;
+    m[7] = reinterpret_cast<V>(c == u8(u')')) | letter;
+}
 
 // Sixteen characters as bytes, saturated: those past Latin-1 become 255 or 0, and
 // neither is in any class.
@@ -119,36 +145,47 @@ U8x16 Narrow(const char16_t* p) {
     std::memcpy(&hi, p + 8, sizeof hi);
     return reinterpret_cast<U8x16>(__builtin_ia32_packuswb128(lo, hi));
 }
-static_assert(base::kBaseTable[0] == 0 && base::kBaseTable[255] == 0);
-
-// Bit j: whether byte j is all ones.
-Word Bits(U8x16 m) {
-    return static_cast<Word>(static_cast<unsigned>(__builtin_ia32_pmovmskb128(reinterpret_cast<Chars16>(m))));
-}
 
 }  // namespace
 
-// Each base class compared for, sixteen characters at a time; the same sets as the table's.
+// Sixteen characters at a time, with SSE2, which every x86-64 has.
 void BaseWordsVector(const char16_t* p, Word (&b)[8]) {
     for (Word& word : b) word = 0;
     for (int g = 0; g < 4; ++g) {
+        U8x16 m[8];
         const U8x16 c = Narrow(p + 16 * g);
-        const auto is = [&](char16_t ch) { return reinterpret_cast<U8x16>(c == static_cast<std::uint8_t>(ch)); };
-        const auto within = [&](char16_t from, std::uint8_t count) {
-            return reinterpret_cast<U8x16>((c - static_cast<std::uint8_t>(from)) < count);
-        };
-        const U8x16 letter = within(u'A', 8) | is(u'K') | within(u'y', 2);  // ABCDEFGH K yz
-        const U8x16 blank = is(u' ');
-        const U8x16 m[8] = {within(u'0', 10),
-                            is(u'.'),
-                            is(u'x'),
-                            is(u'+') | is(u'-') | blank,
-                            is(u'\u00B7') | is(u':') | is(u'/') | is(u'\\'),
-                            is(u'=') | blank,
-                            is(u'(') | letter,
-                            is(u')') | letter};
-        for (int k = 0; k < 8; ++k) b[k] |= Bits(m[k]) << (16 * g);
+        Classify(c, m);
+        for (int k = 0; k < 8; ++k) {
+            const auto bits = static_cast<unsigned>(__builtin_ia32_pmovmskb128(reinterpret_cast<Chars16>(m[k])));
+            b[k] |= Word{bits} << (16 * g);
+        }
     }
+}
+
+// Thirty-two at a time, with AVX2, where the processor has it.
+[[gnu::target("avx2")]] void BaseWordsWide(const char16_t* p, Word (&b)[8]) {
+    for (Word& word : b) word = 0;
+    for (int g = 0; g < 2; ++g) {
+        I16x16 lo;
+        I16x16 hi;
+        std::memcpy(&lo, p + 32 * g, sizeof lo);
+        std::memcpy(&hi, p + 32 * g + 16, sizeof hi);
+        // The pack works within each half of the register: its quarters come out as lo's
+        // first, hi's first, lo's second and hi's second, and are put back in order.
+        const auto packed = reinterpret_cast<Quads4>(__builtin_ia32_packuswb256(lo, hi));
+        U8x32 m[8];
+        const auto c = reinterpret_cast<U8x32>(__builtin_ia32_permdi256(packed, 0xD8));
+        Classify(c, m);
+        for (int k = 0; k < 8; ++k) {
+            const auto bits = static_cast<unsigned>(__builtin_ia32_pmovmskb256(reinterpret_cast<Chars32>(m[k])));
+            b[k] |= Word{bits} << (32 * g);
+        }
+    }
+}
+
+bool HasWide() {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2");
 }
 #endif
 
@@ -156,12 +193,14 @@ void BaseWordsVector(const char16_t* p, Word (&b)[8]) {
 
 namespace {
 
-// The base classes of the 64 characters from p on, a word a class.
-void BaseWords(const char16_t* p, Word (&b)[8]) {
+// The base classes of the 64 characters from p on, a word a class: the widest way this
+// processor has, chosen once.
+using BaseWordsWay = void (*)(const char16_t*, Word (&)[8]);
+BaseWordsWay ChooseBaseWords() {
 #if LIRN_VECTOR_CLASSES
-    detail::BaseWordsVector(p, b);
+    return detail::HasWide() ? detail::BaseWordsWide : detail::BaseWordsVector;
 #else
-    detail::BaseWordsPlain(p, b);
+    return detail::BaseWordsPlain;
 #endif
 }
 
@@ -178,13 +217,14 @@ void Equation::Assign(std::u16string_view text) {
     if (written_ > words_) std::fill(planes_.begin() + static_cast<std::ptrdiff_t>((words_ + 1) * stride),
                                      planes_.begin() + static_cast<std::ptrdiff_t>((written_ + 1) * stride), Word{0});
     written_ = words_;
+    static const BaseWordsWay baseWords = ChooseBaseWords();
     // Word w holds positions 64w to 64w + 63, the characters from index 64w - 1 on.
     Word blanks = 0;
     for (std::size_t w = 0; w < words_ && n > 0; ++w) {
         Word b[8];
         const std::size_t first = w * kWordBits - 1;  // the index of the word's first position
         if (w > 0 && first + kWordBits <= n) {
-            BaseWords(text.data() + first, b);
+            baseWords(text.data() + first, b);
         } else {
             // Only the first word reads position 0 and only the last reads past the text;
             // a short text fills only the first groups of its one word. Read a character

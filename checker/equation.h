@@ -80,8 +80,9 @@ private:
     bool hasBlanks_ = false;
 };
 
-// The base classes of 64 characters are found sixteen at a time with the compiler's
-// vectors where they map to the machine's (x86's SSE2), else in plain words.
+// The base classes of 64 characters are found with the compiler's vectors where they map
+// to the machine's: on x86, sixteen at a time with SSE2, or 32 with AVX2 where the
+// processor has it. Elsewhere, in plain words.
 #if defined(__SSE2__) && !defined(LIRN_PLAIN_WORDS)
 #define LIRN_VECTOR_CLASSES 1
 #else
@@ -93,6 +94,8 @@ namespace detail {
 void BaseWordsPlain(const char16_t* p, Word (&b)[8]);
 #if LIRN_VECTOR_CLASSES
 void BaseWordsVector(const char16_t* p, Word (&b)[8]);
+[[gnu::target("avx2")]] void BaseWordsWide(const char16_t* p, Word (&b)[8]);
+bool HasWide();  // whether this processor runs BaseWordsWide
 #endif
 }  // namespace detail
 

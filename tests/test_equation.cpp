@@ -58,8 +58,9 @@ TEST(Equation, EveryLengthAroundTheWordEdgesAndALongerTextBefore) {
 }
 
 #if LIRN_VECTOR_CLASSES
-// The machine's vectors and the plain words find the same base classes.
+// The machine's vectors, of either width, and the plain words find the same base classes.
 TEST(Equation, VectorsAndPlainWordsAgree) {
+    const bool wide = detail::HasWide();
     char16_t block[kWordBits];
     for (unsigned v = 0; v < 0x10000; ++v) {
         for (std::size_t j = 0; j < kWordBits; ++j) block[j] = static_cast<char16_t>((v + j * 977) & 0xFFFF);
@@ -68,7 +69,12 @@ TEST(Equation, VectorsAndPlainWordsAgree) {
         detail::BaseWordsPlain(block, plain);
         detail::BaseWordsVector(block, vector);
         ASSERT_EQ(std::memcmp(plain, vector, sizeof plain), 0) << "from unit " << v;
+        if (wide) {
+            detail::BaseWordsWide(block, vector);
+            ASSERT_EQ(std::memcmp(plain, vector, sizeof plain), 0) << "wide, from unit " << v;
+        }
     }
+    if (!wide) GTEST_SKIP() << "this processor has no AVX2";
 }
 #endif
 
