@@ -12,8 +12,18 @@ bool IsLetter(char16_t c) {
     return asciiLetter || latinLetter;
 }
 
+// As many "(" as ")" in positions from..to: both counted in one walk over the words.
 bool Balanced(const Equation& e, Pos from, Pos to) {
-    return CountIn(e, OpeningParen, from, to) == CountIn(e, ClosingParen, from, to);
+    if (from < 1) from = 1;
+    if (to > e.size()) to = e.size();
+    const Plane opening = e.In(OpeningParen);
+    const Plane closing = e.In(ClosingParen);
+    Pos surplus = 0;  // "(" less ")"
+    for (auto w = static_cast<std::size_t>(from / kWordBits); from <= to && w <= static_cast<std::size_t>(to / kWordBits); ++w) {
+        const Word span = Span(w, from, to);
+        surplus += Ones(opening.At(w) & span) - Ones(closing.At(w) & span);
+    }
+    return surplus == 0;
 }
 
 // Marks every position of the class after its first.
