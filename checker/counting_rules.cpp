@@ -16,10 +16,11 @@ bool IsLetter(char16_t c) {
 bool Balanced(const Equation& e, Pos from, Pos to) {
     if (from < 1) from = 1;
     if (to > e.size()) to = e.size();
+    if (from > to) return true;
     const Plane opening = e.In(OpeningParen);
     const Plane closing = e.In(ClosingParen);
     Pos surplus = 0;  // "(" less ")"
-    for (auto w = static_cast<std::size_t>(from / kWordBits); from <= to && w <= static_cast<std::size_t>(to / kWordBits); ++w) {
+    for (auto w = static_cast<std::size_t>(from / kWordBits); w <= static_cast<std::size_t>(to / kWordBits); ++w) {
         const Word span = Span(w, from, to);
         surplus += Ones(opening.At(w) & span) - Ones(closing.At(w) & span);
     }

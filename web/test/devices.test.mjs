@@ -35,8 +35,8 @@ const keyFor = {
 const view = (page) => page.evaluate(() => [scrollX, visualViewport.offsetLeft, visualViewport.scale]);
 
 // Taps the middle of an element; on a touch screen as a finger does. Returns once the
-// page has handled the click: Firefox makes the click of a touch later, after its driver
-// has returned, so reading the page at once could find it as it was before the tap.
+// page has handled the tap's click, and fails at once if the tap made none, which would
+// otherwise show only later, as a character missing from the entry.
 async function tap(page, selector, touch) {
   const box = await (await page.$(selector)).boundingBox();
   const [x, y] = [box.x + box.width / 2, box.y + box.height / 2];
