@@ -2,7 +2,8 @@
 // family at 4,096 and 32,767 characters, beside the floor: one pass that looks
 // up the class bits of each character and sums them.
 //   bench_cli PATH-TO-LIRN-CHECK [--short]   (--short: only the batch of short entries)
-// CPU time throughout (the child's user + system time for lirn-check); medians of five rounds.
+// CPU time throughout (the child's user + system time for lirn-check, both its threads),
+// and for the batch also the time it takes, from start to end; medians of five rounds.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <fcntl.h>
@@ -73,8 +74,20 @@ std::string Utf8(std::u16string_view text) {
     return out;
 }
 
-// CPU seconds lirn-check spends on a file, its output to output.
-double CliSeconds(const char* cli, const char* input, const char* output = "/dev/null") {
+struct CliTime {
+    double cpu;   // user + system, every thread
+    double wall;  // from start to end
+};
+
+double WallSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// The seconds lirn-check takes on a file, its output to output.
+CliTime CliSeconds(const char* cli, const char* input, const char* output = "/dev/null") {
+    const double start = WallSeconds();
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, input, O_RDONLY, 0);
@@ -89,12 +102,13 @@ double CliSeconds(const char* cli, const char* input, const char* output = "/dev
     int status = 0;
     rusage usage{};
     wait4(pid, &status, 0, &usage);
+    const double wall = WallSeconds() - start;
     if (!WIFEXITED(status) || WEXITSTATUS(status) > 1) {
         std::fprintf(stderr, "bench_cli: lirn-check failed on %s\n", input);
         std::exit(2);
     }
     const auto seconds = [](timeval t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    return {seconds(usage.ru_utime) + seconds(usage.ru_stime), wall};
 }
 
 struct Family {
@@ -143,7 +157,7 @@ Row Measure(const char* cli, const Entry& entry) {
     for (int round = 0; round < 5; ++round) {
         inProcess.push_back(PerCall([&] { gSink = checker.CheckEquation(entry).size(); }));
         floors.push_back(PerCall([&] { gSink = ClassPass(entry); }));
-        cliTimes.push_back(CliSeconds(cli, path) / static_cast<double>(lines));
+        cliTimes.push_back(CliSeconds(cli, path).cpu / static_cast<double>(lines));
     }
     unlink(path);
     return {Median(inProcess), Median(cliTimes), Median(floors)};
@@ -166,7 +180,7 @@ std::vector<Entry> ShortEntries(std::size_t count) {
 void MeasureShort(const char* cli) {
     const std::vector<Entry> entries = ShortEntries(1'000'000);
     lirn::Checker checker;
-    std::vector<double> inProcess, cliTimes;
+    std::vector<double> inProcess, cliTimes, cliWalls;
     char input[] = "/tmp/bench_cli_short.XXXXXX";
     const int fd = mkstemp(input);
     std::string text;
@@ -183,16 +197,19 @@ void MeasureShort(const char* cli) {
         for (const Entry& entry : entries) sum += checker.CheckEquation(entry).size();
         gSink = sum;
         inProcess.push_back((CpuSeconds() - start) / static_cast<double>(entries.size()));
-        cliTimes.push_back(CliSeconds(cli, input, output.c_str()) / static_cast<double>(entries.size()));
+        const CliTime cliTime = CliSeconds(cli, input, output.c_str());
+        cliTimes.push_back(cliTime.cpu / static_cast<double>(entries.size()));
+        cliWalls.push_back(cliTime.wall / static_cast<double>(entries.size()));
     }
     unlink(input);
     unlink(output.c_str());
     const double perCheck = Median(inProcess);
     const double perLine = Median(cliTimes);
+    const double wallPerLine = Median(cliWalls);
     std::printf("| generated mixed, up to 40 chars, 1,000,000 lines (%.1f MB) | in-process %.0f ns a check, %.2f "
-                "million a second | lirn-check to a file %.0f ns a line, %.2f million lines a second |\n",
-                static_cast<double>(text.size()) * 1e-6, perCheck * 1e9, 1e-6 / perCheck, perLine * 1e9,
-                1e-6 / perLine);
+                "million a second | lirn-check to a file %.2f million lines a second, %.0f ns of CPU a line |\n",
+                static_cast<double>(text.size()) * 1e-6, perCheck * 1e9, 1e-6 / perCheck, 1e-6 / wallPerLine,
+                perLine * 1e9);
 }
 
 }  // namespace

@@ -218,6 +218,26 @@ counts="$(wc -l < "$tmp/class") $right_ones $(cut -f2 "$tmp/one-by-one" | sort -
 check "summary: entries, right and rules as one by one" 0 "$counts" "" 0 \
   "$(sed 's/^{"entries":\([0-9]*\),"right":\([0-9]*\),.*/\1 \2/' "$tmp/summary.json") $(grep -o '"rule":"R[0-9]*"' "$tmp/summary.json" | sort -u | wc -l)" ""
 
+# Plain text of many lines is checked on two cores, a block's halves at once: the answers
+# come out in order all the same, as JSON gives them one by one, on 300,000 lines.
+cat "$tmp/class" "$tmp/class" "$tmp/class" > "$tmp/class3"
+"$bin" --format=json < "$tmp/class3" |
+  sed 's/^{"line":[0-9]*,"entry":"[^"]*","rule":[^,]*,"message":"\([^"]*\)".*/\1/; s/\\\\/\\/g' > "$tmp/json-messages"
+"$bin" < "$tmp/class3" > "$tmp/plain"; s=$?
+check "plain text: the answers of 300,000 lines in order, as one by one" 1 "" "" "$s" "$(diff "$tmp/json-messages" "$tmp/plain")" ""
+# What a half finds stops the run where it should: a bad line in either half, a wrong one in the second.
+rights() { yes 2x=4 | head -n "$1"; }
+{ rights 150000; printf 'x=\xC3\n'; rights 50000; } > "$tmp/bad-late"
+{ rights 1000; printf 'x=\xC3\n'; rights 199000; } > "$tmp/bad-early"
+{ rights 150000; printf 'x==2\n'; rights 50000; } > "$tmp/wrong-late"
+for case in "bad-late 2 150000 line 150001: not valid UTF-8" "bad-early 2 1000 line 1001: not valid UTF-8" "wrong-late 1 200000 "; do
+  read -r name status lines error <<< "$case"
+  "$bin" < "$tmp/$name" > "$tmp/out" 2> "$tmp/err"; s=$?
+  check "plain text, $name: the answers up to it, then the error" "$status" "$lines ${error:+lirn-check: $error}" "" \
+    "$s" "$(grep -c "^$right\$" "$tmp/out") $(cat "$tmp/err")" ""
+done
+check "plain text, wrong-late: its answer in its place" 0 "150001:$one_equals" "" 0 "$(grep -vn "^$right\$" "$tmp/out")" ""
+
 # Wrong options; anything else stays an entry, as before these options existed.
 use_format="lirn-check: '--format=xml': use --format=text or --format=json"
 use_color="use --color=auto, --color=always or --color=never"

@@ -2,15 +2,21 @@
 #include <unistd.h>
 
 #include <array>
+#include <bit>
 #include <cerrno>
+#include <condition_variable>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #include <utf8.h>
 
@@ -97,12 +103,38 @@ constexpr char kHelp[] =
 
 // Checks entries and writes their answers. Plain text, a message a line, stays
 // here, in the same unit as the loop that reads the lines: it is the hot path.
-class LineChecker {
+// Cache lines of its own: two of them check at once, and what one writes for every line
+// would otherwise slow what the other reads for every line.
+class alignas(64) LineChecker {
 public:
     // findings writes the answers instead when given.
     // summary counts the answers instead, to be written by Done.
     LineChecker(std::unique_ptr<FindingWriter> findings, std::unique_ptr<ClassSummary> summary)
         : findings_(std::move(findings)), summary_(std::move(summary)) {}
+    // Plain text held, not written: the answers wait for TakeAnswers.
+    struct Held {};
+    explicit LineChecker(Held) : held_(true) {}
+
+    // Lines that each end with LF, a CR before it dropped; number counts them on. False at
+    // the first that is not valid UTF-8, with number at it.
+    bool CheckLines(std::string_view lines, unsigned long long& number) {
+        for (std::size_t begin = 0; begin < lines.size();) {
+            const std::size_t lf = lines.find('\n', begin);
+            std::string_view bytes = lines.substr(begin, lf - begin);
+            if (!bytes.empty() && bytes.back() == '\r') bytes.remove_suffix(1);
+            if (!CheckLine(bytes, ++number)) return false;
+            begin = lf + 1;
+        }
+        return true;
+    }
+
+    // The held answers of the lines after this one's, written after its own.
+    void TakeAnswers(LineChecker& held) {
+        Flush();
+        Write(held.out_);
+        held.out_.clear();
+        anyWrong_ = anyWrong_ || held.anyWrong_;
+    }
 
     // False when the bytes are not valid UTF-8.
     bool CheckLine(std::string_view bytes, unsigned long long number) {
@@ -137,7 +169,7 @@ public:
 
 private:
     // UTF-8 to UTF-16 in one validating pass into entry_, which only grows, so a line costs
-    // no filling of it: ASCII as it stands, eight bytes at a time where it can, a two-byte
+    // no filling of it: ASCII as it stands, up to eight bytes at a time where it can, a two-byte
     // sequence such as "·" at once, anything else through utfcpp's checked decoder.
     bool Decode(std::string_view bytes) {
         if (entry_.size() < bytes.size()) entry_.resize(bytes.size());  // never more code units than bytes
@@ -153,13 +185,15 @@ private:
             if (end - it >= 8) {
                 std::uint64_t eight;
                 std::memcpy(&eight, it, sizeof eight);
-                if ((eight & 0x8080808080808080ull) == 0) {
-                    const std::uint64_t units[2] = {widen(eight & 0xFFFFFFFFull), widen(eight >> 32)};
-                    std::memcpy(out, units, sizeof units);
-                    out += 8;
-                    it += 8;
-                    continue;
-                }
+                // All eight are written; of a mix, only the ASCII before the first other byte
+                // counts, and the rest is written over. Units never outrun bytes, so they fit.
+                const std::uint64_t units[2] = {widen(eight & 0xFFFFFFFFull), widen(eight >> 32)};
+                std::memcpy(out, units, sizeof units);
+                const std::uint64_t high = eight & 0x8080808080808080ull;
+                const int ascii = high == 0 ? 8 : std::countr_zero(high) / 8;
+                out += ascii;
+                it += ascii;
+                if (ascii == 8) continue;
             } else if (end - it >= 4) {
                 std::uint32_t four;
                 std::memcpy(&four, it, sizeof four);
@@ -218,6 +252,7 @@ private:
 
     // The plain answers go out in batches: one write for many lines.
     void Flush() {
+        if (held_) return;
         Write(out_);
         out_.clear();
     }
@@ -238,6 +273,7 @@ private:
     std::array<EncodedMessage, kSlots> encoded_;
     std::string out_;
     bool anyWrong_ = false;
+    bool held_ = false;
 };
 
 int Fail(const char* what, unsigned long long n) {
@@ -251,26 +287,106 @@ int UsageError(const std::string& message) {
     return kUsageOrInput;
 }
 
-int CheckStandardInput(LineChecker& checker) {
-    std::string pending;
-    char chunk[1 << 16];
-    unsigned long long lineNumber = 0;
-    auto line = [&](std::string_view bytes) {
-        ++lineNumber;
-        if (!bytes.empty() && bytes.back() == '\r') bytes.remove_suffix(1);
-        return checker.CheckLine(bytes, lineNumber);
-    };
-    for (;;) {
-        const std::size_t got = std::fread(chunk, 1, sizeof chunk, stdin);
-        if (got == 0) break;
-        // Only the new bytes are searched, so a long line costs linear time.
-        std::size_t begin = 0;
-        std::size_t from = pending.size();
-        pending.append(chunk, got);
-        for (std::size_t lf; (lf = pending.find('\n', from)) != std::string::npos; begin = from = lf + 1) {
-            if (!line(std::string_view(pending).substr(begin, lf - begin))) return Fail("line", lineNumber);
+// Lines of plain text in blocks this large are checked on two cores.
+constexpr std::size_t kSplitAt = 1 << 17;
+constexpr std::size_t kReadBlock = 1 << 20;
+
+// Checks the second half of each block on a thread of its own, kept from block to block:
+// a thread started anew for each may start on the first half's core and stay there.
+class SecondHalf {
+public:
+    // Throws std::system_error when no thread is to be had.
+    SecondHalf() : thread_([this] { Run(); }) {}
+    ~SecondHalf() {
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            quit_ = true;
         }
-        pending.erase(0, begin);
+        changed_.notify_all();
+        thread_.join();
+    }
+
+    void Start(std::string_view lines) {
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            lines_ = lines;
+            working_ = true;
+        }
+        changed_.notify_all();
+    }
+
+    // After Start: whether every line was valid UTF-8, and how many lines it checked.
+    bool Wait(unsigned long long& count) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        changed_.wait(lock, [this] { return !working_; });
+        count = counted_;
+        return valid_;
+    }
+
+    // The answers held, for the first half's checker to write after its own.
+    LineChecker& Checker() { return checker_; }
+
+private:
+    void Run() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        for (;;) {
+            changed_.wait(lock, [this] { return quit_ || working_; });
+            if (quit_) return;
+            const std::string_view lines = lines_;
+            lock.unlock();
+            unsigned long long counted = 0;
+            const bool valid = checker_.CheckLines(lines, counted);
+            lock.lock();
+            counted_ = counted;
+            valid_ = valid;
+            working_ = false;
+            changed_.notify_all();
+        }
+    }
+
+    LineChecker checker_{LineChecker::Held{}};
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::string_view lines_;
+    unsigned long long counted_ = 0;
+    bool valid_ = true;
+    bool working_ = false;
+    bool quit_ = false;
+    std::thread thread_;  // last: it starts once the rest is made
+};
+
+// The lines' answers; with a second half to check them, those of many lines on two cores,
+// the bytes out the same as from one.
+bool CheckLines(LineChecker& checker, SecondHalf* second, std::string_view lines, unsigned long long& number) {
+    const std::size_t cut = second != nullptr && lines.size() >= kSplitAt ? lines.find('\n', lines.size() / 2) + 1 : 0;
+    if (cut == 0 || cut == lines.size()) return checker.CheckLines(lines, number);
+    second->Start(lines.substr(cut));
+    const bool firstValid = checker.CheckLines(lines.substr(0, cut), number);
+    unsigned long long secondLines = 0;
+    const bool secondValid = second->Wait(secondLines);
+    if (!firstValid) return false;  // the answers after the bad line are never written
+    checker.TakeAnswers(second->Checker());
+    number += secondLines;
+    return secondValid;
+}
+
+int CheckStandardInput(LineChecker& checker, SecondHalf* second) {
+    // The unfinished last line stays at the front; a long line doubles the room to read into.
+    std::vector<char> buffer(kReadBlock);
+    std::size_t kept = 0;
+    unsigned long long lineNumber = 0;
+    for (;;) {
+        if (buffer.size() - kept < kReadBlock / 2) buffer.resize(2 * buffer.size());
+        const std::size_t got = std::fread(buffer.data() + kept, 1, buffer.size() - kept, stdin);
+        if (got == 0) break;
+        // Only the new bytes are searched, from their end, so a long line costs linear time.
+        const std::size_t lf = std::string_view(buffer.data() + kept, got).rfind('\n');
+        kept += got;
+        if (lf == std::string_view::npos) continue;
+        const std::size_t end = kept - got + lf + 1;
+        if (!CheckLines(checker, second, std::string_view(buffer.data(), end), lineNumber)) return Fail("line", lineNumber);
+        std::memmove(buffer.data(), buffer.data() + end, kept - end);
+        kept -= end;
     }
     if (std::ferror(stdin)) {
         const int error = errno;
@@ -279,9 +395,9 @@ int CheckStandardInput(LineChecker& checker) {
         return kUsageOrInput;
     }
     // A last line without LF still counts; a CR of its own is not a line ending.
-    if (!pending.empty()) {
+    if (kept > 0) {
         ++lineNumber;
-        if (!checker.CheckLine(pending, lineNumber)) return Fail("line", lineNumber);
+        if (!checker.CheckLine(std::string_view(buffer.data(), kept), lineNumber)) return Fail("line", lineNumber);
     }
     return checker.Done();
 }
@@ -362,8 +478,17 @@ int main(int argc, char** argv) {
     } else if (json || explain) {
         findings = std::make_unique<FindingWriter>(json, explain && UseColour(colour), what);
     }
+    const bool plain = !findings && !classSummary;
     LineChecker checker(std::move(findings), std::move(classSummary));
-    if (fromStandardInput) return Finish(CheckStandardInput(checker));
+    if (fromStandardInput) {
+        std::unique_ptr<SecondHalf> second;
+        try {
+            if (plain) second = std::make_unique<SecondHalf>();
+        } catch (const std::system_error&) {
+            // no second thread: one core checks every line
+        }
+        return Finish(CheckStandardInput(checker, second.get()));
+    }
     for (int i = first; i < argc; ++i) {
         const auto number = static_cast<unsigned long long>(i - first + 1);
         if (!checker.CheckLine(argv[i], number)) return Fail("argument", number);
