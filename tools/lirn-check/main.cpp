@@ -128,6 +128,13 @@ public:
         return true;
     }
 
+    // The plain answers go out in batches: one write for many lines.
+    void Flush() {
+        if (held_) return;
+        Write(out_);
+        out_.clear();
+    }
+
     // The held answers of the lines after this one's, written after its own.
     void TakeAnswers(LineChecker& held) {
         Flush();
@@ -250,13 +257,6 @@ private:
         }
     }
 
-    // The plain answers go out in batches: one write for many lines.
-    void Flush() {
-        if (held_) return;
-        Write(out_);
-        out_.clear();
-    }
-
     struct EncodedMessage {
         const char16_t* message = nullptr;
         std::string text;
@@ -362,6 +362,7 @@ bool CheckLines(LineChecker& checker, SecondHalf* second, std::string_view lines
     if (cut == 0 || cut == lines.size()) return checker.CheckLines(lines, number);
     second->Start(lines.substr(cut));
     const bool firstValid = checker.CheckLines(lines.substr(0, cut), number);
+    checker.Flush();  // while the second half may still be checked
     unsigned long long secondLines = 0;
     const bool secondValid = second->Wait(secondLines);
     if (!firstValid) return false;  // the answers after the bad line are never written
