@@ -390,13 +390,16 @@ describe('the page', () => {
       await setEntry(page, '2·((x+1))=5');
       await page.press('Enter');
       await page.press('Escape');
+      // The marks come as the box closes: waited for, so that a late close shows as one.
+      await page.waitFor(() => document.getElementById('Edit1Marks').dataset.marks !== undefined);
       await page.press('Home');
       await select(1, 4);
-      assert.deepEqual(await drawnMarks(page), [[3, 4], [8, 9]]);
+      assert.deepEqual(await drawnMarks(page), [[3, 4], [8, 9]], 'the marks, once the box is closed');
       await page.click('#Button13');
-      assert.deepEqual(await drawnMarks(page), []);
+      assert.equal(await page.$eval('#Edit1', (e) => e.value), '2·((x+1))=55', 'the key adds its character');
+      assert.deepEqual(await drawnMarks(page), [], 'the marks, once the text has changed');
       assert.deepEqual(await page.$eval('#Edit1', (e) => [e.title, e.getAttribute('aria-describedby')]), ['', null]);
-      assert.deepEqual(await columns(await entryClip(), 'red'), []);
+      assert.deepEqual(await columns(await entryClip(), 'red'), [], 'red in the entry, once the text has changed');
     });
 
     test('while they show nothing runs from frame to frame, checked once or again and again', async () => {
