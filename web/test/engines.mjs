@@ -39,14 +39,22 @@ const keyCodes = {
 
 const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-// Polls fn in the page until it gives something truthy, and gives that; fails after ten seconds.
+// Polls fn in the page until it gives something truthy, and gives that; fails after ten
+// seconds, with the last error fn met. While one page replaces another, fn may run in a
+// document that has no root yet, or in none: that is a "not yet", not a failure.
 async function waitIn(tab, fn, args, what) {
+  let failure = null;
   for (let tries = 0; tries < 200; ++tries) {
-    const value = await tab.evaluate(fn, ...args);
-    if (value) return value;
+    try {
+      const value = await tab.evaluate(fn, ...args);
+      if (value) return value;
+      failure = null;
+    } catch (error) {
+      failure = error;
+    }
     await pause(50);
   }
-  throw new Error(`waited ten seconds for ${what ?? fn}`);
+  throw new Error(`waited ten seconds for ${what ?? fn}${failure ? `, last: ${failure.message}` : ''}`);
 }
 
 // A tab over puppeteer: Chromium and Firefox. page is puppeteer's, for what only

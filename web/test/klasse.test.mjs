@@ -98,7 +98,7 @@ for (const name of engineNames) describe(`the class overview in ${name}`, { skip
     const link = await page.$eval('a[href="klasse.html"]', (a) => ({ text: a.textContent, inWindow: !!a.closest('#Form1') }));
     assert.deepEqual(link, { text: 'Klasseoversikt', inWindow: false });
     await page.click('a[href="klasse.html"]');
-    await page.waitFor(() => location.pathname.endsWith('/klasse.html') && document.documentElement.dataset.ready === 'true');
+    await page.waitFor(() => location.pathname.endsWith('/klasse.html') && document.documentElement?.dataset.ready === 'true');
     assert.equal(await page.title(), 'Klasseoversikt - Lirn');
   });
 
