@@ -291,8 +291,8 @@ int UsageError(const std::string& message) {
 constexpr std::size_t kSplitAt = 1 << 17;
 constexpr std::size_t kReadBlock = 1 << 20;
 
-// Checks the second half of each block on a thread of its own, kept from block to block:
-// a thread started anew for each may start on the first half's core and stay there.
+// Checks the second half of each block on a thread of its own, kept for the whole run:
+// a thread started anew for each block gave back much of the gain when measured.
 class SecondHalf {
 public:
     // Throws std::system_error when no thread is to be had.
