@@ -121,6 +121,13 @@ MixFinding FirstMixInHalf(const Equation& equation, TextView half, MixingStack& 
     Word droppedCarry = 0;
     for (auto w = static_cast<std::size_t>(first / kWordBits); w <= static_cast<std::size_t>(last / kWordBits); ++w) {
         const Word span = Span(w, first, last);
+        // A group no deeper than the one found cannot win, nor can any group outside
+        // every group: until a "(" opens one deeper, only the depth needs keeping. What
+        // the groups passed over would have held is left as it was; none is judged a winner.
+        if (level <= best.depth && (opening.At(w) & span) == 0) {
+            level -= Ones(closing.At(w) & span);
+            continue;
+        }
         const Word dropped = DroppedSigns(equation, w, first, last, droppedCarry);
         const Word signs = sign.At(w) & span & ~dropped;  // the signs that are operations
         const Word opens = opening.At(w);
@@ -159,6 +166,11 @@ MixFinding FirstMixInHalf(const Equation& equation, TextView half, MixingStack& 
                     }
                 }  // else it closes nothing: what follows lies outside every group
                 --level;
+                const Word ahead = events & (events - 1);
+                if (level <= best.depth && (ahead & opens) == 0) {  // as above, to the word's end
+                    level -= Ones(ahead & closes);
+                    break;
+                }
             } else if (inGroup) {
                 operations |= static_cast<std::uint8_t>(kRoles[text[static_cast<std::size_t>(static_cast<Pos>(w) * kWordBits + bit - 1)]] & kOperationBits);
             }
