@@ -139,21 +139,12 @@ Fault RunRules(detail::CheckWorkspace& w, RunState& run, std::u16string_view ent
 bool IsHigh(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 bool IsLow(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
-// Whether the entry holds a unit of a surrogate pair, D800 to DFFF, four to a word.
+// Whether the entry holds a unit of a surrogate pair, D800 to DFFF: a loop with no
+// early exit, which the compiler turns into vectors.
 bool HasSurrogate(std::u16string_view entry) {
-    constexpr std::uint64_t ones = 0x0001000100010001ull, tops = 0x8000800080008000ull;
-    const char16_t* p = entry.data();
-    std::size_t i = 0;
-    for (; i + 4 <= entry.size(); i += 4) {
-        std::uint64_t word;
-        std::memcpy(&word, p + i, sizeof word);
-        word = (word & (ones * 0xF800)) ^ (ones * 0xD800);  // a lane is 0 where a surrogate is
-        if ((word - ones) & ~word & tops) return true;
-    }
-    for (; i < entry.size(); ++i) {
-        if (IsHigh(p[i]) || IsLow(p[i])) return true;
-    }
-    return false;
+    unsigned found = 0;
+    for (const char16_t c : entry) found |= (c & 0xF800u) == 0xD800u;
+    return found != 0;
 }
 
 // Equation positions to entry positions; then widened so that no mark splits a
