@@ -1,7 +1,8 @@
 // Per-entry cost of a check in-process and through lirn-check, for every long
 // family at 4,096 and 32,767 characters, beside the floor: one pass that looks
 // up the class bits of each character and sums them.
-//   bench_cli PATH-TO-LIRN-CHECK [--short]   (--short: only the batch of short entries)
+//   bench_cli PATH-TO-LIRN-CHECK [--short | --findings]
+//     --short: only the batch of short entries; --findings: only Check on the failing families
 // CPU time throughout (the child's user + system time for lirn-check, both its threads),
 // and for the batch also the time it takes, from start to end; medians of five rounds.
 #include <sys/resource.h>
@@ -163,6 +164,36 @@ Row Measure(const char* cli, const Entry& entry) {
     return {Median(inProcess), Median(cliTimes), Median(floors)};
 }
 
+// A whole finding in-process, marks, hint and mend included, beside the floor, taking
+// turns as above, for the families that break a rule.
+void MeasureFindings() {
+    constexpr Family failing[] = {
+        {"nested, every group mixing `((x·1+1)·1+1)…=2` (R21, mended and checked again)", NestedMixed},
+        {"many foreign `x=1,1,1…` (R4, a mark and a mend for every comma)", ManyForeign},
+        {"many equals `x=1=1=1…` (R1, a mark for every \"=\" after the first)", ManyEquals},
+        {"unclosed `x=1+(1+(1…` (R5, a mark for every \"(\")", Unclosed},
+    };
+    std::printf("| finding (`Checker::Check`) | chars | marks | in-process | floor | in-process / floor |\n"
+                "|---|---|---|---|---|---|\n");
+    for (const Family& family : failing) {
+        for (const std::size_t size : {std::size_t{4096}, std::size_t{32767}}) {
+            const Entry entry = family.make(size);
+            lirn::Checker checker;
+            const std::size_t marks = checker.Check(entry).marks.size();
+            std::vector<double> checks, floors;
+            for (int round = 0; round < 5; ++round) {
+                checks.push_back(PerCall([&] { gSink = checker.Check(entry).marks.size(); }));
+                floors.push_back(PerCall([&] { gSink = ClassPass(entry); }));
+            }
+            const double check = Median(checks);
+            const double floor = Median(floors);
+            std::printf("| %s | %zu | %zu | %.1f µs | %.2f µs | %.1f |\n", family.name, size, marks, check * 1e6,
+                        floor * 1e6, check / floor);
+        }
+        std::fflush(stdout);
+    }
+}
+
 // The differential test's mixed entries of up to 40 characters, most failing early:
 // where the fixed cost of a check shows.
 std::vector<Entry> ShortEntries(std::size_t count) {
@@ -215,13 +246,17 @@ void MeasureShort(const char* cli) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool onlyShort = argc == 3 && std::string_view(argv[2]) == "--short";
-    if (argc != 2 && !onlyShort) {
-        std::fprintf(stderr, "usage: bench_cli PATH-TO-LIRN-CHECK [--short]\n");
+    const std::string_view only = argc == 3 ? argv[2] : "";
+    if (argc != 2 && only != "--short" && only != "--findings") {
+        std::fprintf(stderr, "usage: bench_cli PATH-TO-LIRN-CHECK [--short | --findings]\n");
         return 2;
     }
-    if (onlyShort) {
+    if (only == "--short") {
         MeasureShort(argv[1]);
+        return 0;
+    }
+    if (only == "--findings") {
+        MeasureFindings();
         return 0;
     }
     std::printf("| entry | chars | in-process | lirn-check per line | CLI / in-process | floor | in-process / floor | "
@@ -239,6 +274,8 @@ int main(int argc, char** argv) {
                     rows[1].inProcess / rows[0].inProcess, rows[1].cli / rows[0].cli, rows[1].floor / rows[0].floor);
         std::fflush(stdout);
     }
+    std::printf("\n");
+    MeasureFindings();
     std::printf("\n");
     MeasureShort(argv[1]);
     return 0;
