@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -45,6 +46,8 @@ struct detail::CheckWorkspace {
     bool entryHasBlanks = false;        // of the entry last run
     EntryPositions kept;                // for marks and mends
     std::vector<Mark> marks;            // the marks as they are made, before the finding gets its copy
+    Mend fuller;                        // the fuller of two mends, while it is weighed
+    std::u16string ownMend;             // an entry that was the reused finding's mend
     Edits edits;                                // a mend's, in equation positions
     std::vector<detail::EntryEdit> entryEdits;  // the same in entry positions
     std::vector<detail::EntryEdit> fullerEntryEdits;
@@ -162,7 +165,12 @@ void ToEntryPositions(std::u16string_view entry, const EntryPositions& kept, std
             if (m.last < entry.size() && IsHigh(entry[m.last - 1]) && IsLow(entry[m.last])) ++m.last;
         }
     }
-    // The markers give their marks in order but for a few; sorting only then keeps this linear.
+    // The markers give their marks in order and apart but for a few: one pass with no
+    // branch tells, and then there is nothing to sort or join.
+    unsigned apart = 1;
+    for (std::size_t i = 1; i < marks.size(); ++i) apart &= marks[i].first > marks[i - 1].last + 1;
+    if (apart) return;
+    // Sorting only then keeps this linear.
     const auto byFirst = [](const Mark& a, const Mark& b) { return a.first < b.first; };
     if (!std::is_sorted(marks.begin(), marks.end(), byFirst)) std::sort(marks.begin(), marks.end(), byFirst);
     std::size_t out = 0;
@@ -175,19 +183,30 @@ void ToEntryPositions(std::u16string_view entry, const EntryPositions& kept, std
     marks.resize(out);
 }
 
-// The rule's marks of the fault, in entry positions, into w.marks.
-void MarkFault(detail::CheckWorkspace& w, RunState& run, const RuleDescriptor& rule, const Fault& fault,
-               std::u16string_view entry) {
-    w.marks.clear();
+// The rule's marks of the fault, in entry positions, into marks.
+void MarkFault(const detail::CheckWorkspace& w, RunState& run, const RuleDescriptor& rule, const Fault& fault,
+               std::u16string_view entry, std::vector<Mark>& marks) {
+    marks.clear();
     if (rule.mark == nullptr) return;
-    rule.mark(fault, run, w.marks);
-    ToEntryPositions(entry, w.kept, w.marks);
+    rule.mark(fault, run, marks);
+    ToEntryPositions(entry, w.kept, marks);
 }
 
 // A mend's edits in the entry: units [begin, end) replaced by text, in order.
 void ToEntryEdits(const Edits& edits, std::size_t entrySize, const EntryPositions& kept,
                   std::vector<detail::EntryEdit>& out) {
     out.clear();
+    if (kept.kept.empty()) {
+        // Without blanks an equation position is its entry position, and whichever
+        // character an insertion sits against, it goes in before first.
+        out.resize(edits.size());
+        for (std::size_t i = 0; i < edits.size(); ++i) {
+            const Edit& edit = edits[i];
+            const std::size_t begin = std::min(static_cast<std::size_t>(edit.first) - 1, entrySize);
+            out[i] = {begin, edit.last >= edit.first ? static_cast<std::size_t>(edit.last) : begin, edit.text};
+        }
+        return;
+    }
     for (const Edit& edit : edits) {
         const auto first = static_cast<std::size_t>(edit.first);
         const auto last = static_cast<std::size_t>(edit.last);
@@ -207,14 +226,33 @@ void ToEntryEdits(const Edits& edits, std::size_t entrySize, const EntryPosition
     }
 }
 
-// The entry with the edits made, and the stretches they put in.
-Mend Rewrite(std::u16string_view entry, const std::vector<detail::EntryEdit>& edits) {
-    Mend mend;
+// The entry with the edits made, and the stretches they put in, into mend's entry and changed.
+void Rewrite(std::u16string_view entry, const std::vector<detail::EntryEdit>& edits, Mend& mend) {
+    mend.changed.clear();
+    mend.changed.reserve(edits.size());
+    const auto noteChanged = [&mend](std::size_t first, std::size_t last) {
+        if (!mend.changed.empty() && mend.changed.back().last + 1 == first)
+            mend.changed.back().last = last;
+        else
+            mend.changed.push_back({first, last});
+    };
+    // Where every edit keeps the length it replaces, as a point for a comma, the entry is
+    // copied and the edits written over it.
+    unsigned keepsLength = 1;
+    for (const detail::EntryEdit& edit : edits) keepsLength &= edit.text.size() == edit.end - edit.begin;
+    if (keepsLength) {
+        mend.entry.assign(entry);
+        for (const detail::EntryEdit& edit : edits) {
+            if (edit.text.empty()) continue;
+            std::copy(edit.text.begin(), edit.text.end(), mend.entry.begin() + static_cast<std::ptrdiff_t>(edit.begin));
+            noteChanged(edit.begin + 1, edit.end);
+        }
+        return;
+    }
     std::size_t grows = 0;
     for (const detail::EntryEdit& edit : edits) grows += edit.text.size();
     // Written in place: many edits of a character or two each cost no call apiece.
     mend.entry.resize(entry.size() + grows);
-    mend.changed.reserve(edits.size());
     char16_t* out = mend.entry.data();
     const auto put = [&out](std::u16string_view piece) {
         if (piece.size() > 8) {
@@ -229,17 +267,12 @@ Mend Rewrite(std::u16string_view entry, const std::vector<detail::EntryEdit>& ed
         if (!edit.text.empty()) {
             const auto first = static_cast<std::size_t>(out - mend.entry.data()) + 1;
             put(edit.text);
-            const auto last = static_cast<std::size_t>(out - mend.entry.data());
-            if (!mend.changed.empty() && mend.changed.back().last + 1 == first)
-                mend.changed.back().last = last;
-            else
-                mend.changed.push_back({first, last});
+            noteChanged(first, static_cast<std::size_t>(out - mend.entry.data()));
         }
         from = edit.end;
     }
     put(entry.substr(from));
     mend.entry.resize(static_cast<std::size_t>(out - mend.entry.data()));
-    return mend;
 }
 
 // Where unit p of the entry stands once the edits are made; for a unit they replaced,
@@ -280,38 +313,71 @@ std::u16string_view Checker::CheckEquation(std::u16string_view entryText) {
     return fault ? MessageOf(fault) : VerdictText;
 }
 
-Outcome Checker::OutcomeOf(std::u16string_view entryText) {
+void Checker::OutcomeInto(std::u16string_view entryText, Outcome& outcome, bool reuse) {
     detail::CheckWorkspace& w = Workspace();
     RunState run{w.equation, {}, w.openings, w.groups};
     const Fault fault = RunRules(w, run, entryText);
-    if (!fault) return {{}, VerdictText, {}};
+    if (!fault) {
+        outcome = {{}, VerdictText, {}};
+        return;
+    }
     const RuleDescriptor& rule = DescriptorOf(fault.rule);
+    outcome.rule = rule.name;
+    outcome.message = rule.messages[fault.message];
     w.kept.Read(entryText, w.entryHasBlanks);
-    MarkFault(w, run, rule, fault, entryText);
-    return {rule.name, rule.messages[fault.message], {w.marks.begin(), w.marks.end()}};
+    MarkFault(w, run, rule, fault, entryText, reuse ? outcome.marks : w.marks);
+    if (!reuse) outcome.marks.assign(w.marks.begin(), w.marks.end());
 }
 
-std::optional<Mend> Checker::MendOf(const Finding& finding, std::u16string_view entryText,
-                                    const std::vector<detail::EntryEdit>& edits) {
-    if (edits.empty()) return std::nullopt;
-    Mend mend = Rewrite(entryText, edits);
-    mend.outcome = OutcomeOf(mend.entry);
-    if (FaultStays(finding, mend, edits)) return std::nullopt;
-    return mend;
+bool Checker::MendInto(const Finding& finding, std::u16string_view entryText,
+                       const std::vector<detail::EntryEdit>& edits, Mend& mend, bool reuse) {
+    if (edits.empty()) return false;
+    Rewrite(entryText, edits, mend);
+    OutcomeInto(mend.entry, mend.outcome, reuse);
+    return !FaultStays(finding, mend, edits);
 }
 
 Finding Checker::Check(std::u16string_view entryText) {
+    Finding finding;
+    CheckInto(entryText, finding, false);
+    return finding;
+}
+
+void Checker::Check(std::u16string_view entryText, Finding& finding) { CheckInto(entryText, finding, true); }
+
+void Checker::CheckInto(std::u16string_view entryText, Finding& finding, bool reuse) {
     detail::CheckWorkspace& w = Workspace();
+    if (finding.mend && !entryText.empty() && std::less_equal<>()(finding.mend->entry.data(), entryText.data()) &&
+        std::less<>()(entryText.data(), finding.mend->entry.data() + finding.mend->entry.size())) {
+        // The entry is the finding's own mend, whose buffer this check writes: read a copy.
+        w.ownMend.assign(entryText);
+        entryText = w.ownMend;
+    }
     RunState run{w.equation, {}, w.openings, w.groups};
     const Fault fault = RunRules(w, run, entryText);
-    if (!fault) return {{}, VerdictText, {}, {}, {}, {}};
+    finding.marks.clear();
+    if (!fault) {
+        finding.rule = {};
+        finding.message = VerdictText;
+        finding.hint = {};
+        finding.example = {};
+        finding.mend.reset();
+        return;
+    }
     const RuleDescriptor& rule = DescriptorOf(fault.rule);
-    Finding finding{rule.name, rule.messages[fault.message], {}, HintOf(fault, run), {rule.failing, rule.passing}, {}};
-    // Made in a kept buffer, so a finding with many marks costs one allocation of its own.
+    finding.rule = rule.name;
+    finding.message = rule.messages[fault.message];
+    finding.hint = HintOf(fault, run);
+    finding.example = {rule.failing, rule.passing};
+    // Without reuse they are made in a kept buffer, so that a finding with many marks
+    // costs one allocation of its own.
     w.kept.Read(entryText, w.entryHasBlanks);
-    MarkFault(w, run, rule, fault, entryText);
-    finding.marks.assign(w.marks.begin(), w.marks.end());
-    if (rule.mend == nullptr) return finding;
+    MarkFault(w, run, rule, fault, entryText, reuse ? finding.marks : w.marks);
+    if (!reuse) finding.marks.assign(w.marks.begin(), w.marks.end());
+    if (rule.mend == nullptr) {
+        finding.mend.reset();
+        return;
+    }
     // Both rewrites are written before either is checked, which ends this run's state.
     w.edits.clear();
     rule.mend(fault, run, w.edits);
@@ -322,15 +388,18 @@ Finding Checker::Check(std::u16string_view entryText) {
         rule.mendWhenMixed(fault, run, w.edits);
         ToEntryEdits(w.edits, entryText.size(), w.kept, w.fullerEntryEdits);
     }
-    finding.mend = MendOf(finding, entryText, w.entryEdits);
-    if (finding.mend && !w.fullerEntryEdits.empty() && finding.mend->outcome.rule == kRuleR21.name &&
-        Overlap(finding.mend->outcome.marks, finding.mend->changed)) {
+    if (!finding.mend) finding.mend.emplace();
+    Mend& mend = *finding.mend;
+    if (!MendInto(finding, entryText, w.entryEdits, mend, reuse)) {
+        finding.mend.reset();
+        return;
+    }
+    if (!w.fullerEntryEdits.empty() && mend.outcome.rule == kRuleR21.name && Overlap(mend.outcome.marks, mend.changed)) {
         // Only where the parentheses end the mixing: else R21's own mend of the plain product
         // puts the whole chain in parentheses, as in 3·12·x+1=5.
-        std::optional<Mend> fuller = MendOf(finding, entryText, w.fullerEntryEdits);
-        if (fuller && fuller->outcome.rule != kRuleR21.name) finding.mend = std::move(fuller);
+        if (MendInto(finding, entryText, w.fullerEntryEdits, w.fuller, reuse) && w.fuller.outcome.rule != kRuleR21.name)
+            std::swap(mend, w.fuller);
     }
-    return finding;
 }
 
 std::u16string CheckEquation(std::u16string_view entryText) {

@@ -76,6 +76,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::fprintf(stderr, "a second check gives other marks\n");
         std::abort();
     }
+    // Into one Finding kept across inputs, as lirn-check checks: the same finding.
+    static lirn::Finding kept;
+    reused.Check(entry, kept);
+    if (const std::string part = lirn::reference::FindingDifference(kept, finding); !part.empty()) {
+        Dump("entry", entry);
+        std::fprintf(stderr, "checked into a kept finding, its %s differs\n", part.c_str());
+        std::abort();
+    }
     if (entry.size() <= kReferenceLimit) {
         const std::u16string expected = lirn::reference::CheckEquationStepByStep(entry);
         if (expected != result) {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "finding_checks.h"
 #include "rule_table.h"
 
 namespace lirn {
@@ -150,6 +151,30 @@ TEST(Checker, MovedOnAndFromBothCheck) {
     first = std::move(second);
     EXPECT_EQ(first.Check(u"x=(5)").rule, "R17");
     EXPECT_EQ(Utf8(second.Check(u"2x=4").message), Utf8(kVerdict));  // NOLINT(bugprone-use-after-move)
+}
+
+// A finding checked into again and again gives what a new one gives, whatever it held:
+// marks, a mend, none, the verdict; and an entry that is its own mend is read before
+// the mend is written over.
+TEST(Checker, IntoAKeptFindingGivesWhatANewOneGives) {
+    Checker checker;
+    Finding kept;
+    const std::u16string_view entries[] = {u"12x+3=27", u"x=1,5,5", u"2x=4", u"x==2", u"x=(5)", u"x+2·3=5",
+                                           u"x = 1 , 5", u"(x=2", u"12x+3=27"};
+    for (const std::u16string_view entry : entries) {
+        checker.Check(entry, kept);
+        EXPECT_EQ(reference::FindingDifference(kept, Check(entry)), "") << Utf8(entry);
+    }
+    // R4's mend breaks R18, whose mend puts characters in: the buffer the entry is read
+    // from is the one the longer mend is written to.
+    checker.Check(u"22,5x+1=3", kept);
+    ASSERT_TRUE(kept.mend);
+    ASSERT_EQ(Utf8(kept.mend->entry), "22.5x+1=3");
+    checker.Check(kept.mend->entry, kept);
+    EXPECT_EQ(kept.rule, "R18");
+    ASSERT_TRUE(kept.mend);
+    EXPECT_EQ(Utf8(kept.mend->entry), "(22.5·x)+1=3");
+    EXPECT_EQ(kept.mend->outcome.message, kVerdict);
 }
 
 }  // namespace

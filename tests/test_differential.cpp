@@ -52,6 +52,7 @@ struct Outcomes {
 std::vector<Outcomes> ComputeOutcomes() {
     std::vector<Outcomes> out;
     Checker checker;
+    Finding kept;
     for (const std::uint64_t seed : kSeeds) {
         reference::EntryGenerator generator(seed);
         std::uint64_t state = seed;
@@ -61,6 +62,11 @@ std::vector<Outcomes> ComputeOutcomes() {
             const Finding finding = checker.Check(entry);
             o.findingProblem = finding.message != o.checker ? "its message differs"
                                                             : reference::FindingProblem(entry, finding);
+            // Into one Finding entry after entry, as lirn-check does, whatever the last one left in it.
+            checker.Check(entry, kept);
+            if (const std::string part = reference::FindingDifference(kept, finding);
+                o.findingProblem.empty() && !part.empty())
+                o.findingProblem = "checked into a kept finding, its " + part + " differs";
             out.push_back(std::move(o));
         }
     }

@@ -55,4 +55,16 @@ inline std::string FindingProblem(std::u16string_view entry, const Finding& find
     return {};
 }
 
+// Empty when two findings agree in every part; else the first part that differs.
+inline std::string FindingDifference(const Finding& a, const Finding& b) {
+    if (a.rule != b.rule || a.message != b.message) return "rule or message";
+    if (a.marks != b.marks) return "marks";
+    if (a.hint != b.hint || a.example.failing != b.example.failing || a.example.passing != b.example.passing)
+        return "hint or example";
+    if (a.mend.has_value() != b.mend.has_value()) return "whether there is a mend";
+    if (a.mend && (a.mend->entry != b.mend->entry || a.mend->changed != b.mend->changed || a.mend->outcome != b.mend->outcome))
+        return "mend";
+    return {};
+}
+
 }  // namespace lirn::reference

@@ -55,14 +55,21 @@ public:
 
     // The same check with its rule and marks; the marks cost time only when a rule breaks.
     Finding Check(std::u16string_view entryText);
+    // The same into finding, whose marks, mended entry and their buffers are reused: a
+    // caller that checks entry after entry into one Finding costs no allocation once its
+    // findings have been as large, however the allocator treats memory given back.
+    void Check(std::u16string_view entryText, Finding& finding);
 
 private:
     detail::CheckWorkspace& Workspace();
+    // reuse: the finding's own buffers are written; else the workspace's, copied out at their size.
+    void CheckInto(std::u16string_view entryText, Finding& finding, bool reuse);
     // The rule, message and marks of a check, without hint or mend.
-    Outcome OutcomeOf(std::u16string_view entryText);
-    // The entry rewritten by edits and checked; none when the fault stays where it was.
-    std::optional<Mend> MendOf(const Finding& finding, std::u16string_view entryText,
-                               const std::vector<detail::EntryEdit>& edits);
+    void OutcomeInto(std::u16string_view entryText, Outcome& outcome, bool reuse);
+    // The entry rewritten by edits and checked, into mend; false when there is no
+    // rewrite or the fault stays where it was.
+    bool MendInto(const Finding& finding, std::u16string_view entryText,
+                  const std::vector<detail::EntryEdit>& edits, Mend& mend, bool reuse);
 
     std::unique_ptr<detail::CheckWorkspace> workspace_;
 };
