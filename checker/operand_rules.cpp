@@ -127,10 +127,8 @@ void MarkDecimalPoints(const Fault& fault, RunState& run, Marks& marks) {
     const Pos last = fault.at[1];
     if (fault.rule == Rule::R8) return AddMark(marks, first, first);
     if (fault.rule == Rule::R9) return AddMark(marks, last, last);
-    const TextView t = run.equation.text();
-    for (Pos i = first; i <= last; ++i) {
-        if (t[static_cast<std::size_t>(i - 1)] == u'.') AddMark(marks, i, i);
-    }
+    const Plane points = run.equation.In(PointChar);
+    EachWhere(run.equation, first, last, [&](std::size_t w) { return points.At(w); }, [&](Pos i) { AddMark(marks, i, i); });
 }
 
 // .5 is 0.5, and 5. is 5: only a point next to a digit is clearly a number's.
