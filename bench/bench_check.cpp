@@ -37,7 +37,21 @@ void BM_Finding(benchmark::State& state) {
     state.counters["marks"] = static_cast<double>(checker.Check(entry).marks.size());
 }
 
-#define LIRN_FINDING(f) BENCHMARK_TEMPLATE(BM_Finding, f)->Arg(4096)->Arg(32767)->Unit(benchmark::kMicrosecond)
+// The same into one Finding, as lirn-check checks line after line.
+template <Entry (*Make)(std::size_t)>
+void BM_FindingInto(benchmark::State& state) {
+    const Entry entry = Make(static_cast<std::size_t>(state.range(0)));
+    lirn::Checker checker;
+    lirn::Finding finding;
+    for (auto _ : state) {
+        checker.Check(entry, finding);
+        benchmark::DoNotOptimize(finding);
+    }
+}
+
+#define LIRN_FINDING(f)                                                                             \
+    BENCHMARK_TEMPLATE(BM_Finding, f)->Arg(4096)->Arg(32767)->Unit(benchmark::kMicrosecond);         \
+    BENCHMARK_TEMPLATE(BM_FindingInto, f)->Arg(4096)->Arg(32767)->Unit(benchmark::kMicrosecond)
 LIRN_FINDING(Nested);
 LIRN_FINDING(NestedMixed);
 LIRN_FINDING(ManyForeign);

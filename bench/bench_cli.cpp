@@ -173,22 +173,28 @@ void MeasureFindings() {
         {"many equals `x=1=1=1…` (R1, a mark for every \"=\" after the first)", ManyEquals},
         {"unclosed `x=1+(1+(1…` (R5, a mark for every \"(\")", Unclosed},
     };
-    std::printf("| finding (`Checker::Check`) | chars | marks | in-process | floor | in-process / floor |\n"
-                "|---|---|---|---|---|---|\n");
+    std::printf("| finding (`Checker::Check`) | chars | marks | a new Finding | into a kept Finding | floor | "
+                "new / floor | kept / floor |\n|---|---|---|---|---|---|---|---|\n");
     for (const Family& family : failing) {
         for (const std::size_t size : {std::size_t{4096}, std::size_t{32767}}) {
             const Entry entry = family.make(size);
             lirn::Checker checker;
             const std::size_t marks = checker.Check(entry).marks.size();
-            std::vector<double> checks, floors;
+            lirn::Finding kept;
+            std::vector<double> checks, intoKept, floors;
             for (int round = 0; round < 5; ++round) {
                 checks.push_back(PerCall([&] { gSink = checker.Check(entry).marks.size(); }));
+                intoKept.push_back(PerCall([&] {
+                    checker.Check(entry, kept);
+                    gSink = kept.marks.size();
+                }));
                 floors.push_back(PerCall([&] { gSink = ClassPass(entry); }));
             }
             const double check = Median(checks);
+            const double into = Median(intoKept);
             const double floor = Median(floors);
-            std::printf("| %s | %zu | %zu | %.1f µs | %.2f µs | %.1f |\n", family.name, size, marks, check * 1e6,
-                        floor * 1e6, check / floor);
+            std::printf("| %s | %zu | %zu | %.1f µs | %.1f µs | %.2f µs | %.1f | %.1f |\n", family.name, size, marks,
+                        check * 1e6, into * 1e6, floor * 1e6, check / floor, into / floor);
         }
         std::fflush(stdout);
     }

@@ -85,7 +85,8 @@ void PushMarks(std::vector<std::uint32_t>& out, std::u16string_view text, const 
 // its outcome's rule, message and marks; else 0. The string returned is the places
 // ("Tegn 3–5.", empty without marks), then the mended entry.
 std::u16string Check(const std::u16string& entry) {
-    const lirn::Finding finding = PageChecker().Check(entry);
+    static lirn::Finding finding;  // checked into check after check, its buffers kept
+    PageChecker().Check(entry, finding);
     TextTable& texts = Texts();
     std::vector<std::uint32_t>& out = Numbers();
     out.clear();

@@ -55,13 +55,13 @@ FindingWriter::FindingWriter(bool json, bool colour, std::string_view what)
 
 bool FindingWriter::Answer(lirn::Checker& checker, std::u16string_view entry, std::string_view bytes,
                            unsigned long long number) {
-    const lirn::Finding finding = checker.Check(entry);
+    checker.Check(entry, finding_);
     if (json_) {
-        WriteJson(finding, entry, bytes, number);
+        WriteJson(finding_, entry, bytes, number);
     } else {
-        WriteExplanation(finding, entry, number);
+        WriteExplanation(finding_, entry, number);
     }
-    return !finding.rule.empty();
+    return !finding_.rule.empty();
 }
 
 const std::string& FindingWriter::Encoded(std::u16string_view message) {

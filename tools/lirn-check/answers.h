@@ -64,6 +64,7 @@ private:
     std::string_view what_;
     std::unordered_map<const char16_t*, std::string> encoded_;  // UTF-8, or a JSON string
     std::string out_;
+    lirn::Finding finding_;  // checked into line after line, its buffers kept
 };
 
 // Every rule's messages, "R16\t<message>" a line, or one JSON object a rule.
