@@ -165,11 +165,10 @@ void ToEntryPositions(std::u16string_view entry, const EntryPositions& kept, std
             if (m.last < entry.size() && IsHigh(entry[m.last - 1]) && IsLow(entry[m.last])) ++m.last;
         }
     }
-    // The markers give their marks in order and apart but for a few: one pass with no
-    // branch tells, and then there is nothing to sort or join.
-    unsigned apart = 1;
-    for (std::size_t i = 1; i < marks.size(); ++i) apart &= marks[i].first > marks[i - 1].last + 1;
-    if (apart) return;
+    // The markers give their marks in order and apart but for a few: one look along
+    // them tells, and then there is nothing to sort or join.
+    const auto touches = [](const Mark& a, const Mark& b) { return b.first <= a.last + 1; };
+    if (std::adjacent_find(marks.begin(), marks.end(), touches) == marks.end()) return;
     // Sorting only then keeps this linear.
     const auto byFirst = [](const Mark& a, const Mark& b) { return a.first < b.first; };
     if (!std::is_sorted(marks.begin(), marks.end(), byFirst)) std::sort(marks.begin(), marks.end(), byFirst);
@@ -195,10 +194,10 @@ void MarkFault(const detail::CheckWorkspace& w, RunState& run, const RuleDescrip
 // A mend's edits in the entry: units [begin, end) replaced by text, in order.
 void ToEntryEdits(const Edits& edits, std::size_t entrySize, const EntryPositions& kept,
                   std::vector<detail::EntryEdit>& out) {
-    out.clear();
     if (kept.kept.empty()) {
         // Without blanks an equation position is its entry position, and whichever
-        // character an insertion sits against, it goes in before first.
+        // character an insertion sits against, it goes in before first. Sized without
+        // clearing, so that only what the buffer gains is filled before it is written.
         out.resize(edits.size());
         for (std::size_t i = 0; i < edits.size(); ++i) {
             const Edit& edit = edits[i];
@@ -207,6 +206,7 @@ void ToEntryEdits(const Edits& edits, std::size_t entrySize, const EntryPosition
         }
         return;
     }
+    out.clear();
     for (const Edit& edit : edits) {
         const auto first = static_cast<std::size_t>(edit.first);
         const auto last = static_cast<std::size_t>(edit.last);
