@@ -120,9 +120,9 @@ consteval std::array<std::uint8_t, 256> BuildBaseTable() {
 inline constexpr std::array<std::uint8_t, 256> kBaseTable = BuildBaseTable();
 
 // Every class from the base classes, bit by bit: T is a word of 64 positions, or one
-// position's 0 or 1 in the low bit. out[k] is the class with index k.
+// position's 0 or 1 in the low bit. out[k] is the class with index k, of kClassCount.
 template <class T>
-constexpr void Derive(const T (&b)[8], T (&out)[detail::kClassCount]) {
+constexpr void Derive(const T (&b)[8], T* out) {
     const T digit = b[0], point = b[1], unknown = b[2], nonSign = b[4];
     const T sign = b[3] & ~b[5], equals = b[5] & ~b[3];
     const T opening = b[6] & ~b[7], closing = b[7] & ~b[6], letter = b[6] & b[7];

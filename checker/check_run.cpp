@@ -117,8 +117,12 @@ Fault RunSteps(RunState& run, std::index_sequence<I...>) {
     const auto step = [&]<std::size_t i>(std::integral_constant<std::size_t, i>) {
         if constexpr (i == FirstHalvesStep()) run.halves = HalvesOf(run.equation);
         constexpr Step call = kRunSteps[i].step;
-        fault = call(run);
-        return static_cast<bool>(fault);
+        // Copied out only when the step fails: the step writes its answer a field at a
+        // time, and a copy of it all at once would wait for those stores after every step.
+        const Fault answer = call(run);
+        if (!answer) return false;
+        fault = answer;
+        return true;
     };
     (step(std::integral_constant<std::size_t, I>()) || ...);
     return fault;

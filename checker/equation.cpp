@@ -103,6 +103,16 @@ void BaseWordsPlain(const char16_t* p, Word (&b)[8]) {
     TransposeBytes(b);
 }
 
+// A word's base classes from the characters at index first - 1 on, in plain words: for
+// the first word and the last, whose positions reach past the text.
+void EdgeBaseWordsPlain(std::u16string_view text, std::size_t first, Word (&b)[8]) {
+    // A short text fills only the first groups of its one word.
+    const std::size_t groups = std::min<std::size_t>(8, (text.size() - first - 1) / 8 + 1);
+    for (std::size_t g = 0; g < 8; ++g) b[g] = 0;
+    for (std::size_t g = 0; g < groups; ++g) b[g] = Transpose8(EdgeBaseBytes(text, first + 8 * g));
+    TransposeBytes(b);
+}
+
 #if LIRN_VECTOR_CLASSES
 namespace {
 
@@ -183,6 +193,38 @@ void BaseWordsVector(const char16_t* p, Word (&b)[8]) {
     }
 }
 
+// A whole text of fewer than 64 characters with AVX2: its units read by loads that
+// leave out the lanes past the text, so that nothing is copied or read beyond it.
+[[gnu::target("avx2")]] void ShortBaseWordsWide(std::u16string_view text, Word (&b)[8]) {
+    using I32x8 = int __attribute__((vector_size(32)));
+    const std::size_t n = text.size();
+    // Lane i of load k holds the units 16k + 2i and 16k + 2i + 1, taken when both lie in the text.
+    const int pairs = static_cast<int>(n / 2);
+    const I32x8 lanes = {0, 1, 2, 3, 4, 5, 6, 7};
+    // An odd length's last unit shares its lane with the one past the text: it is put in
+    // alone, by a comparison rather than a store, which the loads after it would wait for.
+    const auto odd = static_cast<short>(n % 2 != 0 ? text[n - 1] : 0);
+    const I16x16 at = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+    I16x16 units[4];
+    for (int k = 0; k < 4; ++k) {
+        const I32x8 take = lanes + 8 * k < pairs;
+        units[k] = reinterpret_cast<I16x16>(
+                       __builtin_ia32_maskloadd256(reinterpret_cast<const I32x8*>(text.data() + 16 * k), take)) |
+                   ((at + static_cast<short>(16 * k) == static_cast<short>(n - 1)) & odd);
+    }
+    U8x32 m[2][8];
+    for (int g = 0; g < 2; ++g) {
+        const auto packed = reinterpret_cast<Quads4>(__builtin_ia32_packuswb256(units[2 * g], units[2 * g + 1]));
+        Classify(reinterpret_cast<U8x32>(__builtin_ia32_permdi256(packed, 0xD8)), m[g]);
+    }
+    // Index j is position j + 1. Each word is made whole in a register and written once:
+    // read back by vectors, words built in halves would wait for the stores.
+    const auto mask = [](const U8x32& v) {
+        return Word{static_cast<unsigned>(__builtin_ia32_pmovmskb256(reinterpret_cast<Chars32>(v)))};
+    };
+    for (int k = 0; k < 8; ++k) b[k] = (mask(m[0][k]) | mask(m[1][k]) << 32) << 1;
+}
+
 bool HasWide() {
     __builtin_cpu_init();
     return __builtin_cpu_supports("avx2");
@@ -218,6 +260,11 @@ void Equation::Assign(std::u16string_view text) {
                                      planes_.begin() + static_cast<std::ptrdiff_t>((written_ + 1) * stride), Word{0});
     written_ = words_;
     static const BaseWordsWay baseWords = ChooseBaseWords();
+#if LIRN_VECTOR_CLASSES
+    static const bool shortWide = detail::HasWide();
+#else
+    constexpr bool shortWide = false;
+#endif
     // Word w holds positions 64w to 64w + 63, the characters from index 64w - 1 on.
     Word blanks = 0;
     for (std::size_t w = 0; w < words_ && n > 0; ++w) {
@@ -225,19 +272,18 @@ void Equation::Assign(std::u16string_view text) {
         const std::size_t first = w * kWordBits - 1;  // the index of the word's first position
         if (w > 0 && first + kWordBits <= n) {
             baseWords(text.data() + first, b);
+        } else if (words_ == 1 && shortWide) {
+            detail::ShortBaseWordsWide(text, b);
         } else {
-            // Only the first word reads position 0 and only the last reads past the text;
-            // a short text fills only the first groups of its one word. Read a character
-            // at a time: a copy for the vectors would cost a short text more than it saves.
-            const std::size_t groups = std::min<std::size_t>(8, (n - w * kWordBits) / 8 + 1);
-            for (std::size_t g = 0; g < 8; ++g) b[g] = 0;
-            for (std::size_t g = 0; g < groups; ++g) b[g] = Transpose8(EdgeBaseBytes(text, first + 8 * g));
-            TransposeBytes(b);
+            // Only the first word reads position 0 and only the last reads past the text.
+            // Read a character at a time: a copy for the vectors would cost a short text
+            // more than it saves, as the vectors' loads wait for the copy's stores.
+            detail::EdgeBaseWordsPlain(text, first, b);
         }
         blanks |= b[3] & b[5];
-        Word classes[detail::kClassCount];
-        base::Derive(b, classes);
-        std::memcpy(planes_.data() + (w + 1) * stride, classes, sizeof classes);
+        // Straight into the planes: a copy through the stack would make each load of it
+        // wait for the narrower stores before it.
+        base::Derive(b, planes_.data() + (w + 1) * stride);
     }
     if (n == 0) std::fill_n(planes_.begin() + stride, stride, Word{0});
     hasBlanks_ = blanks != 0;

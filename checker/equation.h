@@ -92,9 +92,14 @@ private:
 namespace detail {
 // b[k]: bit j for whether the character at p[j] is of base class k.
 void BaseWordsPlain(const char16_t* p, Word (&b)[8]);
+// The same for the word of positions from first + 1 on, where they reach past either end
+// of the text: index first may be -1, for position 0, and the indexes from n on are none.
+void EdgeBaseWordsPlain(std::u16string_view text, std::size_t first, Word (&b)[8]);
 #if LIRN_VECTOR_CLASSES
 void BaseWordsVector(const char16_t* p, Word (&b)[8]);
 [[gnu::target("avx2")]] void BaseWordsWide(const char16_t* p, Word (&b)[8]);
+// Of a text shorter than a word, bit j for position j: as EdgeBaseWordsPlain(text, -1, b).
+[[gnu::target("avx2")]] void ShortBaseWordsWide(std::u16string_view text, Word (&b)[8]);
 bool HasWide();  // whether this processor runs BaseWordsWide
 #endif
 }  // namespace detail

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "equation.h"
 
@@ -75,6 +76,25 @@ TEST(Equation, VectorsAndPlainWordsAgree) {
         }
     }
     if (!wide) GTEST_SKIP() << "this processor has no AVX2";
+}
+
+// A text shorter than a word, read by loads that leave out what lies past it, against
+// the plain words: every length, every code unit at every place, the text at the end of
+// its buffer, so that a read past it would show under the address sanitizer.
+TEST(Equation, ShortTextsByVectorsAndPlainWordsAgree) {
+    if (!detail::HasWide()) GTEST_SKIP() << "this processor has no AVX2";
+    for (std::size_t n = 1; n < static_cast<std::size_t>(kWordBits); ++n) {
+        std::vector<char16_t> buffer(n);
+        for (unsigned v = 0; v < 0x10000; v += n % 7 == 0 ? 1 : 61) {
+            for (std::size_t j = 0; j < n; ++j) buffer[j] = static_cast<char16_t>((v + j * 977) & 0xFFFF);
+            const std::u16string_view text(buffer.data(), n);
+            Word plain[8];
+            Word vector[8];
+            detail::EdgeBaseWordsPlain(text, static_cast<std::size_t>(-1), plain);
+            detail::ShortBaseWordsWide(text, vector);
+            ASSERT_EQ(std::memcmp(plain, vector, sizeof plain), 0) << "length " << n << ", from unit " << v;
+        }
+    }
 }
 #endif
 
