@@ -14,14 +14,13 @@ bool IsLetter(char16_t c) {
 
 // As many "(" as ")" in positions from..to: both counted in one walk over the words.
 bool Balanced(const Equation& e, Pos from, Pos to) {
-    if (from < 1) from = 1;
-    if (to > e.size()) to = e.size();
-    if (from > to) return true;
+    const Stretch s(e, from, to);
+    if (s.empty()) return true;
     const Plane opening = e.In(OpeningParen);
     const Plane closing = e.In(ClosingParen);
     Pos surplus = 0;  // "(" less ")"
-    for (auto w = static_cast<std::size_t>(from / kWordBits); w <= static_cast<std::size_t>(to / kWordBits); ++w) {
-        const Word span = Span(w, from, to);
+    for (std::size_t w = s.first(); w <= s.last(); ++w) {
+        const Word span = s.Mask(w);
         surplus += Ones(opening.At(w) & span) - Ones(closing.At(w) & span);
     }
     return surplus == 0;

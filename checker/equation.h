@@ -125,16 +125,42 @@ inline Word Span(std::size_t w, Pos first, Pos last) noexcept {
     return (~Word{0} >> (kWordBits - 1 - hi)) & (~Word{0} << lo);
 }
 
+// Positions from..to of an equation, cut to 1..n, as the words that hold them: words
+// first to last, and the bits of each that lie in the stretch, found with no more than
+// a comparison a word. Empty when nothing is left of the stretch.
+class Stretch {
+public:
+    Stretch(const Equation& e, Pos from, Pos to) noexcept {
+        if (from < 1) from = 1;
+        if (to > e.size()) to = e.size();
+        empty_ = from > to;
+        if (empty_) return;
+        first_ = static_cast<std::size_t>(from / kWordBits);
+        last_ = static_cast<std::size_t>(to / kWordBits);
+        head_ = ~Word{0} << (from % kWordBits);
+        tail_ = ~Word{0} >> (kWordBits - 1 - to % kWordBits);
+    }
+    bool empty() const noexcept { return empty_; }
+    std::size_t first() const noexcept { return first_; }
+    std::size_t last() const noexcept { return last_; }
+    // Of word w, from first to last, the bits in the stretch.
+    Word Mask(std::size_t w) const noexcept { return (w == first_ ? head_ : ~Word{0}) & (w == last_ ? tail_ : ~Word{0}); }
+
+private:
+    std::size_t first_ = 0;
+    std::size_t last_ = 0;
+    Word head_ = 0;
+    Word tail_ = 0;
+    bool empty_ = true;
+};
+
 // The first of positions from..to where the word kernel sets a bit, or 0.
 template <class F>
 Pos FirstWhere(const Equation& e, Pos from, Pos to, F kernel) {
-    if (from < 1) from = 1;
-    if (to > e.size()) to = e.size();
-    if (from > to) return 0;
-    for (auto w = static_cast<std::size_t>(from / kWordBits); w <= static_cast<std::size_t>(to / kWordBits); ++w) {
-        if (const Word hits = kernel(w) & Span(w, from, to)) {
-            return static_cast<Pos>(w) * kWordBits + std::countr_zero(hits);
-        }
+    const Stretch s(e, from, to);
+    if (s.empty()) return 0;
+    for (std::size_t w = s.first(); w <= s.last(); ++w) {
+        if (const Word hits = kernel(w) & s.Mask(w)) return static_cast<Pos>(w) * kWordBits + std::countr_zero(hits);
     }
     return 0;
 }
@@ -142,24 +168,20 @@ Pos FirstWhere(const Equation& e, Pos from, Pos to, F kernel) {
 // How many of positions from..to the word kernel sets a bit for.
 template <class F>
 Pos CountWhere(const Equation& e, Pos from, Pos to, F kernel) {
-    if (from < 1) from = 1;
-    if (to > e.size()) to = e.size();
+    const Stretch s(e, from, to);
+    if (s.empty()) return 0;
     Pos count = 0;
-    if (from > to) return 0;
-    for (auto w = static_cast<std::size_t>(from / kWordBits); w <= static_cast<std::size_t>(to / kWordBits); ++w) {
-        count += Ones(kernel(w) & Span(w, from, to));
-    }
+    for (std::size_t w = s.first(); w <= s.last(); ++w) count += Ones(kernel(w) & s.Mask(w));
     return count;
 }
 
 // The last of positions from..to where the word kernel sets a bit, or 0.
 template <class F>
 Pos LastWhere(const Equation& e, Pos from, Pos to, F kernel) {
-    if (from < 1) from = 1;
-    if (to > e.size()) to = e.size();
-    if (from > to) return 0;
-    for (auto w = static_cast<std::size_t>(to / kWordBits) + 1; w-- > static_cast<std::size_t>(from / kWordBits);) {
-        if (const Word hits = kernel(w) & Span(w, from, to)) {
+    const Stretch s(e, from, to);
+    if (s.empty()) return 0;
+    for (std::size_t w = s.last() + 1; w-- > s.first();) {
+        if (const Word hits = kernel(w) & s.Mask(w)) {
             return static_cast<Pos>(w) * kWordBits + kWordBits - 1 - std::countl_zero(hits);
         }
     }
@@ -169,11 +191,10 @@ Pos LastWhere(const Equation& e, Pos from, Pos to, F kernel) {
 // Calls visit(p) for each of positions from..to where the word kernel sets a bit, in order.
 template <class F, class V>
 void EachWhere(const Equation& e, Pos from, Pos to, F kernel, V visit) {
-    if (from < 1) from = 1;
-    if (to > e.size()) to = e.size();
-    if (from > to) return;
-    for (auto w = static_cast<std::size_t>(from / kWordBits); w <= static_cast<std::size_t>(to / kWordBits); ++w) {
-        for (Word hits = kernel(w) & Span(w, from, to); hits != 0; hits &= hits - 1) {
+    const Stretch s(e, from, to);
+    if (s.empty()) return;
+    for (std::size_t w = s.first(); w <= s.last(); ++w) {
+        for (Word hits = kernel(w) & s.Mask(w); hits != 0; hits &= hits - 1) {
             visit(static_cast<Pos>(w) * kWordBits + std::countr_zero(hits));
         }
     }
