@@ -246,11 +246,20 @@ void Rewrite(std::u16string_view entry, const std::vector<detail::EntryEdit>& ed
     for (const detail::EntryEdit& edit : edits) keepsLength &= edit.text.size() == edit.end - edit.begin;
     if (keepsLength) {
         mend.entry.assign(entry);
+        // The stretch being joined is kept aside and written once it is whole, so that no
+        // edit waits to read back what the one before it wrote.
+        Mark run{0, 0};
         for (const detail::EntryEdit& edit : edits) {
             if (edit.text.empty()) continue;
-            std::copy(edit.text.begin(), edit.text.end(), mend.entry.begin() + static_cast<std::ptrdiff_t>(edit.begin));
-            noteChanged(edit.begin + 1, edit.end);
+            for (std::size_t k = 0; k < edit.text.size(); ++k) mend.entry[edit.begin + k] = edit.text[k];
+            if (run.last != 0 && run.last == edit.begin) {
+                run.last = edit.end;
+            } else {
+                if (run.last != 0) mend.changed.push_back(run);
+                run = {edit.begin + 1, edit.end};
+            }
         }
+        if (run.last != 0) mend.changed.push_back(run);
         return;
     }
     std::size_t grows = 0;
