@@ -219,10 +219,11 @@ void BaseWordsVector(const char16_t* p, Word (&b)[8]) {
     }
     // Index j is position j + 1. Each word is made whole in a register and written once:
     // read back by vectors, words built in halves would wait for the stores.
-    const auto mask = [](const U8x32& v) {
-        return Word{static_cast<unsigned>(__builtin_ia32_pmovmskb256(reinterpret_cast<Chars32>(v)))};
-    };
-    for (int k = 0; k < 8; ++k) b[k] = (mask(m[0][k]) | mask(m[1][k]) << 32) << 1;
+    for (int k = 0; k < 8; ++k) {
+        const Word low{static_cast<unsigned>(__builtin_ia32_pmovmskb256(reinterpret_cast<Chars32>(m[0][k])))};
+        const Word high{static_cast<unsigned>(__builtin_ia32_pmovmskb256(reinterpret_cast<Chars32>(m[1][k])))};
+        b[k] = (low | high << 32) << 1;
+    }
 }
 
 bool HasWide() {
