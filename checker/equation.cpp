@@ -263,8 +263,6 @@ void Equation::Assign(std::u16string_view text) {
     static const BaseWordsWay baseWords = ChooseBaseWords();
 #if LIRN_VECTOR_CLASSES
     static const bool shortWide = detail::HasWide();
-#else
-    constexpr bool shortWide = false;
 #endif
     // Word w holds positions 64w to 64w + 63, the characters from index 64w - 1 on.
     Word blanks = 0;
@@ -273,8 +271,10 @@ void Equation::Assign(std::u16string_view text) {
         const std::size_t first = w * kWordBits - 1;  // the index of the word's first position
         if (w > 0 && first + kWordBits <= n) {
             baseWords(text.data() + first, b);
+#if LIRN_VECTOR_CLASSES
         } else if (words_ == 1 && shortWide) {
             detail::ShortBaseWordsWide(text, b);
+#endif
         } else {
             // Only the first word reads position 0 and only the last reads past the text.
             // Read a character at a time: a copy for the vectors would cost a short text
