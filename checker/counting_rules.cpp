@@ -68,11 +68,11 @@ void MarkUnpartnered(const Equation& e, Pos from, Pos to, std::vector<std::size_
 }  // namespace
 
 // Rejects none or several "=": x=2=3 fails, x=2 passes.
-Fault CheckOneEquals(const Equation& equation) { return CountIn(equation, EqualsChar) == 1 ? Pass : Broke(Rule::R1); }
+Fault CheckOneEquals(const Equation& equation) { return HoldsOne(equation, EqualsChar) ? Pass : Broke(Rule::R1); }
 
 // Rejects none or several lower-case x: xx=1 and X=2 fail, 2x=4 passes.
 Fault CheckOneUnknown(const Equation& equation) {
-    return CountIn(equation, UnknownChar) == 1 ? Pass : Broke(Rule::R2);
+    return HoldsOne(equation, UnknownChar) ? Pass : Broke(Rule::R2);
 }
 
 // Rejects a text with no digit and no decimal point: x=y fails, x=. passes.
@@ -82,7 +82,7 @@ Fault CheckHasNumber(const Equation& equation) {
 
 // Rejects any character outside the 21 permitted ones: x=2,5 fails, x=2.5 passes.
 Fault CheckPermittedChars(const Equation& equation) {
-    return CountIn(equation, PermittedChars) == equation.size() ? Pass : Broke(Rule::R4);
+    return AllIn(equation, PermittedChars) ? Pass : Broke(Rule::R4);
 }
 
 // Rejects unequal numbers of "(" and ")" in the whole text: 2·x=(4 fails, (x)=4 passes.

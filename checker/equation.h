@@ -227,4 +227,24 @@ inline Pos CountIn(const Equation& e, const CharClass& cls, Pos from, Pos to) {
 
 inline Pos CountIn(const Equation& e, const CharClass& cls) { return CountIn(e, cls, 1, e.size()); }
 
+// Whether the text holds exactly one character of the class: a word with one bit and no
+// other with any, found without counting; the planes are empty outside 1..n.
+inline bool HoldsOne(const Equation& e, const CharClass& cls) {
+    const Plane plane = e.In(cls);
+    Word seen = 0;
+    Word more = 0;  // a second bit in a word, or bits in a word after one with bits
+    for (std::size_t w = 0; w < e.Words(); ++w) {
+        const Word bits = plane.At(w);
+        more |= (bits & (bits - 1)) | (bits & (Word{0} - Word{seen != 0}));
+        seen |= bits;
+    }
+    return (seen != 0) & (more == 0);
+}
+
+// Whether every character of the text is of the class.
+inline bool AllIn(const Equation& e, const CharClass& cls) {
+    const Plane plane = e.In(cls);
+    return FirstWhere(e, 1, e.size(), [&](std::size_t w) { return ~plane.At(w); }) == 0;
+}
+
 }  // namespace lirn
