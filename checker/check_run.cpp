@@ -234,11 +234,19 @@ void ToEntryEdits(const Edits& edits, std::size_t entrySize, const EntryPosition
 void Rewrite(std::u16string_view entry, const std::vector<detail::EntryEdit>& edits, Mend& mend) {
     mend.changed.clear();
     mend.changed.reserve(edits.size());
-    const auto noteChanged = [&mend](std::size_t first, std::size_t last) {
-        if (!mend.changed.empty() && mend.changed.back().last + 1 == first)
-            mend.changed.back().last = last;
-        else
-            mend.changed.push_back({first, last});
+    // The stretch being joined is kept aside and written once it is whole, so that no
+    // edit waits to read back what the one before it wrote.
+    Mark run{0, 0};
+    const auto noteChanged = [&mend, &run](std::size_t first, std::size_t last) {
+        if (run.last != 0 && run.last + 1 == first) {
+            run.last = last;
+            return;
+        }
+        if (run.last != 0) mend.changed.push_back(run);
+        run = {first, last};
+    };
+    const auto endChanged = [&mend, &run] {
+        if (run.last != 0) mend.changed.push_back(run);
     };
     // Where every edit keeps the length it replaces, as a point for a comma, the entry is
     // copied and the edits written over it.
@@ -246,20 +254,12 @@ void Rewrite(std::u16string_view entry, const std::vector<detail::EntryEdit>& ed
     for (const detail::EntryEdit& edit : edits) keepsLength &= edit.text.size() == edit.end - edit.begin;
     if (keepsLength) {
         mend.entry.assign(entry);
-        // The stretch being joined is kept aside and written once it is whole, so that no
-        // edit waits to read back what the one before it wrote.
-        Mark run{0, 0};
         for (const detail::EntryEdit& edit : edits) {
             if (edit.text.empty()) continue;
             for (std::size_t k = 0; k < edit.text.size(); ++k) mend.entry[edit.begin + k] = edit.text[k];
-            if (run.last != 0 && run.last == edit.begin) {
-                run.last = edit.end;
-            } else {
-                if (run.last != 0) mend.changed.push_back(run);
-                run = {edit.begin + 1, edit.end};
-            }
+            noteChanged(edit.begin + 1, edit.end);
         }
-        if (run.last != 0) mend.changed.push_back(run);
+        endChanged();
         return;
     }
     std::size_t grows = 0;
@@ -286,6 +286,7 @@ void Rewrite(std::u16string_view entry, const std::vector<detail::EntryEdit>& ed
     }
     put(entry.substr(from));
     mend.entry.resize(static_cast<std::size_t>(out - mend.entry.data()));
+    endChanged();
 }
 
 // Where unit p of the entry stands once the edits are made; for a unit they replaced,

@@ -237,14 +237,8 @@ void MendPermittedChars(const Fault&, RunState& run, Edits& edits) {
     const Equation& e = run.equation;
     const TextView t = e.text();
     const Plane permitted = e.In(PermittedChars);
-    const auto digitAt = [&](Pos p) { return e.Is(p, NumberChars) && !e.Is(p, PointChar); };
     EachWhere(e, 1, e.size(), [&](std::size_t w) { return ~permitted.At(w); }, [&](Pos i) {
         const auto at = static_cast<std::size_t>(i - 1);
-        // The comma first, as PermittedFor takes it: it is by far the most common.
-        if (t[at] == u',') {
-            if (digitAt(i - 1) && digitAt(i + 1)) Replace(edits, i, u".");
-            return;
-        }
         const TextView replacement = PermittedFor(t, at);
         if (replacement.data() != t.data() + at) Replace(edits, i, replacement);
     });
