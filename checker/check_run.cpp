@@ -48,9 +48,10 @@ struct detail::CheckWorkspace {
     std::vector<Mark> marks;            // the marks as they are made, before the finding gets its copy
     Mend fuller;                        // the fuller of two mends, while it is weighed
     std::u16string ownMend;             // an entry that was the reused finding's mend
-    Edits edits;                                // a mend's, in equation positions
-    std::vector<detail::EntryEdit> entryEdits;  // the same in entry positions
-    std::vector<detail::EntryEdit> fullerEntryEdits;
+    Edits edits;             // a mend's, in equation units
+    Edits fullerEdits;       // the fuller mend's, where the rule has one
+    Edits entryEdits;        // the same in entry units, for an entry with blanks
+    Edits fullerEntryEdits;
 };
 
 std::u16string RemoveBlanks(std::u16string_view entryText) {
@@ -195,30 +196,16 @@ void MarkFault(const detail::CheckWorkspace& w, RunState& run, const RuleDescrip
     ToEntryPositions(entry, w.kept, marks);
 }
 
-// A mend's edits in the entry: units [begin, end) replaced by text, in order.
-void ToEntryEdits(const Edits& edits, std::size_t entrySize, const EntryPositions& kept,
-                  std::vector<detail::EntryEdit>& out) {
-    if (kept.kept.empty()) {
-        // Without blanks an equation position is its entry position, and whichever
-        // character an insertion sits against, it goes in before first. Sized without
-        // clearing, so that only what the buffer gains is filled before it is written.
-        out.resize(edits.size());
-        for (std::size_t i = 0; i < edits.size(); ++i) {
-            const Edit& edit = edits[i];
-            const std::size_t begin = std::min(static_cast<std::size_t>(edit.first) - 1, entrySize);
-            out[i] = {begin, edit.last >= edit.first ? static_cast<std::size_t>(edit.last) : begin, edit.text};
-        }
-        return;
-    }
+// A mend's edits in the units of an entry with blanks, in order.
+void ToEntryEdits(const Edits& edits, std::size_t entrySize, const EntryPositions& kept, Edits& out) {
     out.clear();
     for (const Edit& edit : edits) {
-        const auto first = static_cast<std::size_t>(edit.first);
-        const auto last = static_cast<std::size_t>(edit.last);
+        const std::size_t first = edit.begin + 1;
         std::size_t begin;
         std::size_t end;
-        if (edit.last >= edit.first) {
+        if (edit.end > edit.begin) {
             begin = kept[first] - 1;
-            end = kept[last];
+            end = kept[edit.end];
         } else if (first > kept.count) {
             begin = end = kept.count == 0 ? entrySize : kept[kept.count];
         } else if (edit.withNext || first == 1) {
@@ -230,8 +217,9 @@ void ToEntryEdits(const Edits& edits, std::size_t entrySize, const EntryPosition
     }
 }
 
-// The entry with the edits made, and the stretches they put in, into mend's entry and changed.
-void Rewrite(std::u16string_view entry, const std::vector<detail::EntryEdit>& edits, Mend& mend) {
+// The entry with the edits, in its units, made; and the stretches they put in, into mend's
+// entry and changed.
+void Rewrite(std::u16string_view entry, const Edits& edits, Mend& mend) {
     mend.changed.clear();
     mend.changed.reserve(edits.size());
     // The stretch being joined is kept aside and written once it is whole, so that no
@@ -250,20 +238,26 @@ void Rewrite(std::u16string_view entry, const std::vector<detail::EntryEdit>& ed
     };
     // Where every edit keeps the length it replaces, as a point for a comma, the entry is
     // copied and the edits written over it.
+    const std::size_t count = edits.size();
     unsigned keepsLength = 1;
-    for (const detail::EntryEdit& edit : edits) keepsLength &= edit.text.size() == edit.end - edit.begin;
+    std::size_t grows = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Edit& edit = edits[i];
+        keepsLength &= edit.text.size() == edit.end - edit.begin;
+        grows += edit.text.size();
+    }
     if (keepsLength) {
         mend.entry.assign(entry);
-        for (const detail::EntryEdit& edit : edits) {
+        char16_t* const to = mend.entry.data();
+        for (std::size_t i = 0; i < count; ++i) {
+            const Edit& edit = edits[i];
             if (edit.text.empty()) continue;
-            for (std::size_t k = 0; k < edit.text.size(); ++k) mend.entry[edit.begin + k] = edit.text[k];
+            for (std::size_t k = 0; k < edit.text.size(); ++k) to[edit.begin + k] = edit.text[k];
             noteChanged(edit.begin + 1, edit.end);
         }
         endChanged();
         return;
     }
-    std::size_t grows = 0;
-    for (const detail::EntryEdit& edit : edits) grows += edit.text.size();
     // Written in place: many edits of a character or two each cost no call apiece.
     mend.entry.resize(entry.size() + grows);
     char16_t* out = mend.entry.data();
@@ -275,7 +269,8 @@ void Rewrite(std::u16string_view entry, const std::vector<detail::EntryEdit>& ed
         for (std::size_t k = 0; k < 8 && k < piece.size(); ++k) *out++ = piece[k];
     };
     std::size_t from = 0;
-    for (const detail::EntryEdit& edit : edits) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const Edit& edit = edits[i];
         put(entry.substr(from, edit.begin - from));
         if (!edit.text.empty()) {
             const auto first = static_cast<std::size_t>(out - mend.entry.data()) + 1;
@@ -291,9 +286,10 @@ void Rewrite(std::u16string_view entry, const std::vector<detail::EntryEdit>& ed
 
 // Where unit p of the entry stands once the edits are made; for a unit they replaced,
 // where its replacement starts.
-std::size_t Moved(const std::vector<detail::EntryEdit>& edits, std::size_t p) {
+std::size_t Moved(const Edits& edits, std::size_t p) {
     std::ptrdiff_t shift = 0;
-    for (const detail::EntryEdit& edit : edits) {
+    for (std::size_t i = 0; i < edits.size(); ++i) {
+        const Edit& edit = edits[i];
         if (edit.begin >= p) break;
         if (edit.end >= p) return static_cast<std::size_t>(static_cast<std::ptrdiff_t>(edit.begin) + shift) + 1;
         shift += static_cast<std::ptrdiff_t>(edit.text.size()) - static_cast<std::ptrdiff_t>(edit.end - edit.begin);
@@ -301,12 +297,13 @@ std::size_t Moved(const std::vector<detail::EntryEdit>& edits, std::size_t p) {
     return static_cast<std::size_t>(static_cast<std::ptrdiff_t>(p) + shift);
 }
 
-// The rewrite left the fault where it was: the same rule, first marked at the same character.
-bool FaultStays(const Finding& finding, const Mend& mend, const std::vector<detail::EntryEdit>& edits) {
+// The rewrite left the fault where it was: the same rule, first marked at the same
+// character, which the rewrite moved to moved.
+bool FaultStays(const Finding& finding, const Mend& mend, std::size_t moved) {
     const Outcome& next = mend.outcome;
     if (next.rule != finding.rule) return false;
     if (finding.marks.empty() || next.marks.empty()) return finding.marks.empty() == next.marks.empty();
-    return next.marks.front().first == Moved(edits, finding.marks.front().first);
+    return next.marks.front().first == moved;
 }
 
 bool Overlap(const std::vector<Mark>& a, const std::vector<Mark>& b) {
@@ -343,12 +340,9 @@ void Checker::OutcomeInto(std::u16string_view entryText, Outcome& outcome, bool 
     if (!reuse) outcome.marks.assign(w.marks.begin(), w.marks.end());
 }
 
-bool Checker::MendInto(const Finding& finding, std::u16string_view entryText,
-                       const std::vector<detail::EntryEdit>& edits, Mend& mend, bool reuse) {
-    if (edits.empty()) return false;
-    Rewrite(entryText, edits, mend);
+bool Checker::MendInto(const Finding& finding, std::size_t moved, Mend& mend, bool reuse) {
     OutcomeInto(mend.entry, mend.outcome, reuse);
-    return !FaultStays(finding, mend, edits);
+    return !FaultStays(finding, mend, moved);
 }
 
 Finding Checker::Check(std::u16string_view entryText) {
@@ -395,23 +389,34 @@ void Checker::CheckInto(std::u16string_view entryText, Finding& finding, bool re
     // Both rewrites are written before either is checked, which ends this run's state.
     w.edits.clear();
     rule.mend(fault, run, w.edits);
-    ToEntryEdits(w.edits, entryText.size(), w.kept, w.entryEdits);
-    w.fullerEntryEdits.clear();
-    if (rule.mendWhenMixed != nullptr && !w.edits.empty()) {
-        w.edits.clear();
-        rule.mendWhenMixed(fault, run, w.edits);
-        ToEntryEdits(w.edits, entryText.size(), w.kept, w.fullerEntryEdits);
-    }
-    if (!finding.mend) finding.mend.emplace();
-    Mend& mend = *finding.mend;
-    if (!MendInto(finding, entryText, w.entryEdits, mend, reuse)) {
+    w.fullerEdits.clear();
+    if (rule.mendWhenMixed != nullptr && !w.edits.empty()) rule.mendWhenMixed(fault, run, w.fullerEdits);
+    if (w.edits.empty()) {
         finding.mend.reset();
         return;
     }
-    if (!w.fullerEntryEdits.empty() && mend.outcome.rule == kRuleR21.name && Overlap(mend.outcome.marks, mend.changed)) {
+    // Without blanks the edits are in the entry's units already.
+    const Edits* edits = &w.edits;
+    const Edits* fullerEdits = &w.fullerEdits;
+    if (!w.kept.kept.empty()) {
+        ToEntryEdits(w.edits, entryText.size(), w.kept, w.entryEdits);
+        ToEntryEdits(w.fullerEdits, entryText.size(), w.kept, w.fullerEntryEdits);
+        edits = &w.entryEdits;
+        fullerEdits = &w.fullerEntryEdits;
+    }
+    const auto moved = [&](const Edits& by) { return finding.marks.empty() ? 0 : Moved(by, finding.marks.front().first); };
+    if (!finding.mend) finding.mend.emplace();
+    Mend& mend = *finding.mend;
+    Rewrite(entryText, *edits, mend);
+    if (!MendInto(finding, moved(*edits), mend, reuse)) {
+        finding.mend.reset();
+        return;
+    }
+    if (!fullerEdits->empty() && mend.outcome.rule == kRuleR21.name && Overlap(mend.outcome.marks, mend.changed)) {
         // Only where the parentheses end the mixing: else R21's own mend of the plain product
         // puts the whole chain in parentheses, as in 3·12·x+1=5.
-        if (MendInto(finding, entryText, w.fullerEntryEdits, w.fuller, reuse) && w.fuller.outcome.rule != kRuleR21.name)
+        Rewrite(entryText, *fullerEdits, w.fuller);
+        if (MendInto(finding, moved(*fullerEdits), w.fuller, reuse) && w.fuller.outcome.rule != kRuleR21.name)
             std::swap(mend, w.fuller);
     }
 }

@@ -47,13 +47,14 @@ using Step = Fault (*)(RunState&);
 using Marks = std::vector<Mark>;
 using Marker = void (*)(const Fault&, RunState&, Marks&);
 
-// One change of a mend, in equation positions: first to last replaced by text, or, with
-// last = first - 1, text put in before first. Put in between two characters that blanks
+// One change of a mend, in units of the equation text: [begin, end), counted from 0,
+// replaced by text, or with end = begin, text put in before unit begin. Without blanks
+// these are the entry's units as they stand. Put in between two characters that blanks
 // part, text sits against the one before, or with withNext against the one after, as an
 // opening parenthesis belongs to what it opens.
 struct Edit {
-    Pos first;
-    Pos last;
+    std::size_t begin;
+    std::size_t end;
     TextView text;
     bool withNext = false;
 };
@@ -100,10 +101,13 @@ inline void AddMark(Marks& marks, Pos first, Pos last) {
 // The marker of a rule whose step found the one stretch to mark: at[0] to at[1].
 inline void MarkFaultSpan(const Fault& fault, RunState&, Marks& marks) { AddMark(marks, fault.at[0], fault.at[1]); }
 
-inline void Remove(Edits& edits, Pos at) { edits.push_back({at, at, {}}); }
-inline void Replace(Edits& edits, Pos at, TextView text) { edits.push_back({at, at, text}); }
+// The edits of a mender, at 1-based positions from 1 to n, or n + 1 for what goes in at the end.
+inline void Replace(Edits& edits, Pos at, TextView text) {
+    edits.push_back({static_cast<std::size_t>(at - 1), static_cast<std::size_t>(at), text});
+}
+inline void Remove(Edits& edits, Pos at) { Replace(edits, at, {}); }
 inline void InsertBefore(Edits& edits, Pos at, TextView text, bool withNext = false) {
-    edits.push_back({at, at - 1, text, withNext});
+    edits.push_back({static_cast<std::size_t>(at - 1), static_cast<std::size_t>(at - 1), text, withNext});
 }
 
 // The mender of a rule whose fault is a pair of parentheses that should go: at[0] and at[1].

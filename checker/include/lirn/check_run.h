@@ -14,12 +14,6 @@ namespace lirn {
 
 namespace detail {
 struct CheckWorkspace;
-// A mend's edit in units of the entry: [begin, end) replaced by text.
-struct EntryEdit {
-    std::size_t begin;
-    std::size_t end;
-    std::u16string_view text;
-};
 }  // namespace detail
 
 inline constexpr std::u16string_view VerdictText = u"Lirnet er rett.";
@@ -66,10 +60,9 @@ private:
     void CheckInto(std::u16string_view entryText, Finding& finding, bool reuse);
     // The rule, message and marks of a check, without hint or mend.
     void OutcomeInto(std::u16string_view entryText, Outcome& outcome, bool reuse);
-    // The entry rewritten by edits and checked, into mend; false when there is no
-    // rewrite or the fault stays where it was.
-    bool MendInto(const Finding& finding, std::u16string_view entryText,
-                  const std::vector<detail::EntryEdit>& edits, Mend& mend, bool reuse);
+    // The rewritten entry in mend checked, into mend's outcome; false when the fault stays
+    // where it was: at moved, where the rewrite put the finding's first marked unit.
+    bool MendInto(const Finding& finding, std::size_t moved, Mend& mend, bool reuse);
 
     std::unique_ptr<detail::CheckWorkspace> workspace_;
 };
