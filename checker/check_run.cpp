@@ -217,48 +217,60 @@ void ToEntryEdits(const Edits& edits, std::size_t entrySize, const EntryPosition
     }
 }
 
+// The stretches a rewrite puts in, joined where they touch, into changed: written through
+// a pointer into a buffer sized for one an edit, which fills only what it gains, and cut
+// to what was written at the end. The stretch being joined is kept aside and written once
+// it is whole, so that no edit waits to read back what the one before it wrote.
+class ChangedStretches {
+public:
+    ChangedStretches(std::vector<Mark>& changed, std::size_t edits) : changed_(changed) {
+        if (changed.size() < edits) changed.resize(edits);
+        out_ = changed.data();
+    }
+    void Note(std::size_t first, std::size_t last) {
+        if (run_.last != 0 && run_.last + 1 == first) {
+            run_.last = last;
+            return;
+        }
+        if (run_.last != 0) *out_++ = run_;
+        run_ = {first, last};
+    }
+    void End() {
+        if (run_.last != 0) *out_++ = run_;
+        changed_.resize(static_cast<std::size_t>(out_ - changed_.data()));
+    }
+
+private:
+    std::vector<Mark>& changed_;
+    Mark* out_;
+    Mark run_{0, 0};
+};
+
 // The entry with the edits, in its units, made; and the stretches they put in, into mend's
 // entry and changed.
 void Rewrite(std::u16string_view entry, const Edits& edits, Mend& mend) {
-    mend.changed.clear();
-    mend.changed.reserve(edits.size());
-    // The stretch being joined is kept aside and written once it is whole, so that no
-    // edit waits to read back what the one before it wrote.
-    Mark run{0, 0};
-    const auto noteChanged = [&mend, &run](std::size_t first, std::size_t last) {
-        if (run.last != 0 && run.last + 1 == first) {
-            run.last = last;
-            return;
-        }
-        if (run.last != 0) mend.changed.push_back(run);
-        run = {first, last};
-    };
-    const auto endChanged = [&mend, &run] {
-        if (run.last != 0) mend.changed.push_back(run);
-    };
-    // Where every edit keeps the length it replaces, as a point for a comma, the entry is
-    // copied and the edits written over it.
     const std::size_t count = edits.size();
-    unsigned keepsLength = 1;
-    std::size_t grows = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        const Edit& edit = edits[i];
-        keepsLength &= edit.text.size() == edit.end - edit.begin;
-        grows += edit.text.size();
-    }
-    if (keepsLength) {
+    {
+        // While the edits keep the length they replace, as a point for a comma, they are
+        // written over a copy of the entry.
+        ChangedStretches changed(mend.changed, count);
         mend.entry.assign(entry);
         char16_t* const to = mend.entry.data();
-        for (std::size_t i = 0; i < count; ++i) {
+        std::size_t i = 0;
+        for (; i < count; ++i) {
             const Edit& edit = edits[i];
+            if (edit.text.size() != edit.end - edit.begin) break;
             if (edit.text.empty()) continue;
             for (std::size_t k = 0; k < edit.text.size(); ++k) to[edit.begin + k] = edit.text[k];
-            noteChanged(edit.begin + 1, edit.end);
+            changed.Note(edit.begin + 1, edit.end);
         }
-        endChanged();
-        return;
+        if (i == count) return changed.End();
     }
-    // Written in place: many edits of a character or two each cost no call apiece.
+    // One changes it: the entry is written afresh, in place, so that many edits of a
+    // character or two each cost no call apiece.
+    ChangedStretches changed(mend.changed, count);
+    std::size_t grows = 0;
+    for (const Edit& edit : edits) grows += edit.text.size();
     mend.entry.resize(entry.size() + grows);
     char16_t* out = mend.entry.data();
     const auto put = [&out](std::u16string_view piece) {
@@ -269,19 +281,18 @@ void Rewrite(std::u16string_view entry, const Edits& edits, Mend& mend) {
         for (std::size_t k = 0; k < 8 && k < piece.size(); ++k) *out++ = piece[k];
     };
     std::size_t from = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        const Edit& edit = edits[i];
+    for (const Edit& edit : edits) {
         put(entry.substr(from, edit.begin - from));
         if (!edit.text.empty()) {
             const auto first = static_cast<std::size_t>(out - mend.entry.data()) + 1;
             put(edit.text);
-            noteChanged(first, static_cast<std::size_t>(out - mend.entry.data()));
+            changed.Note(first, static_cast<std::size_t>(out - mend.entry.data()));
         }
         from = edit.end;
     }
     put(entry.substr(from));
     mend.entry.resize(static_cast<std::size_t>(out - mend.entry.data()));
-    endChanged();
+    changed.End();
 }
 
 // Where unit p of the entry stands once the edits are made; for a unit they replaced,

@@ -237,11 +237,26 @@ void MendPermittedChars(const Fault&, RunState& run, Edits& edits) {
     const Equation& e = run.equation;
     const TextView t = e.text();
     const Plane permitted = e.In(PermittedChars);
-    EachWhere(e, 1, e.size(), [&](std::size_t w) { return ~permitted.At(w); }, [&](Pos i) {
-        const auto at = static_cast<std::size_t>(i - 1);
-        const TextView replacement = PermittedFor(t, at);
-        if (replacement.data() != t.data() + at) Replace(edits, i, replacement);
-    });
+    const Plane number = e.In(NumberChars);
+    const Plane point = e.In(PointChar);
+    const auto digitsAt = [&](std::size_t w, int offset) { return number.At(w, offset) & ~point.At(w, offset); };
+    const Stretch s(e, 1, e.size());
+    if (s.empty()) return;
+    for (std::size_t w = s.first(); w <= s.last(); ++w) {
+        // Between two digits, where a comma is the point meant, the unit alone tells.
+        const Word betweenDigits = digitsAt(w, -1) & digitsAt(w, 1);
+        for (Word hits = ~permitted.At(w) & s.Mask(w); hits != 0; hits &= hits - 1) {
+            const int j = std::countr_zero(hits);
+            const Pos i = static_cast<Pos>(w) * kWordBits + j;
+            const auto at = static_cast<std::size_t>(i - 1);
+            if ((betweenDigits >> j) & 1 && t[at] == u',') {
+                Replace(edits, i, u".");
+                continue;
+            }
+            const TextView replacement = PermittedFor(t, at);
+            if (replacement.data() != t.data() + at) Replace(edits, i, replacement);
+        }
+    }
 }
 
 }  // namespace lirn
