@@ -104,6 +104,31 @@ INSTANTIATE_TEST_SUITE_P(
         {u"2·3:4=x", "R21", u""},  // which of two others comes first is no one's guess
     }));
 
+// The comma's neighbours are read from the planes, 64 positions a word: a comma on
+// either side of a word's edge, with a digit or not across it.
+TEST(Mends, ReadACommaBetweenDigitsAcrossAWordsEdge) {
+    for (const std::size_t at : {62u, 63u, 64u, 65u, 127u, 128u}) {
+        for (const char16_t after : {u'5', u'a'}) {
+            std::u16string entry = u"x=" + std::u16string(at - 3, u'1') + u"," + after;
+            const Finding finding = Check(entry);
+            ASSERT_EQ(finding.rule, "R4") << at;
+            if (after == u'a') {
+                EXPECT_FALSE(finding.mend) << at;
+                continue;
+            }
+            entry[at - 1] = u'.';
+            ASSERT_TRUE(finding.mend) << at;
+            EXPECT_EQ(Utf8(finding.mend->entry), Utf8(entry)) << at;
+            EXPECT_EQ(finding.mend->changed, (std::vector<Mark>{{at, at}})) << at;
+        }
+    }
+    // Blanks are out of the equation, so a comma with one beside it is still between digits.
+    const Finding spaced = Check(u"x=2 ,5");
+    ASSERT_TRUE(spaced.mend);
+    EXPECT_EQ(Utf8(spaced.mend->entry), "x=2 .5");
+    EXPECT_EQ(spaced.mend->changed, (std::vector<Mark>{{5, 5}}));
+}
+
 // The fault that stays where it was gets no mend, so a student is never sent round in a circle.
 TEST(Mends, AreNeverOfferedWhereTheFaultStays) {
     for (const std::u16string_view entry : {u"x=2,5a", u"3·12x+1=5", u"((x·1+1)·1+1)=2"}) {
