@@ -156,8 +156,10 @@ bool HasSurrogate(std::u16string_view entry) {
 }
 
 // Equation positions to entry positions; then widened so that no mark splits a
-// surrogate pair of the entry, sorted, and joined where they overlap or touch.
-void ToEntryPositions(std::u16string_view entry, const EntryPositions& kept, std::vector<Mark>& marks) {
+// surrogate pair of the entry, sorted, and joined where they overlap or touch. Apart:
+// the marker found them in order with a unit or more between each two, which the
+// blanks only widen.
+void ToEntryPositions(std::u16string_view entry, const EntryPositions& kept, std::vector<Mark>& marks, bool apart) {
     if (!kept.kept.empty()) {
         for (Mark& m : marks) {
             m.first = kept[m.first];
@@ -169,6 +171,8 @@ void ToEntryPositions(std::u16string_view entry, const EntryPositions& kept, std
             if (m.first >= 2 && IsLow(entry[m.first - 1]) && IsHigh(entry[m.first - 2])) --m.first;
             if (m.last < entry.size() && IsHigh(entry[m.last - 1]) && IsLow(entry[m.last])) ++m.last;
         }
+    } else if (apart) {
+        return;
     }
     // The markers give their marks in order and apart but for a few: one look along
     // them tells, and then there is nothing to sort or join.
@@ -192,8 +196,9 @@ void MarkFault(const detail::CheckWorkspace& w, RunState& run, const RuleDescrip
                std::u16string_view entry, std::vector<Mark>& marks) {
     marks.clear();
     if (rule.mark == nullptr) return;
+    run.marksApart = false;
     rule.mark(fault, run, marks);
-    ToEntryPositions(entry, w.kept, marks);
+    ToEntryPositions(entry, w.kept, marks, run.marksApart);
 }
 
 // A mend's edits in the units of an entry with blanks, in order.

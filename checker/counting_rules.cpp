@@ -27,10 +27,12 @@ bool Balanced(const Equation& e, Pos from, Pos to) {
 }
 
 // Marks every position of the class after its first.
-void MarkAllButFirst(const Equation& e, const CharClass& cls, Marks& marks) {
+void MarkAllButFirst(RunState& run, const CharClass& cls, Marks& marks) {
+    const Equation& e = run.equation;
     const Plane plane = e.In(cls);
     const Pos first = FirstIn(e, cls, 1, e.size());
     EachWhere(e, first + 1, e.size(), [&](std::size_t w) { return plane.At(w); }, [&](Pos i) { AddMark(marks, i, i); });
+    run.marksApart = NoTwoTouch(e, first + 1, e.size(), [&](std::size_t w, int offset) { return plane.At(w, offset); });
 }
 
 // Marks the parentheses of positions from..to that find no partner there: each ")"
@@ -98,12 +100,12 @@ Fault CheckBalancedHalves(const Equation& equation) {
     return balanced ? Pass : Broke(Rule::R6);
 }
 
-void MarkOneEquals(const Fault&, RunState& run, Marks& marks) { MarkAllButFirst(run.equation, EqualsChar, marks); }
+void MarkOneEquals(const Fault&, RunState& run, Marks& marks) { MarkAllButFirst(run, EqualsChar, marks); }
 
 // With no x, the letters, since one of them is most likely the x meant.
 void MarkOneUnknown(const Fault&, RunState& run, Marks& marks) {
     const Equation& e = run.equation;
-    if (CountIn(e, UnknownChar) != 0) return MarkAllButFirst(e, UnknownChar, marks);
+    if (CountIn(e, UnknownChar) != 0) return MarkAllButFirst(run, UnknownChar, marks);
     for (Pos i = 1; i <= e.size(); ++i) {
         if (IsLetter(e.text()[static_cast<std::size_t>(i - 1)])) AddMark(marks, i, i);
     }
@@ -113,6 +115,8 @@ void MarkPermittedChars(const Fault&, RunState& run, Marks& marks) {
     const Plane permitted = run.equation.In(PermittedChars);
     EachWhere(run.equation, 1, run.equation.size(), [&](std::size_t w) { return ~permitted.At(w); },
               [&](Pos i) { AddMark(marks, i, i); });
+    run.marksApart = NoTwoTouch(run.equation, 1, run.equation.size(),
+                                [&](std::size_t w, int offset) { return ~permitted.At(w, offset); });
 }
 
 void MarkBalancedWhole(const Fault&, RunState& run, Marks& marks) {

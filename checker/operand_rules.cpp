@@ -125,10 +125,12 @@ Fault CheckParenthesisedHalf(const Equation& equation) { return FirstHalfInParen
 void MarkDecimalPoints(const Fault& fault, RunState& run, Marks& marks) {
     const Pos first = fault.at[0];
     const Pos last = fault.at[1];
+    run.marksApart = true;
     if (fault.rule == Rule::R8) return AddMark(marks, first, first);
     if (fault.rule == Rule::R9) return AddMark(marks, last, last);
     const Plane points = run.equation.In(PointChar);
     EachWhere(run.equation, first, last, [&](std::size_t w) { return points.At(w); }, [&](Pos i) { AddMark(marks, i, i); });
+    run.marksApart = NoTwoTouch(run.equation, first, last, [&](std::size_t w, int offset) { return points.At(w, offset); });
 }
 
 // .5 is 0.5, and 5. is 5: only a point next to a digit is clearly a number's.

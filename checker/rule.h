@@ -41,6 +41,9 @@ struct RunState {
     Halves halves;                       // formed afresh before the rules that ask for them
     std::vector<std::size_t>& openings;  // R5, R6 and R20
     MixingStack& groups;                 // R21
+    // Set by a marker that knows its marks come in order with a unit or more between each
+    // two: then nothing needs to be sorted or joined.
+    bool marksApart = false;
 };
 
 using Step = Fault (*)(RunState&);
@@ -98,8 +101,19 @@ inline void AddMark(Marks& marks, Pos first, Pos last) {
     marks.push_back({static_cast<std::size_t>(first), static_cast<std::size_t>(last)});
 }
 
+// Whether no two neighbours among positions from..to both have a bit in bits(w, offset),
+// a word of a plane read offset positions on: marks of those positions, one apiece,
+// then lie apart.
+template <class F>
+bool NoTwoTouch(const Equation& e, Pos from, Pos to, F bits) {
+    return FirstWhere(e, from + 1, to, [&](std::size_t w) { return bits(w, 0) & bits(w, -1); }) == 0;
+}
+
 // The marker of a rule whose step found the one stretch to mark: at[0] to at[1].
-inline void MarkFaultSpan(const Fault& fault, RunState&, Marks& marks) { AddMark(marks, fault.at[0], fault.at[1]); }
+inline void MarkFaultSpan(const Fault& fault, RunState& run, Marks& marks) {
+    AddMark(marks, fault.at[0], fault.at[1]);
+    run.marksApart = true;
+}
 
 // The edits of a mender, at 1-based positions from 1 to n, or n + 1 for what goes in at the end.
 inline void Replace(Edits& edits, Pos at, TextView text) {

@@ -43,10 +43,15 @@ INSTANTIATE_TEST_SUITE_P(
         {u"x=2=3=4", "R1", {{4, 4}, {6, 6}}},
         {u" x = 2 = 3", "R1", {{8, 8}}},  // blanks count
         {u"x+2", "R1", {}},               // no "=" to point at
+        {u"x=2==3", "R1", {{4, 5}}},      // neighbours are one mark
+        {u"x=2= =3", "R1", {{4, 4}, {6, 6}}},  // but not across a blank
         {u"xx=x", "R2", {{2, 2}, {4, 4}}},
+        {u"xxx=1", "R2", {{2, 3}}},
         {u"y=2", "R2", {{1, 1}}},  // with no x, the letter that may be meant as it
         {u"x=y", "R3", {}},
         {u"x=2,5;", "R4", {{4, 4}, {6, 6}}},
+        {u"x=2,;5", "R4", {{4, 5}}},
+        {u"x=2, ;5", "R4", {{4, 4}, {6, 6}}},
         {u"x=2\U0001F600", "R4", {{4, 5}}},  // both halves of the surrogate pair, as one mark
         {u"2·x=(4", "R5", {{5, 5}}},
         {u"x)=((2", "R5", {{2, 2}, {4, 5}}},  // a ")" with nothing open, and two "(" never closed, joined
@@ -82,6 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
         {u"x=5.", "R9", {{4, 4}}},
         {u"x=5.+.3", "R9", {{4, 4}}},  // the first number at fault, not the later one
         {u"x=1.2.3+.5", "R10", {{4, 4}, {6, 6}}},
+        {u"x=1..2", "R10", {{4, 5}}},
+        {u"x=1. .2", "R10", {{4, 4}, {6, 6}}},
         {u"x=(5)", "R17", {{3, 5}}},
         {u" x = ( 5 ) ", "R17", {{6, 10}}},
         {u"12x=5", "R18", {{1, 3}}},
