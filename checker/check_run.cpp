@@ -206,19 +206,17 @@ void ToEntryEdits(const Edits& edits, std::size_t entrySize, const EntryPosition
     out.clear();
     for (const Edit& edit : edits) {
         const std::size_t first = edit.begin + 1;
-        std::size_t begin;
-        std::size_t end;
-        if (edit.end > edit.begin) {
-            begin = kept[first] - 1;
-            end = kept[edit.end];
+        Edit mapped = edit;
+        if (edit.replaces) {
+            mapped.begin = kept[first] - 1;
         } else if (first > kept.count) {
-            begin = end = kept.count == 0 ? entrySize : kept[kept.count];
+            mapped.begin = kept.count == 0 ? entrySize : kept[kept.count];
         } else if (edit.withNext || first == 1) {
-            begin = end = kept[first] - 1;
+            mapped.begin = kept[first] - 1;
         } else {
-            begin = end = kept[first - 1];
+            mapped.begin = kept[first - 1];
         }
-        out.push_back({begin, end, edit.text});
+        out.push_back(mapped);
     }
 }
 
@@ -264,10 +262,10 @@ void Rewrite(std::u16string_view entry, const Edits& edits, Mend& mend) {
         std::size_t i = 0;
         for (; i < count; ++i) {
             const Edit& edit = edits[i];
-            if (edit.text.size() != edit.end - edit.begin) break;
-            if (edit.text.empty()) continue;
-            for (std::size_t k = 0; k < edit.text.size(); ++k) to[edit.begin + k] = edit.text[k];
-            changed.Note(edit.begin + 1, edit.end);
+            if (edit.textSize != std::uint32_t{edit.replaces}) break;
+            if (edit.textSize == 0) continue;
+            to[edit.begin] = edit.textData[0];
+            changed.Note(edit.begin + 1, edit.begin + 1);
         }
         if (i == count) return changed.End();
     }
@@ -275,7 +273,7 @@ void Rewrite(std::u16string_view entry, const Edits& edits, Mend& mend) {
     // character or two each cost no call apiece.
     ChangedStretches changed(mend.changed, count);
     std::size_t grows = 0;
-    for (const Edit& edit : edits) grows += edit.text.size();
+    for (const Edit& edit : edits) grows += edit.textSize;
     mend.entry.resize(entry.size() + grows);
     char16_t* out = mend.entry.data();
     const auto put = [&out](std::u16string_view piece) {
@@ -288,12 +286,12 @@ void Rewrite(std::u16string_view entry, const Edits& edits, Mend& mend) {
     std::size_t from = 0;
     for (const Edit& edit : edits) {
         put(entry.substr(from, edit.begin - from));
-        if (!edit.text.empty()) {
+        if (edit.textSize != 0) {
             const auto first = static_cast<std::size_t>(out - mend.entry.data()) + 1;
-            put(edit.text);
+            put(edit.text());
             changed.Note(first, static_cast<std::size_t>(out - mend.entry.data()));
         }
-        from = edit.end;
+        from = edit.end();
     }
     put(entry.substr(from));
     mend.entry.resize(static_cast<std::size_t>(out - mend.entry.data()));
@@ -307,8 +305,8 @@ std::size_t Moved(const Edits& edits, std::size_t p) {
     for (std::size_t i = 0; i < edits.size(); ++i) {
         const Edit& edit = edits[i];
         if (edit.begin >= p) break;
-        if (edit.end >= p) return static_cast<std::size_t>(static_cast<std::ptrdiff_t>(edit.begin) + shift) + 1;
-        shift += static_cast<std::ptrdiff_t>(edit.text.size()) - static_cast<std::ptrdiff_t>(edit.end - edit.begin);
+        if (edit.end() >= p) return static_cast<std::size_t>(static_cast<std::ptrdiff_t>(edit.begin) + shift) + 1;
+        shift += static_cast<std::ptrdiff_t>(edit.textSize) - static_cast<std::ptrdiff_t>(edit.replaces);
     }
     return static_cast<std::size_t>(static_cast<std::ptrdiff_t>(p) + shift);
 }

@@ -50,16 +50,19 @@ using Step = Fault (*)(RunState&);
 using Marks = std::vector<Mark>;
 using Marker = void (*)(const Fault&, RunState&, Marks&);
 
-// One change of a mend, in units of the equation text: [begin, end), counted from 0,
-// replaced by text, or with end = begin, text put in before unit begin. Without blanks
-// these are the entry's units as they stand. Put in between two characters that blanks
-// part, text sits against the one before, or with withNext against the one after, as an
-// opening parenthesis belongs to what it opens.
+// One change of a mend, in units of the equation text counted from 0: unit begin
+// replaced by text, or text put in before it. Without blanks these are the entry's units
+// as they stand. Put in between two characters that blanks part, text sits against the
+// one before, or with withNext against the one after, as an opening parenthesis belongs
+// to what it opens. 24 bytes: a mend may hold an edit for every other unit of a long entry.
 struct Edit {
     std::size_t begin;
-    std::size_t end;
-    TextView text;
+    const char16_t* textData;
+    std::uint32_t textSize;  // a mender's texts are a few units
+    bool replaces;           // unit begin goes; else the text goes in before it
     bool withNext = false;
+    TextView text() const noexcept { return {textData, textSize}; }
+    std::size_t end() const noexcept { return begin + replaces; }  // of what is replaced, past it
 };
 using Edits = std::vector<Edit>;
 // Writes, in order of position, the edits of the rewrite that is clearly what was meant
@@ -117,11 +120,11 @@ inline void MarkFaultSpan(const Fault& fault, RunState& run, Marks& marks) {
 
 // The edits of a mender, at 1-based positions from 1 to n, or n + 1 for what goes in at the end.
 inline void Replace(Edits& edits, Pos at, TextView text) {
-    edits.push_back({static_cast<std::size_t>(at - 1), static_cast<std::size_t>(at), text});
+    edits.push_back({static_cast<std::size_t>(at - 1), text.data(), static_cast<std::uint32_t>(text.size()), true});
 }
 inline void Remove(Edits& edits, Pos at) { Replace(edits, at, {}); }
 inline void InsertBefore(Edits& edits, Pos at, TextView text, bool withNext = false) {
-    edits.push_back({static_cast<std::size_t>(at - 1), static_cast<std::size_t>(at - 1), text, withNext});
+    edits.push_back({static_cast<std::size_t>(at - 1), text.data(), static_cast<std::uint32_t>(text.size()), false, withNext});
 }
 
 // The mender of a rule whose fault is a pair of parentheses that should go: at[0] and at[1].
