@@ -244,23 +244,29 @@ void MendPermittedChars(const Fault&, RunState& run, Edits& edits) {
     const Plane number = e.In(NumberChars);
     const Plane point = e.In(PointChar);
     const auto digitsAt = [&](std::size_t w, int offset) { return number.At(w, offset) & ~point.At(w, offset); };
+    const auto notPermitted = [&](std::size_t w) { return ~permitted.At(w); };
     const Stretch s(e, 1, e.size());
     if (s.empty()) return;
+    // Room for an edit at each unit not permitted, written through a pointer.
+    const std::size_t had = edits.size();
+    edits.resize(had + static_cast<std::size_t>(CountWhere(e, 1, e.size(), notPermitted)));
+    Edit* out = edits.data() + had;
     for (std::size_t w = s.first(); w <= s.last(); ++w) {
         // Between two digits, where a comma is the point meant, the unit alone tells.
         const Word betweenDigits = digitsAt(w, -1) & digitsAt(w, 1);
-        for (Word hits = ~permitted.At(w) & s.Mask(w); hits != 0; hits &= hits - 1) {
+        for (Word hits = notPermitted(w) & s.Mask(w); hits != 0; hits &= hits - 1) {
             const int j = std::countr_zero(hits);
             const Pos i = static_cast<Pos>(w) * kWordBits + j;
             const auto at = static_cast<std::size_t>(i - 1);
             if ((betweenDigits >> j) & 1 && t[at] == u',') {
-                Replace(edits, i, u".");
+                *out++ = Replacement(i, u".");
                 continue;
             }
             const TextView replacement = PermittedFor(t, at);
-            if (replacement.data() != t.data() + at) Replace(edits, i, replacement);
+            if (replacement.data() != t.data() + at) *out++ = Replacement(i, replacement);
         }
     }
+    edits.resize(static_cast<std::size_t>(out - edits.data()));
 }
 
 }  // namespace lirn

@@ -5,7 +5,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <memory>
+#include <new>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "equation.h"
@@ -60,11 +63,31 @@ struct Edit {
     const char16_t* textData;
     std::uint32_t textSize;  // a mender's texts are a few units
     bool replaces;           // unit begin goes; else the text goes in before it
-    bool withNext = false;
+    bool withNext;
     TextView text() const noexcept { return {textData, textSize}; }
     std::size_t end() const noexcept { return begin + replaces; }  // of what is replaced, past it
 };
-using Edits = std::vector<Edit>;
+
+// A vector's allocator that leaves what resize adds unwritten, for a buffer whose
+// elements are each written before they are read.
+template <class T>
+struct UnfilledAllocator : std::allocator<T> {
+    UnfilledAllocator() = default;
+    template <class U>
+    explicit UnfilledAllocator(const UnfilledAllocator<U>&) noexcept {}
+    template <class U>
+    void construct(U* p) noexcept {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <class U, class... A>
+    void construct(U* p, A&&... a) {
+        ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
+    }
+};
+
+// A mender that may write an edit for most units of a long entry makes room for them at
+// once and writes each with no check for room.
+using Edits = std::vector<Edit, UnfilledAllocator<Edit>>;
 // Writes, in order of position, the edits of the rewrite that is clearly what was meant
 // by the fault; none when no one rewrite is.
 using Mender = void (*)(const Fault&, RunState&, Edits&);
@@ -119,9 +142,10 @@ inline void MarkFaultSpan(const Fault& fault, RunState& run, Marks& marks) {
 }
 
 // The edits of a mender, at 1-based positions from 1 to n, or n + 1 for what goes in at the end.
-inline void Replace(Edits& edits, Pos at, TextView text) {
-    edits.push_back({static_cast<std::size_t>(at - 1), text.data(), static_cast<std::uint32_t>(text.size()), true});
+inline Edit Replacement(Pos at, TextView text) {
+    return {static_cast<std::size_t>(at - 1), text.data(), static_cast<std::uint32_t>(text.size()), true, false};
 }
+inline void Replace(Edits& edits, Pos at, TextView text) { edits.push_back(Replacement(at, text)); }
 inline void Remove(Edits& edits, Pos at) { Replace(edits, at, {}); }
 inline void InsertBefore(Edits& edits, Pos at, TextView text, bool withNext = false) {
     edits.push_back({static_cast<std::size_t>(at - 1), text.data(), static_cast<std::uint32_t>(text.size()), false, withNext});
