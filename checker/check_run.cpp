@@ -148,10 +148,10 @@ bool IsHigh(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 bool IsLow(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
 // Whether the entry holds a unit of a surrogate pair, D800 to DFFF: a loop with no
-// early exit, which the compiler turns into vectors.
+// early exit, which the compiler turns into vectors, in 16-bit lanes as the units are.
 bool HasSurrogate(std::u16string_view entry) {
-    unsigned found = 0;
-    for (const char16_t c : entry) found |= (c & 0xF800u) == 0xD800u;
+    std::uint16_t found = 0;
+    for (const char16_t c : entry) found |= static_cast<std::uint16_t>((c & 0xF800) == 0xD800 ? 0xFFFF : 0);
     return found != 0;
 }
 
