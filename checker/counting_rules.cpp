@@ -252,9 +252,24 @@ void MendPermittedChars(const Fault&, RunState& run, Edits& edits) {
     edits.resize(had + static_cast<std::size_t>(CountWhere(e, 1, e.size(), notPermitted)));
     Edit* out = edits.data() + had;
     for (std::size_t w = s.first(); w <= s.last(); ++w) {
+        const Word bad = notPermitted(w) & s.Mask(w);
+        if (bad == 0) continue;
         // Between two digits, where a comma is the point meant, the unit alone tells.
         const Word betweenDigits = digitsAt(w, -1) & digitsAt(w, 1);
-        for (Word hits = notPermitted(w) & s.Mask(w); hits != 0; hits &= hits - 1) {
+        if ((bad & ~betweenDigits) == 0) {
+            // Each stands between digits, so most likely each is a comma: written as
+            // one, and read again one by one if one is not.
+            Edit* const start = out;
+            unsigned commas = 1;
+            for (Word hits = bad; hits != 0; hits &= hits - 1) {
+                const Pos i = static_cast<Pos>(w) * kWordBits + std::countr_zero(hits);
+                commas &= t[static_cast<std::size_t>(i - 1)] == u',';
+                *out++ = Replacement(i, u".");
+            }
+            if (commas) continue;
+            out = start;
+        }
+        for (Word hits = bad; hits != 0; hits &= hits - 1) {
             const int j = std::countr_zero(hits);
             const Pos i = static_cast<Pos>(w) * kWordBits + j;
             const auto at = static_cast<std::size_t>(i - 1);
