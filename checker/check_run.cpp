@@ -158,15 +158,16 @@ bool HasSurrogate(std::u16string_view entry) {
 // Equation positions to entry positions; then widened so that no mark splits a
 // surrogate pair of the entry, sorted, and joined where they overlap or touch. Apart:
 // the marker found them in order with a unit or more between each two, which the
-// blanks only widen.
-void ToEntryPositions(std::u16string_view entry, const EntryPositions& kept, std::vector<Mark>& marks, bool apart) {
+// blanks only widen. surrogates: whether the entry may hold a unit of a surrogate pair.
+void ToEntryPositions(std::u16string_view entry, const EntryPositions& kept, std::vector<Mark>& marks, bool apart,
+                      bool surrogates) {
     if (!kept.kept.empty()) {
         for (Mark& m : marks) {
             m.first = kept[m.first];
             m.last = kept[m.last];
         }
     }
-    if (!marks.empty() && HasSurrogate(entry)) {
+    if (!marks.empty() && surrogates && HasSurrogate(entry)) {
         for (Mark& m : marks) {
             if (m.first >= 2 && IsLow(entry[m.first - 1]) && IsHigh(entry[m.first - 2])) --m.first;
             if (m.last < entry.size() && IsHigh(entry[m.last - 1]) && IsLow(entry[m.last])) ++m.last;
@@ -198,7 +199,8 @@ void MarkFault(const detail::CheckWorkspace& w, RunState& run, const RuleDescrip
     if (rule.mark == nullptr) return;
     run.marksApart = false;
     rule.mark(fault, run, marks);
-    ToEntryPositions(entry, w.kept, marks, run.marksApart);
+    // A rule after R4 sees only units that R4 permits, and blanks: none is half of a pair.
+    ToEntryPositions(entry, w.kept, marks, run.marksApart, fault.rule <= Rule::R4);
 }
 
 // A mend's edits in the units of an entry with blanks, in order.
