@@ -254,11 +254,10 @@ void MendPermittedChars(const Fault&, RunState& run, Edits& edits) {
     for (std::size_t w = s.first(); w <= s.last(); ++w) {
         const Word bad = notPermitted(w) & s.Mask(w);
         if (bad == 0) continue;
-        // Between two digits, where a comma is the point meant, the unit alone tells.
+        // Where each stands between two digits, each is most likely a comma for a point:
+        // written as one, and read again one by one if one is not.
         const Word betweenDigits = digitsAt(w, -1) & digitsAt(w, 1);
         if ((bad & ~betweenDigits) == 0) {
-            // Each stands between digits, so most likely each is a comma: written as
-            // one, and read again one by one if one is not.
             Edit* const start = out;
             unsigned commas = 1;
             for (Word hits = bad; hits != 0; hits &= hits - 1) {
@@ -270,13 +269,8 @@ void MendPermittedChars(const Fault&, RunState& run, Edits& edits) {
             out = start;
         }
         for (Word hits = bad; hits != 0; hits &= hits - 1) {
-            const int j = std::countr_zero(hits);
-            const Pos i = static_cast<Pos>(w) * kWordBits + j;
+            const Pos i = static_cast<Pos>(w) * kWordBits + std::countr_zero(hits);
             const auto at = static_cast<std::size_t>(i - 1);
-            if ((betweenDigits >> j) & 1 && t[at] == u',') {
-                *out++ = Replacement(i, u".");
-                continue;
-            }
             const TextView replacement = PermittedFor(t, at);
             if (replacement.data() != t.data() + at) *out++ = Replacement(i, replacement);
         }
