@@ -9,13 +9,19 @@
 
 namespace lirn::reference {
 
-// Empty when the marks lie inside the text, sorted, apart and not touching; else what is wrong.
+// Empty when the marks lie inside the text, sorted, apart and not touching, none with one
+// half of a surrogate pair and not the other; else what is wrong.
 inline std::string MarksProblem(std::u16string_view text, const std::vector<Mark>& marks) {
+    const auto high = [](char16_t c) { return c >= 0xD800 && c <= 0xDBFF; };
+    const auto low = [](char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; };
     std::size_t previousLast = 0;
     for (const Mark& m : marks) {
         if (m.first < 1 || m.last < m.first || m.last > text.size()) return "a mark outside the entry";
         if (m.first <= previousLast) return "marks out of order or overlapping";
         if (previousLast != 0 && m.first == previousLast + 1) return "touching marks not joined";
+        if ((m.first >= 2 && high(text[m.first - 2]) && low(text[m.first - 1])) ||
+            (m.last < text.size() && high(text[m.last - 1]) && low(text[m.last])))
+            return "a mark splits a surrogate pair";
         previousLast = m.last;
     }
     return {};
