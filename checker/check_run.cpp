@@ -158,7 +158,8 @@ bool HasSurrogate(std::u16string_view entry) {
 // Equation positions to entry positions; then widened so that no mark splits a
 // surrogate pair of the entry, sorted, and joined where they overlap or touch. Apart:
 // the marker found them in order with a unit or more between each two, which the
-// blanks only widen. surrogates: whether the entry may hold a unit of a surrogate pair.
+// blanks only widen. surrogates: whether a mark may end on one half of a pair without
+// the other.
 void ToEntryPositions(std::u16string_view entry, const EntryPositions& kept, std::vector<Mark>& marks, bool apart,
                       bool surrogates) {
     if (!kept.kept.empty()) {
@@ -200,7 +201,8 @@ void MarkFault(const detail::CheckWorkspace& w, RunState& run, const RuleDescrip
     run.marksApart = false;
     rule.mark(fault, run, marks);
     // A rule after R4 sees only units that R4 permits, and blanks: none is half of a pair.
-    ToEntryPositions(entry, w.kept, marks, run.marksApart, fault.rule <= Rule::R4);
+    // R4 permits neither half, so it marks both of every pair, and the two marks join.
+    ToEntryPositions(entry, w.kept, marks, run.marksApart, fault.rule < Rule::R4);
 }
 
 // A mend's edits in the units of an entry with blanks, in order.
