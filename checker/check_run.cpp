@@ -254,9 +254,20 @@ private:
 };
 
 // The entry with the edits, in its units, made; and the stretches they put in, into mend's
-// entry and changed.
-void Rewrite(std::u16string_view entry, const Edits& edits, Mend& mend) {
+// entry and changed. inPlace: as RunState::editsInPlace says of them.
+void Rewrite(std::u16string_view entry, const Edits& edits, Mend& mend, bool inPlace) {
     const std::size_t count = edits.size();
+    if (inPlace) {
+        mend.changed.resize(count);
+        Mark* const changed = mend.changed.data();
+        mend.entry.assign(entry);
+        char16_t* const to = mend.entry.data();
+        for (std::size_t i = 0; i < count; ++i) {
+            to[edits[i].begin] = edits[i].textData[0];
+            changed[i] = {edits[i].begin + 1, edits[i].begin + 1};
+        }
+        return;
+    }
     {
         // While the edits keep the length they replace, as a point for a comma, they are
         // written over a copy of the entry.
@@ -406,7 +417,9 @@ void Checker::CheckInto(std::u16string_view entryText, Finding& finding, bool re
     }
     // Both rewrites are written before either is checked, which ends this run's state.
     w.edits.clear();
+    run.editsInPlace = false;
     rule.mend(fault, run, w.edits);
+    const bool inPlace = run.editsInPlace;
     w.fullerEdits.clear();
     if (rule.mendWhenMixed != nullptr && !w.edits.empty()) rule.mendWhenMixed(fault, run, w.fullerEdits);
     if (w.edits.empty()) {
@@ -425,7 +438,7 @@ void Checker::CheckInto(std::u16string_view entryText, Finding& finding, bool re
     const auto moved = [&](const Edits& by) { return finding.marks.empty() ? 0 : Moved(by, finding.marks.front().first); };
     if (!finding.mend) finding.mend.emplace();
     Mend& mend = *finding.mend;
-    Rewrite(entryText, *edits, mend);
+    Rewrite(entryText, *edits, mend, inPlace);
     if (!MendInto(finding, moved(*edits), mend, reuse)) {
         finding.mend.reset();
         return;
@@ -433,7 +446,7 @@ void Checker::CheckInto(std::u16string_view entryText, Finding& finding, bool re
     if (!fullerEdits->empty() && mend.outcome.rule == kRuleR21.name && Overlap(mend.outcome.marks, mend.changed)) {
         // Only where the parentheses end the mixing: else R21's own mend of the plain product
         // puts the whole chain in parentheses, as in 3·12·x+1=5.
-        Rewrite(entryText, *fullerEdits, w.fuller);
+        Rewrite(entryText, *fullerEdits, w.fuller, false);
         if (MendInto(finding, moved(*fullerEdits), w.fuller, reuse) && w.fuller.outcome.rule != kRuleR21.name)
             std::swap(mend, w.fuller);
     }

@@ -251,6 +251,7 @@ void MendPermittedChars(const Fault&, RunState& run, Edits& edits) {
     const std::size_t had = edits.size();
     edits.resize(had + static_cast<std::size_t>(CountWhere(e, 1, e.size(), notPermitted)));
     Edit* out = edits.data() + had;
+    bool inPlace = true;  // every edit so far a point for a comma between two digits
     for (std::size_t w = s.first(); w <= s.last(); ++w) {
         const Word bad = notPermitted(w) & s.Mask(w);
         if (bad == 0) continue;
@@ -268,6 +269,7 @@ void MendPermittedChars(const Fault&, RunState& run, Edits& edits) {
             if (commas) continue;
             out = start;
         }
+        inPlace = false;
         for (Word hits = bad; hits != 0; hits &= hits - 1) {
             const Pos i = static_cast<Pos>(w) * kWordBits + std::countr_zero(hits);
             const auto at = static_cast<std::size_t>(i - 1);
@@ -276,6 +278,8 @@ void MendPermittedChars(const Fault&, RunState& run, Edits& edits) {
         }
     }
     edits.resize(static_cast<std::size_t>(out - edits.data()));
+    // Two digits stand around each point, so no two of them touch.
+    run.editsInPlace = inPlace;
 }
 
 }  // namespace lirn

@@ -47,6 +47,10 @@ struct RunState {
     // Set by a marker that knows its marks come in order with a unit or more between each
     // two: then nothing needs to be sorted or joined.
     bool marksApart = false;
+    // Set by a mender whose edits each put one unit in place of the one they replace, with
+    // a unit or more between each two: the rewrite then writes them over a copy of the
+    // entry, with a stretch apiece, and looks at none of them first.
+    bool editsInPlace = false;
 };
 
 using Step = Fault (*)(RunState&);

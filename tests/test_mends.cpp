@@ -60,6 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         {u"1,5x+2=5", "R4", u"1.5x+2=5", {{2, 2}}, "R18"},
         {u"x=2*3×4∙5⋅6", "R4", u"x=2·3·4·5·6", {{4, 4}, {6, 6}, {8, 8}, {10, 10}}},
         {u"x=2,5*3", "R4", u"x=2.5·3", {{4, 4}, {6, 6}}},  // a comma and a star, each between digits
+        {u"x = 2,5 + 1,25", "R4", u"x = 2.5 + 1.25", {{6, 6}, {12, 12}}},
         {u"x=6÷3", "R4", u"x=6:3", {{4, 4}}},
         {u"x=5−3–1", "R4", u"x=5-3-1", {{4, 4}, {6, 6}}},
         {u"2·[x+1]=4", "R4", u"2·(x+1)=4", {{3, 3}, {7, 7}}},
@@ -128,6 +129,16 @@ TEST(Mends, ReadACommaBetweenDigitsAcrossAWordsEdge) {
     ASSERT_TRUE(spaced.mend);
     EXPECT_EQ(Utf8(spaced.mend->entry), "x=2 .5");
     EXPECT_EQ(spaced.mend->changed, (std::vector<Mark>{{5, 5}}));
+}
+
+// Points for commas are written over a copy of the entry only while every edit is one;
+// a star in a later word sends the whole mend the longer way.
+TEST(Mends, PointsForCommasBesideOtherEditsInALaterWord) {
+    const std::u16string ones(70, u'1');
+    const Finding finding = Check(u"x=1,5+" + ones + u"*2+3,5");
+    ASSERT_TRUE(finding.mend);
+    EXPECT_EQ(Utf8(finding.mend->entry), Utf8(u"x=1.5+" + ones + u"·2+3.5"));
+    EXPECT_EQ(finding.mend->changed, (std::vector<Mark>{{4, 4}, {77, 77}, {81, 81}}));
 }
 
 // The fault that stays where it was gets no mend, so a student is never sent round in a circle.
