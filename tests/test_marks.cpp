@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         {u"x=2\U0001F600", "R4", {{4, 5}}},  // both halves of the surrogate pair, as one mark
         {u"x=2\U0001F600\U0001F600,5", "R4", {{4, 8}}},
         {u"x=2\xD83D\U0001F600", "R4", {{4, 6}}},  // a lone high half before a pair
-        {u"x=2\xD83D \xDE00", "R4", {{4, 4}, {6, 6}}},  // halves a blank parts are no pair
+        {u"x=2\xD83D \xDE00", "R4", {{4, 4}, {6, 6}}},  // halves with a blank between are no pair
         {u"2·x=(4", "R5", {{5, 5}}},
         {u"x)=((2", "R5", {{2, 2}, {4, 5}}},  // a ")" with nothing open, and two "(" never closed, joined
         {u"(2=x)", "R6", {{1, 1}, {5, 5}}},
