@@ -15,6 +15,11 @@ LIRN_TEST_PACKAGES=(
 # Only tools/screenshot.sh needs these: a window manager for title bars, and a way to type and capture.
 LIRN_SCREENSHOT_PACKAGES=(xvfb xauth x11-utils openbox xdotool imagemagick)
 
+# tools/cross-s390x.sh: Debian's compiler for s390x, a big-endian machine, and qemu to run
+# what it builds. The s390x builds of the libraries come from Debian's archive into its build
+# folder, not into this machine's packages.
+LIRN_CROSS_PACKAGES=(g++-s390x-linux-gnu qemu-user)
+
 # tools/web.sh: the checker compiled to WebAssembly, the browser its tests drive, and
 # rsvg-convert for the page's icons.
 LIRN_WEB_PACKAGES=(emscripten chromium librsvg2-bin)
