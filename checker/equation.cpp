@@ -98,6 +98,8 @@ void BaseWordsPlain(const char16_t* p, Word (&b)[8]) {
     for (std::size_t g = 0; g < 8; ++g) {
         Word x;
         std::memcpy(&x, bytes + 8 * g, sizeof x);
+        // Character j's byte is bits 8j to 8j + 7, as a little-endian load leaves it.
+        if constexpr (std::endian::native == std::endian::big) x = __builtin_bswap64(x);
         b[g] = Transpose8(x);
     }
     TransposeBytes(b);

@@ -58,6 +58,21 @@ TEST(Equation, EveryLengthAroundTheWordEdgesAndALongerTextBefore) {
     }
 }
 
+// The plain words, which a machine without SSE2 takes for every word inside a text,
+// against the edge words, which read a character at a time and place each byte by a
+// shift: on either byte order, every code unit at every place in the word.
+TEST(Equation, PlainWordsAndOneCharacterAtATimeAgree) {
+    std::u16string block(kWordBits, u'0');
+    for (unsigned v = 0; v < 0x10000; ++v) {
+        for (std::size_t j = 0; j < kWordBits; ++j) block[j] = static_cast<char16_t>((v + j * 977) & 0xFFFF);
+        Word plain[8];
+        Word edge[8];
+        detail::BaseWordsPlain(block.data(), plain);
+        detail::EdgeBaseWordsPlain(block, 0, edge);
+        ASSERT_EQ(std::memcmp(plain, edge, sizeof plain), 0) << "from unit " << v;
+    }
+}
+
 #if LIRN_VECTOR_CLASSES
 // The machine's vectors, of either width, and the plain words find the same base classes.
 TEST(Equation, VectorsAndPlainWordsAgree) {
