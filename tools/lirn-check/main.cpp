@@ -183,21 +183,27 @@ private:
         char16_t* out = entry_.data();
         const char* it = bytes.data();
         const char* const end = it + bytes.size();
-        // Four bytes spread to four 16-bit lanes: the units, in order.
+        // Four bytes spread to four 16-bit lanes: the units, in order, on either byte order,
+        // since a word is stored in the order it was loaded.
         const auto widen = [](std::uint64_t four) {
             four = (four | (four << 16)) & 0x0000FFFF0000FFFFull;
             return (four | (four << 8)) & 0x00FF00FF00FF00FFull;
         };
+        // Of eight bytes loaded as a word, the first four are its low half on a little-endian
+        // machine and its high half on a big-endian one.
+        constexpr bool big = std::endian::native == std::endian::big;
         while (it != end) {
             if (end - it >= 8) {
                 std::uint64_t eight;
                 std::memcpy(&eight, it, sizeof eight);
                 // All eight are written; of a mix, only the ASCII before the first other byte
                 // counts, and the rest is written over. Units never outrun bytes, so they fit.
-                const std::uint64_t units[2] = {widen(eight & 0xFFFFFFFFull), widen(eight >> 32)};
+                const std::uint64_t first = big ? eight >> 32 : eight & 0xFFFFFFFFull;
+                const std::uint64_t second = big ? eight & 0xFFFFFFFFull : eight >> 32;
+                const std::uint64_t units[2] = {widen(first), widen(second)};
                 std::memcpy(out, units, sizeof units);
                 const std::uint64_t high = eight & 0x8080808080808080ull;
-                const int ascii = high == 0 ? 8 : std::countr_zero(high) / 8;
+                const int ascii = high == 0 ? 8 : (big ? std::countl_zero(high) : std::countr_zero(high)) / 8;
                 out += ascii;
                 it += ascii;
                 if (ascii == 8) continue;
