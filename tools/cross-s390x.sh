@@ -43,24 +43,18 @@ lirn_build "$top/s390x" -DCMAKE_TOOLCHAIN_FILE="$PWD/tools/s390x-toolchain.cmake
 ctest --test-dir "$top/s390x" --output-on-failure --timeout 900 -j "$(nproc)"
 
 # The entries: the web tests' mix, with pairs of surrogates and other characters past
-# ASCII; those joined end to end into lines of up to some thousands of units; and long
-# right equations with a short entry put in at a place, so that the words in the middle
-# of an entry, and the decoder's eight bytes at a time, meet every kind of character.
+# ASCII; lines of up to some thousands of units, an entry and others after it without
+# their "=" and x; and long right equations with such an entry put in at a place. So the
+# words in the middle of an entry, and the decoder's eight bytes at a time, meet every
+# kind of character, and the rules after the counting ones get to see them.
 compare=$top/compare
 mkdir -p "$compare"
 node --input-type=module - "$compare/entries.txt" <<'EOF'
 import { writeFileSync } from 'node:fs';
 import { doubledParens, entries, nested } from './web/test/entries.mjs';
 
-const short = entries(27000);
-const pieces = entries(3000, 7).map((entry) => [...entry.replace(/=/g, '')]);
-const joins = ['', '+', '·', ' '];
-const joined = [];
-for (let k = 0, at = 0; joined.length < 2000; ++k) {
-  const count = k % 20 === 0 ? 100 + ((k * 37) % 400) : 2 + ((k * 7) % 40);
-  joined.push(short.slice(at, at + count).join(joins[k % joins.length]));
-  at = (at + count) % (short.length - 500);
-}
+const count = 30000;
+const pieces = entries(3000, 7).map((entry) => [...entry.replace(/[=x]/g, '')]);
 const long = [];
 for (const length of [141, 142, 200, 640, 1000, 4000, 9000, 32767]) {
   for (const right of [nested(length), doubledParens(length)]) {
@@ -72,8 +66,16 @@ for (const length of [141, 142, 200, 640, 1000, 4000, 9000, 32767]) {
     long.push(right);
   }
 }
-const all = [...short, ...joined, ...long].slice(0, 30000);
-writeFileSync(process.argv[2], `${all.join('\n')}\n`);
+const joinedCount = 2000;
+const short = entries(count - joinedCount - long.length);
+const joins = ['', '+', '·', ' '];
+const joined = [];
+for (let k = 0; joined.length < joinedCount; ++k) {
+  const many = k % 20 === 0 ? 100 + ((k * 37) % 400) : 2 + ((k * 7) % 40);
+  const rest = pieces.slice(k % 2000, (k % 2000) + many).map((piece) => piece.join(''));
+  joined.push([short[k], ...rest].join(joins[k % joins.length]));
+}
+writeFileSync(process.argv[2], `${[...short, ...joined, ...long].join('\n')}\n`);
 EOF
 
 native=$top/native/tools/lirn-check/lirn-check
@@ -91,17 +93,21 @@ for mode in text json explain summary json-summary rules; do
   input=$compare/entries.txt
   [ "$mode" = rules ] && input=/dev/null
   for machine in native s390x; do
+    run=("$native")
+    [ $machine = s390x ] && run=(qemu-s390x "$s390x")
+    out=$compare/$mode.$machine
     status=0
-    if [ $machine = native ]; then
-      "$native" ${args[@]+"${args[@]}"} < "$input" > "$compare/$mode.$machine" || status=$?
-    else
-      qemu-s390x "$s390x" ${args[@]+"${args[@]}"} < "$input" > "$compare/$mode.$machine" || status=$?
-    fi
-    echo "status $status" >> "$compare/$mode.$machine"
+    "${run[@]}" ${args[@]+"${args[@]}"} < "$input" > "$out" 2> "$out.err" || status=$?
+    { echo "status $status"; cat "$out.err"; } >> "$out"
   done
   cmp "$compare/$mode.native" "$compare/$mode.s390x" || differ+=("$mode")
 done
 lines=$(wc -l < "$compare/entries.txt")
+# Every entry answered, none of them stopped at as not valid UTF-8.
+if [ "$(wc -l < "$compare/text.native")" -ne $((lines + 1)) ] || [ -s "$compare/text.native.err" ]; then
+  echo "cross-s390x.sh: lirn-check did not answer each of the $lines entries (see build-s390x/compare/)" >&2
+  exit 1
+fi
 longest=$(LC_ALL=C awk '{ if (length($0) > n) n = length($0) } END { print n }' "$compare/entries.txt")
 if [ ${#differ[@]} -gt 0 ]; then
   echo "cross-s390x.sh: lirn-check on s390x answers otherwise than natively in: ${differ[*]} (see build-s390x/compare/)" >&2
