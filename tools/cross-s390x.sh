@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/setup.sh
 read -ra node_packages <<< "$(lirn_node_packages)"
-lirn_install_missing "${LIRN_RUN_PACKAGES[@]}" "${LIRN_TEST_PACKAGES[@]}" "${LIRN_CROSS_PACKAGES[@]}" \
+lirn_install_missing "${LIRN_RUN_PACKAGES[@]}" "${LIRN_CROSS_PACKAGES[@]}" \
   ${node_packages[@]+"${node_packages[@]}"}
 
 top=$PWD/build-s390x
