@@ -89,6 +89,23 @@ run_stdin "json: line numbers, marks after an emoji, escapes" 1 \
 run_stdin "json: an invalid line ends the run after the lines before it" 2 \
   '{"line":1,"entry":"x=1","rule":null,"message":"'"$right"'","marks":[]'"$json_right$nl" \
   "lirn-check: line 2: not valid UTF-8" 'x=1\nx=\xC3\nx=2\n' --format=json
+# A byte-order mark at the start of standard input, as Notepad saves a file, is dropped;
+# one at the start of a later line, or of an argument, is a character of that entry.
+bom='\xEF\xBB\xBF'
+bom_entry=$'\xEF\xBB\xBFx=2'
+bom_json='"rule":"R4","message":"'"$permitted_json"'","marks":[[1,1]]'"$json_r4"
+run_stdin "a byte-order mark at the start is dropped" 1 "$right$nl$permitted$nl" "" "${bom}x=2\n${bom}x=2\n"
+run_stdin "a byte-order mark before a CRLF line" 0 "$right$nl" "" "${bom}x=2\r\n"
+run_stdin "a byte-order mark alone is no entry" 0 "0 entries$nl" "" "$bom" --summary
+run_stdin "a byte-order mark, then an empty line" 1 "$one_equals$nl" "" "$bom\n"
+run_stdin "half a byte-order mark is not valid UTF-8" 2 "" "lirn-check: line 1: not valid UTF-8" '\xEF\xBBx=2\n'
+run_stdin "json: no byte-order mark in the first entry, one in the second" 1 \
+  '{"line":1,"entry":"x=2","rule":null,"message":"'"$right"'","marks":[]'"$json_right$nl"'{"line":2,"entry":"'"$bom_entry"'",'"$bom_json$nl" \
+  "" "${bom}x=2\n${bom}x=2\n" --format=json
+run_stdin "summary: the first line right, the second with its mark" 1 \
+  "2 entries, 1 right (50%), 1 breaking a rule (50%)${nl}R4  1  50%  $permitted$nl            line 2$nl" "" "${bom}x=2\n${bom}x=2\n" --summary
+run_args "an argument keeps its byte-order mark" 1 "$permitted$nl" "" "$bom_entry"
+
 passes="deretter: $right$nl"
 explained="argument 1: R17: $paren_number$nl x = ( 5 ) $nl     ^~~~~${nl}hjelp: $hint_paren_number${nl}forslag:  x =  5  $nl$passes"
 explained+="argument 2: R20: $doubled${nl}2·((x+1))=5$nl  ^~   ^~${nl}hjelp: $hint_doubled${nl}forslag: 2·(x+1)=5$nl$passes"
