@@ -77,11 +77,12 @@ private:
     std::size_t base_ = 0;  // where the last character with a width began
 };
 
-}  // namespace
-
-CaretLines DrawCarets(std::u16string_view entry, std::span<const Mark> marks, CaretStyle style) {
-    CaretLines lines;
-    lines.shown.reserve(entry.size());
+// The lines into shown and carets, either of them null when not wanted: with a spill,
+// only one is drawn, and handed over a block at a time.
+void Draw(std::u16string_view entry, std::span<const Mark> marks, CaretStyle style, std::string* shown,
+          std::string* carets, const Spill* spill) {
+    constexpr std::size_t kBlock = 1 << 16;
+    std::string* const spilt = shown != nullptr ? shown : carets;
     Columns columns(entry);
     auto mark = marks.begin();
     std::size_t begin = 0;       // the current mark's first caret column
@@ -89,22 +90,45 @@ CaretLines DrawCarets(std::u16string_view entry, std::span<const Mark> marks, Ca
     std::size_t characters = 0;  // in the current mark so far
     std::size_t drawn = 0;       // the caret line's length
     while (columns.Next()) {
-        columns.AppendShown(lines.shown);
-        if (mark == marks.end() || columns.last() < mark->first) continue;
+        if (spill != nullptr && spilt->size() >= kBlock) (*spill)(*spilt);
+        if (shown != nullptr) columns.AppendShown(*shown);
+        if (carets == nullptr) continue;
+        if (mark == marks.end()) {
+            if (shown == nullptr) break;  // nothing more to draw
+            continue;
+        }
+        if (columns.last() < mark->first) continue;
         if (characters++ == 0) {
             begin = std::max(columns.caretColumn(), drawn);
             end = begin + 1;
         }
         end = std::max(end, columns.caretEnd());
         if (columns.last() < mark->last) continue;
-        lines.carets.append(begin - drawn, ' ').append(style.before).push_back('^');
-        if (characters > 1) lines.carets.append(end - begin - 1, '~');
-        lines.carets.append(style.after);
+        carets->append(begin - drawn, ' ').append(style.before).push_back('^');
+        if (characters > 1) carets->append(end - begin - 1, '~');
+        carets->append(style.after);
         drawn = characters > 1 ? end : begin + 1;
         characters = 0;
         ++mark;
     }
+}
+
+}  // namespace
+
+CaretLines DrawCarets(std::u16string_view entry, std::span<const Mark> marks, CaretStyle style) {
+    CaretLines lines;
+    lines.shown.reserve(entry.size());
+    Draw(entry, marks, style, &lines.shown, &lines.carets, nullptr);
     return lines;
+}
+
+void DrawShownLine(std::u16string_view entry, std::string& out, const Spill& spill) {
+    Draw(entry, {}, {}, &out, nullptr, &spill);
+}
+
+void DrawCaretLine(std::u16string_view entry, std::span<const Mark> marks, CaretStyle style, std::string& out,
+                   const Spill& spill) {
+    Draw(entry, marks, style, nullptr, &out, &spill);
 }
 
 }  // namespace lirn
