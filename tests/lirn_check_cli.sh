@@ -255,6 +255,22 @@ for case in "bad-late 2 150000 line 150001: not valid UTF-8" "bad-early 2 1000 l
 done
 check "plain text, wrong-late: its answer in its place" 0 "150001:$one_equals" "" 0 "$(grep -vn "^$right\$" "$tmp/out")" ""
 
+# A long line's answer goes out a block of 64 KiB at a time: the blocks join to the
+# whole, though they end inside "·" and escapes, on 40,000 marks and a mend.
+awk 'BEGIN { printf "x=1"; for (k = 0; k < 40000; ++k) printf ",1·\\"; print "" }' > "$tmp/blocks"
+marks_from() { awk -v from="$1" 'BEGIN { for (k = from; k < 40000; ++k) printf "%s[%d,%d]", (k > from ? "," : ""), 4 + 4 * k, 4 + 4 * k }'; }
+entry_json=$(sed 's/\\/\\\\/g' "$tmp/blocks")
+r4_decimal='"rule":"R4","message":"'"$permitted_json"'"'
+want='{"line":1,"entry":"'"$entry_json"'",'"$r4_decimal"',"marks":['"$(marks_from 0)"'],"hint":"Desimaltegnet skrives med punktum: 1.5, ikke 1,5.","example":{"failing":"x=2,5","passing":"x=2.5"},'
+want+='"mend":{"entry":"'"${entry_json/,/.}"'","changed":[[4,4]],"outcome":{'"$r4_decimal"',"marks":['"$(marks_from 1)"']}}}'
+o=$("$bin" --format=json < "$tmp/blocks"); s=$?
+check "json: a long line's answer, a block at a time" 1 "$want" "" "$s" "$o" ""
+line=$(cat "$tmp/blocks")
+carets=$(awk 'BEGIN { printf "   ^"; for (k = 1; k < 40000; ++k) printf "   ^" }')
+want="line 1: R4: $permitted$nl$line$nl$carets${nl}hjelp: Desimaltegnet skrives med punktum: 1.5, ikke 1,5.${nl}forslag: ${line/,/.}$nl            +${nl}deretter: R4: $permitted$nl${line/,/.}$nl    ${carets:4}"
+o=$("$bin" --explain < "$tmp/blocks"); s=$?
+check "explain: a long line's answer, a block at a time" 1 "$want" "" "$s" "$o" ""
+
 # Wrong options; anything else stays an entry, as before these options existed.
 use_format="lirn-check: '--format=xml': use --format=text or --format=json"
 use_color="use --color=auto, --color=always or --color=never"
