@@ -77,12 +77,14 @@ private:
     std::size_t base_ = 0;  // where the last character with a width began
 };
 
-// The lines into shown and carets, either of them null when not wanted: with a spill,
-// only one is drawn, and handed over a block at a time.
+// The lines into shown and carets, as asked for: with a spill, only one is drawn,
+// and handed over a block at a time. A template, so that drawing both at once, for a
+// short entry, tests nothing it does not need for each character.
+template <bool kShown, bool kCarets>
 void Draw(std::u16string_view entry, std::span<const Mark> marks, CaretStyle style, std::string* shown,
           std::string* carets, const Spill* spill) {
     constexpr std::size_t kBlock = 1 << 16;
-    std::string* const spilt = shown != nullptr ? shown : carets;
+    std::string* const spilt = kShown ? shown : carets;
     Columns columns(entry);
     auto mark = marks.begin();
     std::size_t begin = 0;       // the current mark's first caret column
@@ -91,10 +93,10 @@ void Draw(std::u16string_view entry, std::span<const Mark> marks, CaretStyle sty
     std::size_t drawn = 0;       // the caret line's length
     while (columns.Next()) {
         if (spill != nullptr && spilt->size() >= kBlock) (*spill)(*spilt);
-        if (shown != nullptr) columns.AppendShown(*shown);
-        if (carets == nullptr) continue;
+        if constexpr (kShown) columns.AppendShown(*shown);
+        if constexpr (!kCarets) continue;
         if (mark == marks.end()) {
-            if (shown == nullptr) break;  // nothing more to draw
+            if constexpr (!kShown) break;  // nothing more to draw
             continue;
         }
         if (columns.last() < mark->first) continue;
@@ -118,17 +120,17 @@ void Draw(std::u16string_view entry, std::span<const Mark> marks, CaretStyle sty
 CaretLines DrawCarets(std::u16string_view entry, std::span<const Mark> marks, CaretStyle style) {
     CaretLines lines;
     lines.shown.reserve(entry.size());
-    Draw(entry, marks, style, &lines.shown, &lines.carets, nullptr);
+    Draw<true, true>(entry, marks, style, &lines.shown, &lines.carets, nullptr);
     return lines;
 }
 
 void DrawShownLine(std::u16string_view entry, std::string& out, const Spill& spill) {
-    Draw(entry, {}, {}, &out, nullptr, &spill);
+    Draw<true, false>(entry, {}, {}, &out, nullptr, &spill);
 }
 
 void DrawCaretLine(std::u16string_view entry, std::span<const Mark> marks, CaretStyle style, std::string& out,
                    const Spill& spill) {
-    Draw(entry, marks, style, nullptr, &out, &spill);
+    Draw<false, true>(entry, marks, style, nullptr, &out, &spill);
 }
 
 }  // namespace lirn

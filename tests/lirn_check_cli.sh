@@ -270,6 +270,14 @@ carets=$(awk 'BEGIN { printf "   ^"; for (k = 1; k < 40000; ++k) printf "   ^" }
 want="line 1: R4: $permitted$nl$line$nl$carets${nl}hjelp: Desimaltegnet skrives med punktum: 1.5, ikke 1,5.${nl}forslag: ${line/,/.}$nl            +${nl}deretter: R4: $permitted$nl${line/,/.}$nl    ${carets:4}"
 o=$("$bin" --explain < "$tmp/blocks"); s=$?
 check "explain: a long line's answer, a block at a time" 1 "$want" "" "$s" "$o" ""
+# And a mend that puts in a point for each of 40,000 commas: its "+" line goes out in blocks too.
+awk 'BEGIN { printf "x=1"; for (k = 0; k < 40000; ++k) printf ",1"; print "" }' > "$tmp/points"
+line=$(cat "$tmp/points")
+carets=$(awk 'BEGIN { printf "  "; for (k = 0; k < 40000; ++k) printf " ^" }')
+r10='Det skal kun være ett stikk i tall.'
+want="line 1: R4: $permitted$nl$line$nl$carets${nl}hjelp: Desimaltegnet skrives med punktum: 1.5, ikke 1,5.${nl}forslag: ${line//,/.}$nl         ${carets//^/+}${nl}deretter: R10: $r10$nl${line//,/.}$nl$carets"
+o=$("$bin" --explain --color=never < "$tmp/points"); s=$?
+check "explain: a mend's 40,000 points, a block at a time" 1 "$want" "" "$s" "$o" ""
 
 # Wrong options; anything else stays an entry, as before these options existed.
 use_format="lirn-check: '--format=xml': use --format=text or --format=json"

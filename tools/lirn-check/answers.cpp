@@ -93,6 +93,10 @@ void FindingWriter::AppendMarks(std::u16string_view entry, const std::vector<lir
 // A JSON string, escaped by nlohmann a block at a time: it escapes character by
 // character, so the blocks' escapes, put together, are those of the whole.
 void FindingWriter::AppendJsonString(std::string_view bytes) {
+    if (bytes.size() <= kBlock) {
+        out_.append(Json(bytes).dump());  // in one piece
+        return;
+    }
     out_.push_back('"');
     while (!bytes.empty()) {
         const std::size_t cut = CutAt(bytes, std::min(bytes.size(), kBlock));
@@ -116,13 +120,35 @@ void FindingWriter::AppendJsonString(std::u16string_view units) {
     out_.push_back('"');
 }
 
-// The entry as shown, then the carets under its marks when it has any.
+// The entry as shown, then the carets under its marks when it has any, after indent and,
+// for what a mend puts in, as "+". A short entry's lines are drawn in one pass and held,
+// which costs less; a long one's are drawn a line at a time and go out a block at a time.
 void FindingWriter::AppendCaretLines(std::u16string_view entry, const std::vector<lirn::Mark>& marks,
-                                     const lirn::CaretStyle& style) {
+                                     const lirn::CaretStyle& style, std::string_view indent, bool plus) {
+    const auto toPlus = [](char& c) {
+        if (c == '^' || c == '~') c = '+';
+    };
+    if (entry.size() <= kBlock / 16) {
+        lirn::CaretLines lines = lirn::DrawCarets(entry, marks, style);
+        out_.append(lines.shown).push_back('\n');
+        if (lines.carets.empty()) return;
+        if (plus) std::for_each(lines.carets.begin(), lines.carets.end(), toPlus);
+        out_.append(indent).append(lines.carets).push_back('\n');
+        return;
+    }
     lirn::DrawShownLine(entry, out_, spill_);
     out_.push_back('\n');
     if (marks.empty()) return;
-    lirn::DrawCaretLine(entry, marks, style, out_, spill_);
+    out_.append(indent);
+    // The carets as they are drawn, each block turned to "+" before it goes.
+    std::size_t from = out_.size();
+    const lirn::Spill spill = [&](std::string& out) {
+        if (plus) std::for_each(out.begin() + static_cast<std::ptrdiff_t>(from), out.end(), toPlus);
+        spill_(out);
+        from = 0;
+    };
+    lirn::DrawCaretLine(entry, marks, style, out_, spill);
+    if (plus) std::for_each(out_.begin() + static_cast<std::ptrdiff_t>(from), out_.end(), toPlus);
     out_.push_back('\n');
 }
 
@@ -203,28 +229,10 @@ void FindingWriter::WriteExplanation(const lirn::Finding& finding, std::u16strin
 // fix; then what checking it gives: the verdict, or the next rule as above.
 void FindingWriter::WriteMend(const lirn::Mend& mend, const lirn::CaretStyle& style) {
     constexpr std::string_view kLabel = "forslag: ";
+    constexpr std::string_view kUnderLabel = "         ";
     const lirn::CaretStyle green = colour_ ? lirn::CaretStyle{kGreen, kReset} : lirn::CaretStyle{};
     out_.append(kLabel);
-    lirn::DrawShownLine(mend.entry, out_, spill_);
-    out_.push_back('\n');
-    if (!mend.changed.empty()) {
-        out_.append(kLabel.size(), ' ');
-        // The carets as they are drawn, each block turned to "+" before it goes.
-        std::size_t from = out_.size();
-        const auto plus = [&] {
-            for (std::size_t i = from; i < out_.size(); ++i) {
-                if (out_[i] == '^' || out_[i] == '~') out_[i] = '+';
-            }
-        };
-        const lirn::Spill spill = [&](std::string& out) {
-            plus();
-            spill_(out);
-            from = 0;
-        };
-        lirn::DrawCaretLine(mend.entry, mend.changed, green, out_, spill);
-        plus();
-        out_.push_back('\n');
-    }
+    AppendCaretLines(mend.entry, mend.changed, green, kUnderLabel, true);
     const lirn::Outcome& next = mend.outcome;
     out_.append("deretter: ");
     if (next.rule.empty()) {

@@ -62,7 +62,7 @@ private:
     void AppendJsonString(std::string_view bytes);
     void AppendJsonString(std::u16string_view units);
     void AppendCaretLines(std::u16string_view entry, const std::vector<lirn::Mark>& marks,
-                          const lirn::CaretStyle& style);
+                          const lirn::CaretStyle& style, std::string_view indent = {}, bool plus = false);
     void AppendNumber(std::size_t n);
     void Spill();
     // Each message encoded once: only 30 exist.
