@@ -275,7 +275,8 @@ awk 'BEGIN { printf "x=1"; for (k = 0; k < 40000; ++k) printf ",1"; print "" }' 
 line=$(cat "$tmp/points")
 carets=$(awk 'BEGIN { printf "  "; for (k = 0; k < 40000; ++k) printf " ^" }')
 r10='Det skal kun være ett stikk i tall.'
-want="line 1: R4: $permitted$nl$line$nl$carets${nl}hjelp: Desimaltegnet skrives med punktum: 1.5, ikke 1,5.${nl}forslag: ${line//,/.}$nl         ${carets//^/+}${nl}deretter: R10: $r10$nl${line//,/.}$nl$carets"
+points=$(tr , . <<< "$line")  # tr, since bash's own replacing of them all takes seconds
+want="line 1: R4: $permitted$nl$line$nl$carets${nl}hjelp: Desimaltegnet skrives med punktum: 1.5, ikke 1,5.${nl}forslag: $points$nl         $(tr ^ + <<< "$carets")${nl}deretter: R10: $r10$nl$points$nl$carets"
 o=$("$bin" --explain --color=never < "$tmp/points"); s=$?
 check "explain: a mend's 40,000 points, a block at a time" 1 "$want" "" "$s" "$o" ""
 
