@@ -1,8 +1,10 @@
 // Per-entry cost of a check in-process and through lirn-check, for every long
 // family at 4,096 and 32,767 characters, beside the floor: one pass that looks
 // up the class bits of each character and sums them.
-//   bench_cli PATH-TO-LIRN-CHECK [--short | --findings]
-//     --short: only the batch of short entries; --findings: only Check on the failing families
+//   bench_cli PATH-TO-LIRN-CHECK [--short | --findings | --formats | --memory]
+//     --short: only the batch of short entries; --findings: only Check on the failing families;
+//     --formats: the short entries through each format; --memory: the most memory a long line
+//     holds in each format (neither of these two runs without being asked)
 // CPU time throughout (the child's user + system time for lirn-check, both its threads),
 // and for the batch also the time it takes, from start to end; medians of five rounds.
 #include <sys/resource.h>
@@ -78,6 +80,7 @@ std::string Utf8(std::u16string_view text) {
 struct CliTime {
     double cpu;   // user + system, every thread
     double wall;  // from start to end
+    long maxRssKb;  // the most memory it held at once, as getrusage counts it
 };
 
 double WallSeconds() {
@@ -86,14 +89,14 @@ double WallSeconds() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-// The seconds lirn-check takes on a file, its output to output.
-CliTime CliSeconds(const char* cli, const char* input, const char* output = "/dev/null") {
+// The seconds lirn-check takes on a file, its output to output; option, when given, its one option.
+CliTime CliSeconds(const char* cli, const char* input, const char* output = "/dev/null", const char* option = nullptr) {
     const double start = WallSeconds();
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, input, O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, output, O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    char* argv[] = {const_cast<char*>(cli), nullptr};
+    char* argv[] = {const_cast<char*>(cli), const_cast<char*>(option), nullptr};
     pid_t pid = 0;
     if (posix_spawn(&pid, cli, &actions, nullptr, argv, environ) != 0) {
         std::perror("bench_cli: cannot start lirn-check");
@@ -109,7 +112,7 @@ CliTime CliSeconds(const char* cli, const char* input, const char* output = "/de
         std::exit(2);
     }
     const auto seconds = [](timeval t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
-    return {seconds(usage.ru_utime) + seconds(usage.ru_stime), wall};
+    return {seconds(usage.ru_utime) + seconds(usage.ru_stime), wall, usage.ru_maxrss};
 }
 
 struct Family {
@@ -249,13 +252,80 @@ void MeasureShort(const char* cli) {
                 perLine * 1e9);
 }
 
+// The same short entries through each format: lines a second, medians of five rounds.
+void MeasureFormats(const char* cli) {
+    const std::vector<Entry> entries = ShortEntries(1'000'000);
+    char input[] = "/tmp/bench_cli_formats.XXXXXX";
+    const int fd = mkstemp(input);
+    std::string text;
+    for (const Entry& entry : entries) text.append(Utf8(entry)).push_back('\n');
+    if (write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
+        std::perror("bench_cli: cannot write the input");
+        std::exit(2);
+    }
+    close(fd);
+    const std::string output = std::string(input) + ".out";
+    std::printf("| format, 1,000,000 short lines | lines a second | CPU a line |\n|---|---|---|\n");
+    for (const char* option : {"--format=text", "--format=json", "--explain", "--summary"}) {
+        std::vector<double> cpu, wall;
+        for (int round = 0; round < 5; ++round) {
+            const CliTime t = CliSeconds(cli, input, output.c_str(), option);
+            cpu.push_back(t.cpu / static_cast<double>(entries.size()));
+            wall.push_back(t.wall / static_cast<double>(entries.size()));
+        }
+        std::printf("| %s | %.2f million | %.0f ns |\n", option, 1e-6 / Median(wall), Median(cpu) * 1e9);
+        std::fflush(stdout);
+    }
+    unlink(input);
+    unlink(output.c_str());
+}
+
+// The most memory lirn-check holds at once on one long line, in each format, as a
+// multiple of the line: a comma between every two digits, each marked and mended, and
+// commas alone, which join into one mark.
+void MeasureMemory(const char* cli) {
+    struct Line {
+        const char* name;
+        std::string text;
+    };
+    std::string ones = "x=1";
+    for (int i = 0; i < 2'500'000; ++i) ones += ",1";
+    const Line lines[] = {{"`x=1,1,1…` (2.5 million commas)", ones + '\n'},
+                          {"`x=,,,…` (2.5 million commas)", "x=" + std::string(2'500'000, ',') + '\n'}};
+    std::printf("| line | bytes | format | max RSS | × the line |\n|---|---|---|---|---|\n");
+    for (const Line& line : lines) {
+        char input[] = "/tmp/bench_cli_memory.XXXXXX";
+        const int fd = mkstemp(input);
+        if (write(fd, line.text.data(), line.text.size()) != static_cast<ssize_t>(line.text.size())) {
+            std::perror("bench_cli: cannot write the input");
+            std::exit(2);
+        }
+        close(fd);
+        for (const char* option : {"--format=text", "--format=json", "--explain", "--summary"}) {
+            const long kb = CliSeconds(cli, input, "/dev/null", option).maxRssKb;
+            std::printf("| %s | %zu | %s | %.1f MB | %.1f |\n", line.name, line.text.size(), option,
+                        static_cast<double>(kb) * 1024e-6, static_cast<double>(kb) * 1024 / static_cast<double>(line.text.size()));
+            std::fflush(stdout);
+        }
+        unlink(input);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::string_view only = argc == 3 ? argv[2] : "";
-    if (argc != 2 && only != "--short" && only != "--findings") {
-        std::fprintf(stderr, "usage: bench_cli PATH-TO-LIRN-CHECK [--short | --findings]\n");
+    if (argc != 2 && only != "--short" && only != "--findings" && only != "--formats" && only != "--memory") {
+        std::fprintf(stderr, "usage: bench_cli PATH-TO-LIRN-CHECK [--short | --findings | --formats | --memory]\n");
         return 2;
+    }
+    if (only == "--formats") {
+        MeasureFormats(argv[1]);
+        return 0;
+    }
+    if (only == "--memory") {
+        MeasureMemory(argv[1]);
+        return 0;
     }
     if (only == "--short") {
         MeasureShort(argv[1]);

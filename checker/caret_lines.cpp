@@ -77,11 +77,14 @@ private:
     std::size_t base_ = 0;  // where the last character with a width began
 };
 
-}  // namespace
-
-CaretLines DrawCarets(std::u16string_view entry, std::span<const Mark> marks, CaretStyle style) {
-    CaretLines lines;
-    lines.shown.reserve(entry.size());
+// The lines into shown and carets, as asked for: with a spill, only one is drawn,
+// and handed over a block at a time. A template, so that drawing both at once, for a
+// short entry, tests nothing it does not need for each character.
+template <bool kShown, bool kCarets>
+void Draw(std::u16string_view entry, std::span<const Mark> marks, CaretStyle style, std::string* shown,
+          std::string* carets, const Spill* spill) {
+    constexpr std::size_t kBlock = 1 << 16;
+    std::string* const spilt = kShown ? shown : carets;
     Columns columns(entry);
     auto mark = marks.begin();
     std::size_t begin = 0;       // the current mark's first caret column
@@ -89,22 +92,45 @@ CaretLines DrawCarets(std::u16string_view entry, std::span<const Mark> marks, Ca
     std::size_t characters = 0;  // in the current mark so far
     std::size_t drawn = 0;       // the caret line's length
     while (columns.Next()) {
-        columns.AppendShown(lines.shown);
-        if (mark == marks.end() || columns.last() < mark->first) continue;
+        if (spill != nullptr && spilt->size() >= kBlock) (*spill)(*spilt);
+        if constexpr (kShown) columns.AppendShown(*shown);
+        if constexpr (!kCarets) continue;
+        if (mark == marks.end()) {
+            if constexpr (!kShown) break;  // nothing more to draw
+            continue;
+        }
+        if (columns.last() < mark->first) continue;
         if (characters++ == 0) {
             begin = std::max(columns.caretColumn(), drawn);
             end = begin + 1;
         }
         end = std::max(end, columns.caretEnd());
         if (columns.last() < mark->last) continue;
-        lines.carets.append(begin - drawn, ' ').append(style.before).push_back('^');
-        if (characters > 1) lines.carets.append(end - begin - 1, '~');
-        lines.carets.append(style.after);
+        carets->append(begin - drawn, ' ').append(style.before).push_back('^');
+        if (characters > 1) carets->append(end - begin - 1, '~');
+        carets->append(style.after);
         drawn = characters > 1 ? end : begin + 1;
         characters = 0;
         ++mark;
     }
+}
+
+}  // namespace
+
+CaretLines DrawCarets(std::u16string_view entry, std::span<const Mark> marks, CaretStyle style) {
+    CaretLines lines;
+    lines.shown.reserve(entry.size());
+    Draw<true, true>(entry, marks, style, &lines.shown, &lines.carets, nullptr);
     return lines;
+}
+
+void DrawShownLine(std::u16string_view entry, std::string& out, const Spill& spill) {
+    Draw<true, false>(entry, {}, {}, &out, nullptr, &spill);
+}
+
+void DrawCaretLine(std::u16string_view entry, std::span<const Mark> marks, CaretStyle style, std::string& out,
+                   const Spill& spill) {
+    Draw<false, true>(entry, marks, style, nullptr, &out, &spill);
 }
 
 }  // namespace lirn

@@ -5,30 +5,6 @@
 namespace lirn {
 namespace {
 
-bool IsHigh(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
-bool IsLow(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
-
-// Counts characters up to a code unit position, going on from the last count,
-// so a finding with thousands of marks takes one pass over the entry.
-class CharacterCounter {
-public:
-    explicit CharacterCounter(std::u16string_view text) : text_(text) {}
-
-    // Characters in the first `units` units; the positions asked must not go backwards.
-    std::size_t CountTo(std::size_t units) {
-        for (; unit_ < units && unit_ < text_.size(); ++unit_) {
-            const bool secondHalf = unit_ > 0 && IsLow(text_[unit_]) && IsHigh(text_[unit_ - 1]);
-            if (!secondHalf) ++count_;
-        }
-        return count_;
-    }
-
-private:
-    std::u16string_view text_;
-    std::size_t unit_ = 0;
-    std::size_t count_ = 0;
-};
-
 void AppendNumber(std::u16string& out, std::size_t n) {
     char16_t digits[20];
     std::size_t count = 0;
@@ -44,11 +20,8 @@ void AppendNumber(std::u16string& out, std::size_t n) {
 std::vector<Mark> CodePointMarks(std::u16string_view entry, std::span<const Mark> marks) {
     std::vector<Mark> out;
     out.reserve(marks.size());
-    CharacterCounter counter(entry);
-    for (const Mark& mark : marks) {
-        const std::size_t first = counter.CountTo(mark.first - 1) + 1;
-        out.push_back({first, counter.CountTo(mark.last)});
-    }
+    CodePointCounter counter(entry);
+    for (const Mark& mark : marks) out.push_back(counter(mark));
     return out;
 }
 

@@ -89,6 +89,23 @@ run_stdin "json: line numbers, marks after an emoji, escapes" 1 \
 run_stdin "json: an invalid line ends the run after the lines before it" 2 \
   '{"line":1,"entry":"x=1","rule":null,"message":"'"$right"'","marks":[]'"$json_right$nl" \
   "lirn-check: line 2: not valid UTF-8" 'x=1\nx=\xC3\nx=2\n' --format=json
+# A byte-order mark at the start of standard input, as Notepad saves a file, is dropped;
+# one at the start of a later line, or of an argument, is a character of that entry.
+bom='\xEF\xBB\xBF'
+bom_entry=$'\xEF\xBB\xBFx=2'
+bom_json='"rule":"R4","message":"'"$permitted_json"'","marks":[[1,1]]'"$json_r4"
+run_stdin "a byte-order mark at the start is dropped" 1 "$right$nl$permitted$nl" "" "${bom}x=2\n${bom}x=2\n"
+run_stdin "a byte-order mark before a CRLF line" 0 "$right$nl" "" "${bom}x=2\r\n"
+run_stdin "a byte-order mark alone is no entry" 0 "0 entries$nl" "" "$bom" --summary
+run_stdin "a byte-order mark, then an empty line" 1 "$one_equals$nl" "" "$bom\n"
+run_stdin "half a byte-order mark is not valid UTF-8" 2 "" "lirn-check: line 1: not valid UTF-8" '\xEF\xBBx=2\n'
+run_stdin "json: no byte-order mark in the first entry, one in the second" 1 \
+  '{"line":1,"entry":"x=2","rule":null,"message":"'"$right"'","marks":[]'"$json_right$nl"'{"line":2,"entry":"'"$bom_entry"'",'"$bom_json$nl" \
+  "" "${bom}x=2\n${bom}x=2\n" --format=json
+run_stdin "summary: the first line right, the second with its mark" 1 \
+  "2 entries, 1 right (50%), 1 breaking a rule (50%)${nl}R4  1  50%  $permitted$nl            line 2$nl" "" "${bom}x=2\n${bom}x=2\n" --summary
+run_args "an argument keeps its byte-order mark" 1 "$permitted$nl" "" "$bom_entry"
+
 passes="deretter: $right$nl"
 explained="argument 1: R17: $paren_number$nl x = ( 5 ) $nl     ^~~~~${nl}hjelp: $hint_paren_number${nl}forslag:  x =  5  $nl$passes"
 explained+="argument 2: R20: $doubled${nl}2·((x+1))=5$nl  ^~   ^~${nl}hjelp: $hint_doubled${nl}forslag: 2·(x+1)=5$nl$passes"
@@ -237,6 +254,31 @@ for case in "bad-late 2 150000 line 150001: not valid UTF-8" "bad-early 2 1000 l
     "$s" "$(grep -c "^$right\$" "$tmp/out") $(cat "$tmp/err")" ""
 done
 check "plain text, wrong-late: its answer in its place" 0 "150001:$one_equals" "" 0 "$(grep -vn "^$right\$" "$tmp/out")" ""
+
+# A long line's answer goes out a block of 64 KiB at a time: the blocks join to the
+# whole, though they end inside "·" and escapes, on 40,000 marks and a mend.
+awk 'BEGIN { printf "x=1"; for (k = 0; k < 40000; ++k) printf ",1·\\"; print "" }' > "$tmp/blocks"
+marks_from() { awk -v from="$1" 'BEGIN { for (k = from; k < 40000; ++k) printf "%s[%d,%d]", (k > from ? "," : ""), 4 + 4 * k, 4 + 4 * k }'; }
+entry_json=$(sed 's/\\/\\\\/g' "$tmp/blocks")
+r4_decimal='"rule":"R4","message":"'"$permitted_json"'"'
+want='{"line":1,"entry":"'"$entry_json"'",'"$r4_decimal"',"marks":['"$(marks_from 0)"'],"hint":"Desimaltegnet skrives med punktum: 1.5, ikke 1,5.","example":{"failing":"x=2,5","passing":"x=2.5"},'
+want+='"mend":{"entry":"'"${entry_json/,/.}"'","changed":[[4,4]],"outcome":{'"$r4_decimal"',"marks":['"$(marks_from 1)"']}}}'
+o=$("$bin" --format=json < "$tmp/blocks"); s=$?
+check "json: a long line's answer, a block at a time" 1 "$want" "" "$s" "$o" ""
+line=$(cat "$tmp/blocks")
+carets=$(awk 'BEGIN { printf "   ^"; for (k = 1; k < 40000; ++k) printf "   ^" }')
+want="line 1: R4: $permitted$nl$line$nl$carets${nl}hjelp: Desimaltegnet skrives med punktum: 1.5, ikke 1,5.${nl}forslag: ${line/,/.}$nl            +${nl}deretter: R4: $permitted$nl${line/,/.}$nl    ${carets:4}"
+o=$("$bin" --explain < "$tmp/blocks"); s=$?
+check "explain: a long line's answer, a block at a time" 1 "$want" "" "$s" "$o" ""
+# And a mend that puts in a point for each of 40,000 commas: its "+" line goes out in blocks too.
+awk 'BEGIN { printf "x=1"; for (k = 0; k < 40000; ++k) printf ",1"; print "" }' > "$tmp/points"
+line=$(cat "$tmp/points")
+carets=$(awk 'BEGIN { printf "  "; for (k = 0; k < 40000; ++k) printf " ^" }')
+r10='Det skal kun være ett stikk i tall.'
+points=$(tr , . <<< "$line")  # tr, since bash's own replacing of them all takes seconds
+want="line 1: R4: $permitted$nl$line$nl$carets${nl}hjelp: Desimaltegnet skrives med punktum: 1.5, ikke 1,5.${nl}forslag: $points$nl         $(tr ^ + <<< "$carets")${nl}deretter: R10: $r10$nl$points$nl$carets"
+o=$("$bin" --explain --color=never < "$tmp/points"); s=$?
+check "explain: a mend's 40,000 points, a block at a time" 1 "$want" "" "$s" "$o" ""
 
 # Wrong options; anything else stays an entry, as before these options existed.
 use_format="lirn-check: '--format=xml': use --format=text or --format=json"

@@ -2,6 +2,7 @@
 // places in words, and the carets --explain draws under an entry on a terminal.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -83,9 +84,7 @@ TEST_P(Carets, StandUnderTheMarkedCharacters) {
     EXPECT_EQ(lines.carets, c.carets);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Columns, Carets,
-    ::testing::ValuesIn(std::vector<CaretCase>{
+const std::vector<CaretCase> kCaretCases{
         {u"x=(5)", {{3, 5}}, "x=(5)", "  ^~~"},
         {u"2·((x+1))=5", {{3, 4}, {8, 9}}, "2·((x+1))=5", "  ^~   ^~"},
         {u"x=y", {}, "x=y", ""},
@@ -111,11 +110,53 @@ INSTANTIATE_TEST_SUITE_P(
         {u"x=1\r", {{4, 4}}, "x=1␍", "   ^"},
         {u"x=\x85" u"2", {{3, 3}}, "x=\uFFFD2", "  ^"},
         {u"x=\xD800" u"2\xDC00", {{3, 3}, {5, 5}}, "x=\uFFFD2\uFFFD", "  ^ ^"},
-    }));
+};
+INSTANTIATE_TEST_SUITE_P(Columns, Carets, ::testing::ValuesIn(kCaretCases));
 
 TEST(Carets, StyleWrapsEachMark) {
     const std::vector<Mark> marks{{3, 4}, {8, 9}};
     EXPECT_EQ(DrawCarets(u"2·((x+1))=5", marks, {"<", ">"}).carets, "  <^~>   <^~>");
+}
+
+// A long entry's lines, drawn a block at a time as --explain writes them, join to the
+// lines drawn whole, and no block holds much more than 64 KiB: the cases above over and
+// over, marks and all, so that blocks end inside tabs, wide characters, pairs and marks.
+TEST(Carets, DrawnABlockAtATimeAsWhole) {
+    std::u16string entry;
+    std::vector<Mark> marks;
+    while (entry.size() < 300'000) {
+        for (const CaretCase& c : kCaretCases) {
+            for (const Mark& m : c.marks) marks.push_back({entry.size() + m.first, entry.size() + m.last});
+            entry += c.entry;
+        }
+    }
+    const CaretStyle style{"<", ">"};
+    const CaretLines whole = DrawCarets(entry, marks, style);
+    std::string joined;
+    std::size_t blocks = 0;
+    std::size_t largest = 0;
+    const Spill spill = [&](std::string& out) {
+        ++blocks;
+        largest = std::max(largest, out.size());
+        joined += out;
+        out.clear();
+    };
+    std::string out = "shown: ";
+    DrawShownLine(entry, out, spill);
+    EXPECT_EQ(joined + out, "shown: " + whole.shown);
+    EXPECT_GT(blocks, 3U);
+    joined.clear();
+    out = "carets: ";
+    DrawCaretLine(entry, marks, style, out, spill);
+    EXPECT_EQ(joined + out, "carets: " + whole.carets);
+    EXPECT_GT(blocks, 6U);
+    EXPECT_LE(largest, std::size_t{(1 << 16) + 64});
+}
+
+TEST(Carets, NoCaretLineWithoutMarks) {
+    std::string out;
+    DrawCaretLine(u"x=\t2,5", {}, {}, out, [](std::string&) { FAIL() << "nothing to spill"; });
+    EXPECT_EQ(out, "");
 }
 
 }  // namespace

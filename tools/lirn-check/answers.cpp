@@ -1,6 +1,8 @@
 #include "answers.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
@@ -24,14 +26,18 @@ constexpr std::string_view kRed = "\033[31m";
 constexpr std::string_view kGreen = "\033[32m";
 constexpr std::string_view kReset = "\033[0m";
 
-// [[first,last],…] in code points of the entry, as JSON.
-void AppendMarks(std::string& out, std::u16string_view entry, const std::vector<lirn::Mark>& marks) {
-    out.append("[");
-    for (const lirn::Mark& mark : lirn::CodePointMarks(entry, marks)) {
-        out.append("[").append(std::to_string(mark.first)).append(",").append(std::to_string(mark.last)).append("],");
-    }
-    if (!marks.empty()) out.pop_back();
-    out.append("]");
+// A long line's answer goes out a block at a time as it is written, so that it is never
+// held whole: millions of marks, written out, take many times the line.
+constexpr std::size_t kBlock = 1 << 16;
+
+// The last unit a block of text may end before, so that it splits no character.
+std::size_t CutAt(std::string_view bytes, std::size_t at) {
+    while (at < bytes.size() && (static_cast<unsigned char>(bytes[at]) & 0xC0) == 0x80) --at;
+    return at;
+}
+std::size_t CutAt(std::u16string_view units, std::size_t at) {
+    if (at < units.size() && units[at] >= 0xDC00 && units[at] <= 0xDFFF) --at;
+    return at;
 }
 
 }  // namespace
@@ -51,7 +57,100 @@ std::string Utf8(std::u16string_view text) {
 }
 
 FindingWriter::FindingWriter(bool json, bool colour, std::string_view what)
-    : json_(json), colour_(colour), what_(what) {}
+    : json_(json), colour_(colour), what_(what), spill_([](std::string& out) {
+          Write(out);
+          out.clear();
+      }) {}
+
+void FindingWriter::Spill() {
+    if (out_.size() < kBlock) return;
+    Write(out_);
+    out_.clear();
+}
+
+void FindingWriter::AppendNumber(std::size_t n) {
+    char digits[20];
+    out_.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
+}
+
+// [[first,last],…] in code points of the entry.
+void FindingWriter::AppendMarks(std::u16string_view entry, const std::vector<lirn::Mark>& marks) {
+    out_.push_back('[');
+    lirn::CodePointCounter counter(entry);
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        const lirn::Mark mark = counter(marks[i]);
+        if (i > 0) out_.push_back(',');
+        out_.push_back('[');
+        AppendNumber(mark.first);
+        out_.push_back(',');
+        AppendNumber(mark.last);
+        out_.push_back(']');
+        Spill();
+    }
+    out_.push_back(']');
+}
+
+// A JSON string, escaped by nlohmann a block at a time: it escapes character by
+// character, so the blocks' escapes, put together, are those of the whole.
+void FindingWriter::AppendJsonString(std::string_view bytes) {
+    if (bytes.size() <= kBlock) {
+        out_.append(Json(bytes).dump());  // in one piece
+        return;
+    }
+    out_.push_back('"');
+    while (!bytes.empty()) {
+        const std::size_t cut = CutAt(bytes, std::min(bytes.size(), kBlock));
+        const std::string escaped = Json(bytes.substr(0, cut)).dump();
+        out_.append(escaped, 1, escaped.size() - 2);
+        bytes.remove_prefix(cut);
+        Spill();
+    }
+    out_.push_back('"');
+}
+
+void FindingWriter::AppendJsonString(std::u16string_view units) {
+    out_.push_back('"');
+    while (!units.empty()) {
+        const std::size_t cut = CutAt(units, std::min(units.size(), kBlock));
+        const std::string escaped = Json(Utf8(units.substr(0, cut))).dump();
+        out_.append(escaped, 1, escaped.size() - 2);
+        units.remove_prefix(cut);
+        Spill();
+    }
+    out_.push_back('"');
+}
+
+// The entry as shown, then the carets under its marks when it has any, after indent and,
+// for what a mend puts in, as "+". A short entry's lines are drawn in one pass and held,
+// which costs less; a long one's are drawn a line at a time and go out a block at a time.
+void FindingWriter::AppendCaretLines(std::u16string_view entry, const std::vector<lirn::Mark>& marks,
+                                     const lirn::CaretStyle& style, std::string_view indent, bool plus) {
+    const auto toPlus = [](char& c) {
+        if (c == '^' || c == '~') c = '+';
+    };
+    if (entry.size() <= kBlock / 16) {
+        lirn::CaretLines lines = lirn::DrawCarets(entry, marks, style);
+        out_.append(lines.shown).push_back('\n');
+        if (lines.carets.empty()) return;
+        if (plus) std::for_each(lines.carets.begin(), lines.carets.end(), toPlus);
+        out_.append(indent).append(lines.carets).push_back('\n');
+        return;
+    }
+    lirn::DrawShownLine(entry, out_, spill_);
+    out_.push_back('\n');
+    if (marks.empty()) return;
+    out_.append(indent);
+    // The carets as they are drawn, each block turned to "+" before it goes.
+    std::size_t from = out_.size();
+    const lirn::Spill spill = [&](std::string& out) {
+        if (plus) std::for_each(out.begin() + static_cast<std::ptrdiff_t>(from), out.end(), toPlus);
+        spill_(out);
+        from = 0;
+    };
+    lirn::DrawCaretLine(entry, marks, style, out_, spill);
+    if (plus) std::for_each(out_.begin() + static_cast<std::ptrdiff_t>(from), out_.end(), toPlus);
+    out_.push_back('\n');
+}
 
 bool FindingWriter::Answer(lirn::Checker& checker, std::u16string_view entry, std::string_view bytes,
                            unsigned long long number) {
@@ -75,11 +174,12 @@ const std::string& FindingWriter::Encoded(std::u16string_view message) {
 void FindingWriter::WriteJson(const lirn::Finding& finding, std::u16string_view entry, std::string_view bytes,
                               unsigned long long number) {
     out_.assign("{\"line\":").append(std::to_string(number));
-    out_.append(",\"entry\":").append(Json(bytes).dump());
+    out_.append(",\"entry\":");
+    AppendJsonString(bytes);
     out_.append(",\"rule\":").append(finding.rule.empty() ? Json(nullptr).dump() : Json(finding.rule).dump());
     out_.append(",\"message\":").append(Encoded(finding.message));
     out_.append(",\"marks\":");
-    AppendMarks(out_, entry, finding.marks);
+    AppendMarks(entry, finding.marks);
     if (finding.rule.empty()) {
         out_.append(",\"hint\":null,\"example\":null,\"mend\":null}\n");
     } else {
@@ -88,13 +188,14 @@ void FindingWriter::WriteJson(const lirn::Finding& finding, std::u16string_view 
         out_.append(",\"passing\":").append(Encoded(finding.example.passing)).append("}");
         if (const auto& mend = finding.mend) {
             const lirn::Outcome& next = mend->outcome;
-            out_.append(",\"mend\":{\"entry\":").append(Json(Utf8(mend->entry)).dump());
+            out_.append(",\"mend\":{\"entry\":");
+            AppendJsonString(std::u16string_view(mend->entry));
             out_.append(",\"changed\":");
-            AppendMarks(out_, mend->entry, mend->changed);
+            AppendMarks(mend->entry, mend->changed);
             out_.append(",\"outcome\":{\"rule\":").append(next.rule.empty() ? Json(nullptr).dump() : Json(next.rule).dump());
             out_.append(",\"message\":").append(Encoded(next.message));
             out_.append(",\"marks\":");
-            AppendMarks(out_, mend->entry, next.marks);
+            AppendMarks(mend->entry, next.marks);
             out_.append("}}}\n");
         } else {
             out_.append(",\"mend\":null}\n");
@@ -117,9 +218,7 @@ void FindingWriter::WriteExplanation(const lirn::Finding& finding, std::u16strin
     out_.append(Encoded(finding.message)).push_back('\n');
     if (!finding.rule.empty()) {
         const lirn::CaretStyle style = colour_ ? lirn::CaretStyle{kRed, kReset} : lirn::CaretStyle{};
-        const lirn::CaretLines lines = lirn::DrawCarets(entry, finding.marks, style);
-        out_.append(lines.shown).push_back('\n');
-        if (!lines.carets.empty()) out_.append(lines.carets).push_back('\n');
+        AppendCaretLines(entry, finding.marks, style);
         out_.append("hjelp: ").append(Encoded(finding.hint)).push_back('\n');
         if (finding.mend) WriteMend(*finding.mend, style);
     }
@@ -130,14 +229,10 @@ void FindingWriter::WriteExplanation(const lirn::Finding& finding, std::u16strin
 // fix; then what checking it gives: the verdict, or the next rule as above.
 void FindingWriter::WriteMend(const lirn::Mend& mend, const lirn::CaretStyle& style) {
     constexpr std::string_view kLabel = "forslag: ";
+    constexpr std::string_view kUnderLabel = "         ";
     const lirn::CaretStyle green = colour_ ? lirn::CaretStyle{kGreen, kReset} : lirn::CaretStyle{};
-    const lirn::CaretLines mended = lirn::DrawCarets(mend.entry, mend.changed, green);
-    out_.append(kLabel).append(mended.shown).push_back('\n');
-    if (!mended.carets.empty()) {
-        out_.append(kLabel.size(), ' ');
-        for (const char c : mended.carets) out_.push_back(c == '^' || c == '~' ? '+' : c);
-        out_.push_back('\n');
-    }
+    out_.append(kLabel);
+    AppendCaretLines(mend.entry, mend.changed, green, kUnderLabel, true);
     const lirn::Outcome& next = mend.outcome;
     out_.append("deretter: ");
     if (next.rule.empty()) {
@@ -148,9 +243,7 @@ void FindingWriter::WriteMend(const lirn::Mend& mend, const lirn::CaretStyle& st
     out_.append(next.rule);
     if (colour_) out_.append(kReset);
     out_.append(": ").append(Encoded(next.message)).push_back('\n');
-    const lirn::CaretLines lines = lirn::DrawCarets(mend.entry, next.marks, style);
-    out_.append(lines.shown).push_back('\n');
-    if (!lines.carets.empty()) out_.append(lines.carets).push_back('\n');
+    AppendCaretLines(mend.entry, next.marks, style);
 }
 
 void WriteRules(bool json) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "lirn/caret_lines.h"
 #include "lirn/check_run.h"
@@ -56,6 +57,14 @@ private:
                    unsigned long long number);
     void WriteExplanation(const lirn::Finding& finding, std::u16string_view entry, unsigned long long number);
     void WriteMend(const lirn::Mend& mend, const lirn::CaretStyle& style);
+    // Each appends to out_, and writes out_ out whenever it holds a block.
+    void AppendMarks(std::u16string_view entry, const std::vector<lirn::Mark>& marks);
+    void AppendJsonString(std::string_view bytes);
+    void AppendJsonString(std::u16string_view units);
+    void AppendCaretLines(std::u16string_view entry, const std::vector<lirn::Mark>& marks,
+                          const lirn::CaretStyle& style, std::string_view indent = {}, bool plus = false);
+    void AppendNumber(std::size_t n);
+    void Spill();
     // Each message encoded once: only 30 exist.
     const std::string& Encoded(std::u16string_view message);
 
@@ -64,6 +73,7 @@ private:
     std::string_view what_;
     std::unordered_map<const char16_t*, std::string> encoded_;  // UTF-8, or a JSON string
     std::string out_;
+    lirn::Spill spill_;  // writes out_ out, for the caret lines
     lirn::Finding finding_;  // checked into line after line, its buffers kept
 };
 

@@ -33,7 +33,7 @@ constexpr char kHelp[] =
     "  or:  lirn-check --rules [--format=FORMAT]\n"
     "Checks each TEXT, an equation in x, against the writing rules and prints\n"
     "its message on a line of its own. With no TEXT, checks every line of\n"
-    "standard input (UTF-8) instead.\n"
+    "standard input (UTF-8) instead; a byte-order mark at its start is dropped.\n"
     "\n"
     "      --format=FORMAT  text (the default): each message alone on its line;\n"
     "                       json: one JSON object a line, as below\n"
@@ -296,6 +296,7 @@ int UsageError(const std::string& message) {
 // Lines of plain text in blocks this large are checked on two cores.
 constexpr std::size_t kSplitAt = 1 << 17;
 constexpr std::size_t kReadBlock = 1 << 20;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";  // U+FEFF in UTF-8
 
 // Checks the second half of each block on a thread of its own, kept for the whole run:
 // a thread started anew for each block gave back much of the gain when measured.
@@ -382,15 +383,24 @@ int CheckStandardInput(LineChecker& checker, SecondHalf* second) {
     std::vector<char> buffer(kReadBlock);
     std::size_t kept = 0;
     unsigned long long lineNumber = 0;
+    bool atStart = true;
     for (;;) {
         if (buffer.size() - kept < kReadBlock / 2) buffer.resize(2 * buffer.size());
         const std::size_t got = std::fread(buffer.data() + kept, 1, buffer.size() - kept, stdin);
         if (got == 0) break;
-        // Only the new bytes are searched, from their end, so a long line costs linear time.
-        const std::size_t lf = std::string_view(buffer.data() + kept, got).rfind('\n');
+        // A file saved by Notepad begins with a byte-order mark: no part of the first entry.
+        // fread comes back short only at the end of the input, so the first read holds all of it.
+        std::size_t fresh = kept;  // where the new bytes begin
         kept += got;
+        if (atStart && std::string_view(buffer.data(), kept).starts_with(kByteOrderMark)) {
+            kept -= kByteOrderMark.size();
+            std::memmove(buffer.data(), buffer.data() + kByteOrderMark.size(), kept);
+        }
+        atStart = false;
+        // Only the new bytes are searched, from their end, so a long line costs linear time.
+        const std::size_t lf = std::string_view(buffer.data() + fresh, kept - fresh).rfind('\n');
         if (lf == std::string_view::npos) continue;
-        const std::size_t end = kept - got + lf + 1;
+        const std::size_t end = fresh + lf + 1;
         if (!CheckLines(checker, second, std::string_view(buffer.data(), end), lineNumber)) return Fail("line", lineNumber);
         std::memmove(buffer.data(), buffer.data() + end, kept - end);
         kept -= end;

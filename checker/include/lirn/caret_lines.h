@@ -2,6 +2,7 @@
 // --explain prints. Widths come from utf8proc, so this is lirn::terminal's, not built for the page.
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -31,5 +32,15 @@ struct CaretLines {
 
 // The marks as Checker::Check gives them: UTF-16 units of the entry.
 CaretLines DrawCarets(std::u16string_view entry, std::span<const Mark> marks, CaretStyle style = {});
+
+// Takes what is drawn so far, whenever there is a block of it, and leaves out empty.
+using Spill = std::function<void(std::string& out)>;
+
+// DrawCarets's lines one at a time, for an entry of any length: each is drawn onto out
+// and given to spill a block at a time, so that no line is ever held whole; the last of
+// it stays in out. The caret line is empty, and has no place, when there are no marks.
+void DrawShownLine(std::u16string_view entry, std::string& out, const Spill& spill);
+void DrawCaretLine(std::u16string_view entry, std::span<const Mark> marks, CaretStyle style, std::string& out,
+                   const Spill& spill);
 
 }  // namespace lirn

@@ -2,6 +2,7 @@
 // Needs no library: the page compiles it to WebAssembly with the checker.
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -17,6 +18,35 @@ namespace lirn {
 
 // The marks in characters, 1-based and inclusive, as lirn-check --format=json writes them.
 std::vector<Mark> CodePointMarks(std::u16string_view entry, std::span<const Mark> marks);
+
+// The same one mark at a time, for a writer that puts each out as it comes: millions of
+// marks then cost no copy of them all. Counts on from the last mark, so the marks asked
+// must come in order, as a finding gives them; one pass over the entry in all.
+class CodePointCounter {
+public:
+    explicit CodePointCounter(std::u16string_view entry) : text_(entry) {}
+
+    Mark operator()(const Mark& mark) {
+        const std::size_t first = CountTo(mark.first - 1) + 1;
+        return {first, CountTo(mark.last)};
+    }
+
+private:
+    // Characters in the first `units` units.
+    std::size_t CountTo(std::size_t units) {
+        for (; unit_ < units && unit_ < text_.size(); ++unit_) {
+            const bool secondHalf = unit_ > 0 && IsLow(text_[unit_]) && IsHigh(text_[unit_ - 1]);
+            if (!secondHalf) ++count_;
+        }
+        return count_;
+    }
+    static bool IsHigh(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+    static bool IsLow(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+
+    std::u16string_view text_;
+    std::size_t unit_ = 0;
+    std::size_t count_ = 0;
+};
 
 // The marked places in characters, for a screen reader: "Tegn 4.", "Tegn 3–5.",
 // "Tegn 3–4 og 8–9.", "Tegn 4, 7 og 10."; empty without marks.
