@@ -43,8 +43,9 @@
   // records: [{line, cells}], delimiter, skipped}.
   let read = null;
   let parsed = null;
-  // The checked answers, {line, name, answer, key, found}, the key the rule, '' for those
-  // written right and '-' for those not answered; the tally; and the chart's counts.
+  // The answers, {line, name, answer, key, found}, the key the rule, '' for those written
+  // right and '-' for those not answered, and found checked when the row is first shown;
+  // the tally; and the chart's counts.
   let rows = [];
   let tally = null;
   let counts = [];
@@ -173,21 +174,22 @@
   // An answer not given has no finding to show.
   const notAnswered = { rule: '', message: '', marks: [], places: '', hint: '', mend: null };
 
-  // The checker counts the class in one call, and says which answers were not given; the
-  // others are checked one by one for the table.
+  // The checker counts the class in one call, and says by line which rule each answer
+  // breaks and which were not given; an answer's marks, hint and mend wait until its row is
+  // shown or saved, so that a class of thousands is checked once, not twice.
   function checkAll() {
     if (!checker) return;
     const answerAt = parsed.kind === 'table' ? Number(answerColumn.value) : 0;
     const nameAt = parsed.kind === 'table' ? Number(nameColumn.value) : -1;
     const answers = parsed.records.map(({ cells }) => cells[answerAt] ?? '');
     tally = checker.tally(answers, parsed.records.map(({ line }) => line));
-    const unanswered = new Set(tally.unansweredLines);
-    rows = parsed.records.map(({ line, cells }, i) => {
-      const answer = answers[i];
-      const found = unanswered.has(line) ? null : checker.check(answer);
-      const name = nameAt >= 0 ? cells[nameAt] ?? '' : '';
-      return { line, name, answer, key: found ? found.rule : '-', found: found || notAnswered };
-    });
+    const keys = new Map(tally.unansweredLines.map((line) => [line, '-']));
+    for (const { rule, messages } of tally.rules) {
+      for (const { lines } of messages) for (const line of lines) keys.set(line, rule);
+    }
+    rows = parsed.records.map(({ line, cells }, i) => ({
+      line, name: nameAt >= 0 ? cells[nameAt] ?? '' : '', answer: answers[i], key: keys.get(line) ?? '', found: null,
+    }));
     performance.mark('klasse-checked');
     // Those written right first, then the rules in the tally's order, then those not answered.
     counts = [
@@ -200,6 +202,7 @@
     showAll();
   }
 
+  const findingOf = (row) => (row.found ??= row.key === '-' ? notAnswered : checker.check(row.answer));
   const answersText = (count) => `${count} svar`;
   const ruleName = (rule) => (rule === '' ? 'Rett' : rule === '-' ? 'Ubesvart' : rule);
   const visibleRows = () => (shownRule === null ? rows : rows.filter((row) => row.key === shownRule));
@@ -350,7 +353,7 @@
     return cell;
   }
 
-  function answerCell({ answer, key, found }) {
+  function answerCell({ answer, key }, found) {
     const cell = document.createElement('td');
     if (key === '-') {
       cell.append(textCell('(tomt)', 'span'));
@@ -367,14 +370,15 @@
   }
 
   function tableRow(row) {
-    const { line, name, key, found } = row;
+    const { line, name, key } = row;
+    const found = findingOf(row);
     const tr = document.createElement('tr');
     tr.dataset.name = 'Row';
     tr.dataset.rule = key;
     tr.dataset.line = String(line);
     const number = textCell(String(line), 'th');
     number.scope = 'row';
-    tr.append(number, textCell(name), answerCell(row), textCell(found.rule), textCell(found.message),
+    tr.append(number, textCell(name), answerCell(row, found), textCell(found.rule), textCell(found.message),
       textCell(found.hint), mendCell(found.mend));
     return tr;
   }
@@ -427,9 +431,10 @@
   // only with the mark. CRLF, as RFC 4180 has it.
   function exportCsv() {
     const header = [lineHeading.textContent, 'Navn', 'Svar', 'Merket', 'Regel', 'Melding', 'Hjelp', 'Forslag'];
-    const lines = [header, ...visibleRows().map(({ line, name, answer, found }) => [
-      line, name, answer, found.places, found.rule, found.message, found.hint, found.mend ? found.mend.entry : '',
-    ])].map((cells) => cells.map(csvCell).join(';'));
+    const lines = [header, ...visibleRows().map((row) => {
+      const found = findingOf(row);
+      return [row.line, row.name, row.answer, found.places, found.rule, found.message, found.hint, found.mend ? found.mend.entry : ''];
+    })].map((cells) => cells.map(csvCell).join(';'));
     const blob = new Blob([`\ufeff${lines.join('\r\n')}\r\n`], { type: 'text/csv;charset=utf-8' });
     const link = document.createElement('a');
     link.href = URL.createObjectURL(blob);
