@@ -7,9 +7,8 @@
 namespace lirn {
 namespace {
 
-// The place of a message among all the rules' messages, in the order of the catalogue, and
-// the rule it belongs to. The checker gives its messages as views of the catalogue's own
-// texts, so the address finds it.
+// The place of a message among all the rules' messages, in the order of the catalogue. The
+// checker gives its messages as views of the catalogue's own texts, so the address finds it.
 std::size_t PlaceOf(std::u16string_view message) {
     std::size_t place = 0;
     for (const RuleInfo& rule : RuleCatalogue()) {
