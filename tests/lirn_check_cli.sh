@@ -174,30 +174,64 @@ check "rules as JSON: a few lines" 0 '{"rule":"R1","messages":["'"$one_equals"'"
 check "rules as JSON: 29 messages of 21 rules" 0 "29 $ids" "" 0 \
   "$(sed 's/.*"messages":\[\(.*\)\],"marks".*/\1/' <<< "$o" | awk -F'","' '{n += NF} END {printf "%d", n}') $(sed 's/^{"rule":"\(R[0-9]*\)",.*/\1/' <<< "$o" | tr '\n' ' ')" ""
 
-# --summary on a class's answers: the most frequent message first, equal counts in the
-# order of the rules, ten lines named and the rest counted; CRLF as everywhere.
+# --summary on a class's answers: the most often broken rule first, equal counts in the
+# order of the rules, ten lines named and the rest counted, the empty line 3 not answered
+# (and so not R1's, though it makes the status 1); CRLF as everywhere.
 class="$(dirname "$0")/data/class.txt"
-summary="18 entries, 2 right (11%), 16 breaking a rule (89%)
-R17  11  61%  $paren_number
-              lines 1, 4, 6, 8, 10, 11, 13, 14, 15, 16 and 1 more
-R1    2  11%  $one_equals
-              lines 3, 12
-R20   2  11%  $doubled
-              lines 5, 18
-R4    1   6%  $permitted
-              line 7
+summary="18 entries, 2 right (11 %), 15 breaking a rule (83 %), 1 not answered (6 %)
+R17  11  61 %  $paren_number
+               lines 1, 4, 6, 8, 10, 11, 13, 14, 15, 16 and 1 more
+R20   2  11 %  $doubled
+               lines 5, 18
+R1    1   6 %  $one_equals
+               line 12
+R4    1   6 %  $permitted
+               line 7
+not answered: line 3
 "
 o=$("$bin" --summary < "$class"; echo "#$?"); s=${o##*#}; o=${o%#*}
 check "summary for people" 1 "$summary" "" "$s" "$o" ""
-summary_json='{"entries":18,"right":2,"findings":[{"rule":"R17","message":"'"$paren_number"'","count":11,"lines":[1,4,6,8,10,11,13,14,15,16,17]},'
-summary_json+='{"rule":"R1","message":"'"$one_equals"'","count":2,"lines":[3,12]},{"rule":"R20","message":"'"$doubled"'","count":2,"lines":[5,18]},'
-summary_json+='{"rule":"R4","message":"'"$permitted_json"'","count":1,"lines":[7]}]}'
+summary_json='{"entries":18,"right":2,"wrong":15,"unanswered":1,"shares":{"right":"11 %","wrong":"83 %","unanswered":"6 %"},"unansweredLines":[3],"rules":['
+summary_json+='{"rule":"R17","count":11,"share":"61 %","messages":[{"message":"'"$paren_number"'","count":11,"lines":[1,4,6,8,10,11,13,14,15,16,17]}]},'
+summary_json+='{"rule":"R20","count":2,"share":"11 %","messages":[{"message":"'"$doubled"'","count":2,"lines":[5,18]}]},'
+summary_json+='{"rule":"R1","count":1,"share":"6 %","messages":[{"message":"'"$one_equals"'","count":1,"lines":[12]}]},'
+summary_json+='{"rule":"R4","count":1,"share":"6 %","messages":[{"message":"'"$permitted_json"'","count":1,"lines":[7]}]}]}'
 o=$("$bin" --format=json --summary < "$class"; echo "#$?"); s=${o##*#}; o=${o%#*}
 check "summary as JSON" 1 "$summary_json$nl" "" "$s" "$o" ""
-run_args "summary of arguments, all right" 0 "2 entries, 2 right (100%)$nl" "" --summary x=1 2x=4
-run_args "summary of one argument" 1 "1 entry, 0 right (0%), 1 breaking a rule (100%)${nl}R17  1  100%  $paren_number$nl              argument 1$nl" "" --summary 'x=(5)'
+run_args "summary of arguments, all right" 0 "2 entries, 2 right (100 %)$nl" "" --summary x=1 2x=4
+run_args "summary of one argument" 1 "1 entry, 0 right (0 %), 1 breaking a rule (100 %)${nl}R17  1  100 %  $paren_number$nl               argument 1$nl" "" --summary 'x=(5)'
+run_args "summary of arguments not answered" 1 "2 entries, 1 right (50 %), 1 not answered (50 %)${nl}not answered: argument 2$nl" "" --summary x=1 '  '
 run_stdin "summary of nothing" 0 "0 entries$nl" "" '' --summary
-run_stdin "summary as JSON of nothing" 0 '{"entries":0,"right":0,"findings":[]}'"$nl" "" '' --summary --format=json
+run_stdin "summary as JSON of nothing" 0 '{"entries":0,"right":0,"wrong":0,"unanswered":0,"shares":{"right":"0 %","wrong":"0 %","unanswered":"0 %"},"unansweredLines":[],"rules":[]}'"$nl" "" '' --summary --format=json
+
+# The tally's cases of tests/data/tally.txt, which the library's and the page's tests run
+# too: each answer a line, "299×2x=4" 299 of them.
+tally_case() {
+  [ -n "$case_name" ] || return 0
+  local items item i input=""
+  IFS='|' read -ra items <<< "$case_answers|"  # read drops one empty field at the end, not two
+  for item in "${items[@]}"; do
+    if [[ $item =~ ^([0-9]+)×(.*)$ ]]; then
+      for ((i = 0; i < BASH_REMATCH[1]; ++i)); do input+=${BASH_REMATCH[2]}$nl; done
+    else
+      input+=$item$nl
+    fi
+  done
+  o=$(printf '%s' "$input" | "$bin" --summary --format=json; echo "#$?"); s=${o##*#}; o=${o%#*}
+  check "tally, $case_name: as JSON" 1 "$case_json$nl" "" "$s" "$o" ""
+  o=$(printf '%s' "$input" | "$bin" --summary; echo "#$?"); s=${o##*#}; o=${o%#*}
+  check "tally, $case_name: for people" 1 "$case_text" "" "$s" "$o" ""
+}
+case_name=
+while IFS= read -r line; do
+  case $line in
+    'case '*) tally_case; case_name=${line#case }; case_answers=; case_json=; case_text= ;;
+    'answers '*) case_answers=${line#answers } ;;
+    'json '*) case_json=${line#json } ;;
+    'text '*) case_text+=${line#text }$nl ;;
+  esac
+done < "$(dirname "$0")/data/tally.txt"
+tally_case
 run_stdin "no summary of input that is not UTF-8" 2 "" "lirn-check: line 2: not valid UTF-8" 'x=1\nx=\xC3\nx=2\n' --summary
 run_args "summary with explain" 2 "" "lirn-check: --explain and --summary cannot be used together" --summary --explain x=2
 run_args "summary with rules" 2 "" "lirn-check: --rules and --summary cannot be used together" --rules --summary
@@ -224,10 +258,21 @@ awk 'BEGIN {
 "$bin" --format=json < "$tmp/class" |
   sed -n 's/^{"line":\([0-9]*\),"entry":"[^"]*","rule":"\(R[0-9]*\)","message":"\([^"]*\)","marks".*/\1\t\2\t\3/p' | sort > "$tmp/one-by-one"
 "$bin" --format=json --summary < "$tmp/class" > "$tmp/summary.json"
-sed 's/},{/}\n{/g' "$tmp/summary.json" |
-  sed -n 's/.*"rule":"\(R[0-9]*\)","message":"\([^"]*\)","count":\([0-9]*\),"lines":\[\([0-9,]*\)\].*/\1\t\2\t\3\t\4/p' |
-  awk -F'\t' '{ n = split($4, lines, ","); if (n != $3) print "count " $3 " of " n " lines"; for (i = 1; i <= n; ++i) print lines[i] "\t" $1 "\t" $2 }' |
-  sort > "$tmp/summed"
+# A rule a line, then each of its messages with their lines.
+sed 's/{"rule":/\n&/g' "$tmp/summary.json" | awk '
+  match($0, /^[{]"rule":"R[0-9]+"/) {
+    rule = substr($0, 10, RLENGTH - 10)
+    rest = $0
+    while (match(rest, /[{]"message":"[^"]*","count":[0-9]+,"lines":[[][0-9,]*[]][}]/)) {
+      one = substr(rest, RSTART, RLENGTH)
+      rest = substr(rest, RSTART + RLENGTH)
+      match(one, /"message":"[^"]*"/); message = substr(one, RSTART + 11, RLENGTH - 12)
+      match(one, /"count":[0-9]+/); count = substr(one, RSTART + 8, RLENGTH - 8)
+      match(one, /[[][0-9,]*[]]/); n = split(substr(one, RSTART + 1, RLENGTH - 2), lines, ",")
+      if (n != count) print "count " count " of " n " lines"
+      for (i = 1; i <= n; ++i) print lines[i] "\t" rule "\t" message
+    }
+  }' | sort > "$tmp/summed"
 check "summary: every wrong line under its rule and message, 100,000 lines" 0 "" "" 0 "$(diff "$tmp/one-by-one" "$tmp/summed")" ""
 right_ones=$("$bin" --format=json < "$tmp/class" | grep -c '^{"line":[0-9]*,"entry":"[^"]*","rule":null')
 counts="$(wc -l < "$tmp/class") $right_ones $(cut -f2 "$tmp/one-by-one" | sort -u | wc -l)"

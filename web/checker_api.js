@@ -47,3 +47,42 @@ Module['check'] = function (entry) {
   }
   return found;
 };
+
+// The class overview's counts: tally(entries, lines) gives, for the answers and their line
+// numbers, what lirn-check --summary --format=json writes for them: {entries, right, wrong,
+// unanswered, shares: {right, wrong, unanswered}, unansweredLines, rules: [{rule, count,
+// share, messages: [{message, count, lines}]}]}, read from glue.cpp's one string each way.
+Module['tally'] = function (entries, lines) {
+  const parts = [];
+  entries.forEach((entry, i) => {
+    const n = entry.length;
+    parts.push(String.fromCharCode(n & 0xffff, n >>> 16, lines[i] & 0xffff, lines[i] >>> 16), entry);
+  });
+  const out = Module['tallyEntries'](parts.join(''));
+  let at = 0;
+  const number = () => {
+    at += 2;
+    return out.charCodeAt(at - 2) + 0x10000 * out.charCodeAt(at - 1);
+  };
+  const list = (read) => Array.from({ length: number() }, read);
+  const text = () => String.fromCharCode(...list(number));
+  const count = number();
+  const right = number();
+  const shares = { right: text(), wrong: text(), unanswered: text() };
+  const unansweredLines = list(number);
+  const rules = list(() => {
+    const rule = 'R' + number();
+    const ruleCount = number();
+    const share = text();
+    const messages = list(() => {
+      const message = text();
+      const messageLines = list(number);
+      return { message, count: messageLines.length, lines: messageLines };
+    });
+    return { rule, count: ruleCount, share, messages };
+  });
+  return {
+    entries: count, right, wrong: count - right - unansweredLines.length, unanswered: unansweredLines.length,
+    shares, unansweredLines, rules,
+  };
+};

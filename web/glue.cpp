@@ -5,6 +5,7 @@
 #include <emscripten/bind.h>
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -13,6 +14,7 @@
 #include "lirn/check_run.h"
 #include "lirn/finding.h"
 #include "lirn/render.h"
+#include "lirn/tally.h"
 
 namespace {
 
@@ -115,10 +117,68 @@ std::u16string Check(const std::u16string& entry) {
 // A view into the wasm memory, good until the next allocation: read at once.
 val LastNumbers() { return val(emscripten::typed_memory_view(Numbers().size(), Numbers().data())); }
 
+// The class overview's tally of a whole class, in one crossing each way and in strings alone,
+// which cost the page less code than objects or arrays. In: for each entry its length in
+// units and its line number, a number being two units, low first, then the entry. Out, all
+// numbers, a text as its length and then its units: entries, right, the shares of right,
+// wrong and not answered, the lines not answered, then the rules broken; each list a count
+// first, a rule its number, count, share and messages, a message its text and its lines.
+// checker_api.js makes of it what lirn-check --summary --format=json writes.
+std::u16string TallyEntries(const std::u16string& in) {
+    lirn::Tally tally;
+    const auto read = [&](std::size_t at) { return in[at] | (static_cast<std::uint32_t>(in[at + 1]) << 16); };
+    for (std::size_t at = 0; at + 4 <= in.size();) {
+        const std::uint32_t length = read(at);
+        tally.Add(PageChecker(), std::u16string_view(in).substr(at + 4, length), read(at + 2));
+        at += 4 + length;
+    }
+    // As numbers first, then two units each.
+    std::vector<std::uint32_t> numbers;
+    const auto number = [&](std::uint64_t n) { numbers.push_back(static_cast<std::uint32_t>(n)); };
+    const auto text = [&](std::u16string_view words) {
+        number(words.size());
+        for (const char16_t unit : words) number(unit);
+    };
+    const auto share = [&](std::uint64_t count) {
+        const std::string ascii = lirn::ShareText(count, tally.Entries());
+        number(ascii.size());
+        for (const char c : ascii) number(static_cast<unsigned char>(c));
+    };
+    const auto lines = [&](std::span<const std::uint64_t> list) {
+        number(list.size());
+        for (const std::uint64_t line : list) number(line);
+    };
+    number(tally.Entries());
+    number(tally.Right());
+    share(tally.Right());
+    share(tally.Wrong());
+    share(tally.Unanswered());
+    lines(tally.UnansweredLines());
+    const std::vector<lirn::Tally::RuleCount> rules = tally.Rules();
+    number(rules.size());
+    for (const lirn::Tally::RuleCount& rule : rules) {
+        number(RuleNumber(rule.rule));
+        number(rule.count);
+        share(rule.count);
+        number(rule.messages.size());
+        for (const lirn::Tally::MessageCount& message : rule.messages) {
+            text(message.message);
+            lines(message.lines);
+        }
+    }
+    std::u16string out(2 * numbers.size(), u'\0');
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        out[2 * i] = static_cast<char16_t>(numbers[i] & 0xFFFF);
+        out[2 * i + 1] = static_cast<char16_t>(numbers[i] >> 16);
+    }
+    return out;
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(lirn) {
     emscripten::function("checkEntry", &Check);
     emscripten::function("lastNumbers", &LastNumbers);
     emscripten::function("texts", &TextList);
+    emscripten::function("tallyEntries", &TallyEntries);
 }

@@ -1,6 +1,7 @@
 // The class overview: a class's answers read from pasted text or a file, each checked by
-// the page's checker, counted by rule in a bar chart and listed in a table that the chart
-// filters and that downloads as CSV. A classic script: Chromium refuses modules from file://.
+// the page's checker, counted by rule in a bar chart by the checker's own tally, the one
+// lirn-check --summary shows, and listed in a table that the chart filters and that
+// downloads as CSV. A classic script: Chromium refuses modules from file://.
 (() => {
   'use strict';
 
@@ -42,10 +43,13 @@
   // records: [{line, cells}], delimiter, skipped}.
   let read = null;
   let parsed = null;
-  // The checked answers, {line, name, answer, found}, and the chart's counts, most first.
+  // The answers, {line, name, answer, key, found}, the key the rule, '' for those written
+  // right and '-' for those not answered, and found checked when the row is first shown;
+  // the tally; and the chart's counts.
   let rows = [];
+  let tally = null;
   let counts = [];
-  let shownRule = null;  // null for every answer, '' for those written right
+  let shownRule = null;  // null for every answer, else a key
   let page = 0;
   let shownCount = 0;
 
@@ -71,16 +75,13 @@
 
   const isEmpty = (cells) => cells.every((cell) => cell === '');
 
-  // One answer a line; a CR before the LF goes, as lirn-check drops it. Empty lines are
-  // skipped, numbered all the same.
+  // One answer a line, as lirn-check reads them: a CR before the LF goes, and an empty
+  // line is an answer not given.
   function readLines(text) {
     const lines = text.split(/\r?\n/);
-    if (lines.length > 1 && lines[lines.length - 1] === '') lines.pop();
-    const records = [];
-    lines.forEach((line, i) => {
-      if (line !== '') records.push({ line: i + 1, cells: [line] });
-    });
-    return { kind: 'lines', header: null, records, delimiter: null, skipped: lines.length - records.length };
+    if (lines[lines.length - 1] === '') lines.pop();
+    const records = lines.map((line, i) => ({ line: i + 1, cells: [line] }));
+    return { kind: 'lines', header: null, records, delimiter: null, skipped: 0 };
   }
 
   // RFC 4180 by papaparse, the delimiter guessed among comma, semicolon and tab. Records are
@@ -170,43 +171,50 @@
 
   // --- Checking and counting -----------------------------------------------------------
 
+  // An answer not given has no finding to show.
+  const notAnswered = { rule: '', message: '', marks: [], places: '', hint: '', mend: null };
+
+  // The checker counts the class in one call, and says by line which rule each answer
+  // breaks and which were not given; an answer's marks, hint and mend wait until its row is
+  // shown or saved, so that a class of thousands is checked once, not twice.
   function checkAll() {
     if (!checker) return;
     const answerAt = parsed.kind === 'table' ? Number(answerColumn.value) : 0;
     const nameAt = parsed.kind === 'table' ? Number(nameColumn.value) : -1;
-    rows = parsed.records.map(({ line, cells }) => {
-      const answer = cells[answerAt] ?? '';
-      return { line, name: nameAt >= 0 ? cells[nameAt] ?? '' : '', answer, found: checker.check(answer) };
-    });
+    const answers = parsed.records.map(({ cells }) => cells[answerAt] ?? '');
+    tally = checker.tally(answers, parsed.records.map(({ line }) => line));
+    const keys = new Map(tally.unansweredLines.map((line) => [line, '-']));
+    for (const { rule, messages } of tally.rules) {
+      for (const { lines } of messages) for (const line of lines) keys.set(line, rule);
+    }
+    rows = parsed.records.map(({ line, cells }, i) => ({
+      line, name: nameAt >= 0 ? cells[nameAt] ?? '' : '', answer: answers[i], key: keys.get(line) ?? '', found: null,
+    }));
     performance.mark('klasse-checked');
-    const byRule = new Map();
-    for (const { found } of rows) byRule.set(found.rule, (byRule.get(found.rule) || 0) + 1);
-    const ruleNumber = (rule) => Number(rule.slice(1));
-    // Those written right first, then the rules by count, equal counts in the order of the run.
-    counts = [...byRule].map(([rule, count]) => ({ rule, count })).sort((a, b) => {
-      if (a.rule === '' || b.rule === '') return a.rule === '' ? -1 : 1;
-      return b.count - a.count || ruleNumber(a.rule) - ruleNumber(b.rule);
-    });
-    if (shownRule !== null && !byRule.has(shownRule)) shownRule = null;
+    // Those written right first, then the rules in the tally's order, then those not answered.
+    counts = [
+      ...(tally.right ? [{ rule: '', count: tally.right }] : []),
+      ...tally.rules.map(({ rule, count }) => ({ rule, count })),
+      ...(tally.unanswered ? [{ rule: '-', count: tally.unanswered }] : []),
+    ];
+    if (shownRule !== null && !counts.some((c) => c.rule === shownRule)) shownRule = null;
     page = 0;
     showAll();
   }
 
-  const percent = (count) => `${rows.length ? Math.round((100 * count) / rows.length) : 0} %`;
+  const findingOf = (row) => (row.found ??= row.key === '-' ? notAnswered : checker.check(row.answer));
   const answersText = (count) => `${count} svar`;
-  const ruleName = (rule) => (rule === '' ? 'Rett' : rule);
-  const visibleRows = () => (shownRule === null ? rows : rows.filter((row) => row.found.rule === shownRule));
+  const ruleName = (rule) => (rule === '' ? 'Rett' : rule === '-' ? 'Ubesvart' : rule);
+  const visibleRows = () => (shownRule === null ? rows : rows.filter((row) => row.key === shownRule));
 
+  // The shares as the checker words them, of every answer, given or not.
   function showSummary() {
-    const right = counts.find((c) => c.rule === '')?.count || 0;
-    const wrong = rows.length - right;
-    let text = rows.length === 0 ? 'Ingen svar.' : `${answersText(rows.length)}: ${right} rett (${percent(right)})`;
-    if (wrong > 0) {
-      const most = counts.find((c) => c.rule !== '');
-      text += `, ${wrong} bryter en regel (${percent(wrong)}). Oftest brutt: ${most.rule}, i ${answersText(most.count)}.`;
-    } else if (rows.length > 0) {
-      text += '.';
-    }
+    const { entries, right, wrong, unanswered, shares } = tally;
+    let text = entries === 0 ? 'Ingen svar.' : `${answersText(entries)}: ${right} rett (${shares.right})`;
+    if (wrong > 0) text += `, ${wrong} bryter en regel (${shares.wrong})`;
+    if (unanswered > 0) text += `, ${unanswered} ${unanswered === 1 ? 'ubesvart' : 'ubesvarte'} (${shares.unanswered})`;
+    if (wrong > 0) text += `. Oftest brutt: ${tally.rules[0].rule}, i ${answersText(tally.rules[0].count)}.`;
+    else if (entries > 0) text += '.';
     summary.textContent = text;
   }
 
@@ -240,7 +248,8 @@
       const bar = svg('g', {
         role: 'button', tabindex: 0, 'aria-pressed': String(shownRule === rule),
         'aria-label': `${ruleName(rule)}: ${answersText(count)}`,
-        'data-name': 'Bar', 'data-rule': rule, 'data-count': count, class: rule === '' ? 'right' : 'wrong',
+        'data-name': 'Bar', 'data-rule': rule, 'data-count': count,
+        class: rule === '' ? 'right' : rule === '-' ? 'unanswered' : 'wrong',
       });
       bar.append(
         svg('rect', { class: 'hit', x: 0, y, width, height: rowHeight }),
@@ -344,9 +353,9 @@
     return cell;
   }
 
-  function answerCell({ answer, found }) {
+  function answerCell({ answer, key }, found) {
     const cell = document.createElement('td');
-    if (answer === '') {
+    if (key === '-') {
       cell.append(textCell('(tomt)', 'span'));
       cell.lastChild.className = 'empty';
       return cell;
@@ -361,14 +370,15 @@
   }
 
   function tableRow(row) {
-    const { line, name, found } = row;
+    const { line, name, key } = row;
+    const found = findingOf(row);
     const tr = document.createElement('tr');
     tr.dataset.name = 'Row';
-    tr.dataset.rule = found.rule;
+    tr.dataset.rule = key;
     tr.dataset.line = String(line);
     const number = textCell(String(line), 'th');
     number.scope = 'row';
-    tr.append(number, textCell(name), answerCell(row), textCell(found.rule), textCell(found.message),
+    tr.append(number, textCell(name), answerCell(row, found), textCell(found.rule), textCell(found.message),
       textCell(found.hint), mendCell(found.mend));
     return tr;
   }
@@ -379,7 +389,8 @@
     page = Math.min(page, pages - 1);
     const from = page * pageSize;
     body.replaceChildren(...list.slice(from, from + pageSize).map(tableRow));
-    const which = shownRule === null ? 'Alle svarene' : shownRule === '' ? 'Svarene som er rett' : `Svarene som bryter ${shownRule}`;
+    const which = shownRule === null ? 'Alle svarene' : shownRule === '' ? 'Svarene som er rett'
+      : shownRule === '-' ? 'De ubesvarte' : `Svarene som bryter ${shownRule}`;
     caption.textContent = `${which}: ${answersText(list.length)} av ${rows.length}` +
       (pages > 1 ? `, side ${page + 1} av ${pages}` : '');
     pageText.textContent = list.length ? `${from + 1}–${Math.min(list.length, from + pageSize)} av ${list.length}` : 'Ingen svar';
@@ -420,9 +431,10 @@
   // only with the mark. CRLF, as RFC 4180 has it.
   function exportCsv() {
     const header = [lineHeading.textContent, 'Navn', 'Svar', 'Merket', 'Regel', 'Melding', 'Hjelp', 'Forslag'];
-    const lines = [header, ...visibleRows().map(({ line, name, answer, found }) => [
-      line, name, answer, found.places, found.rule, found.message, found.hint, found.mend ? found.mend.entry : '',
-    ])].map((cells) => cells.map(csvCell).join(';'));
+    const lines = [header, ...visibleRows().map((row) => {
+      const found = findingOf(row);
+      return [row.line, row.name, row.answer, found.places, found.rule, found.message, found.hint, found.mend ? found.mend.entry : ''];
+    })].map((cells) => cells.map(csvCell).join(';'));
     const blob = new Blob([`\ufeff${lines.join('\r\n')}\r\n`], { type: 'text/csv;charset=utf-8' });
     const link = document.createElement('a');
     link.href = URL.createObjectURL(blob);

@@ -43,9 +43,11 @@ constexpr char kHelp[] =
     "                       output is a terminal and NO_COLOR is unset or empty),\n"
     "                       always (NO_COLOR or not) or never\n"
     "      --summary        the class at a glance, after every TEXT is checked:\n"
-    "                       how many TEXTs, how many right, and for each message\n"
-    "                       its rule, count, share and first lines, the most\n"
-    "                       frequent first; with --format=json one object, below\n"
+    "                       how many TEXTs, how many right, how many not answered\n"
+    "                       (empty or blanks alone), and for each rule broken its\n"
+    "                       count, share and messages with their first lines, the\n"
+    "                       most often broken first; with --format=json one\n"
+    "                       object, below\n"
     "      --rules          list each rule's messages, one \"R16<TAB>message\" a\n"
     "                       line, or with --format=json one JSON object a rule:\n"
     "                       {\"rule\":\"R16\",\"messages\":[...],\"marks\":\"...\",\n"
@@ -92,10 +94,15 @@ constexpr char kHelp[] =
     "\"line N: Lirnet er rett.\".\n"
     "\n"
     "--summary --format=json writes one line\n"
-    "  {\"entries\":30,\"right\":12,\"findings\":[{\"rule\":\"R21\",\"message\":\"...\",\n"
-    "   \"count\":8,\"lines\":[3,7,...]},...]}\n"
-    "with every line number of each message; equal counts go in the order of\n"
-    "the rules. On input that is not valid UTF-8 it writes no summary.\n"
+    "  {\"entries\":30,\"right\":12,\"wrong\":16,\"unanswered\":2,\"shares\":{\"right\":\n"
+    "   \"40 %\",\"wrong\":\"53 %\",\"unanswered\":\"7 %\"},\"unansweredLines\":[4,9],\n"
+    "   \"rules\":[{\"rule\":\"R21\",\"count\":8,\"share\":\"27 %\",\"messages\":[{\n"
+    "   \"message\":\"...\",\"count\":8,\"lines\":[3,7,...]},...]},...]}\n"
+    "with every line number of each message. Shares are of all the TEXTs, in\n"
+    "whole percents, \"<1 %\" for one that is not none; equal counts go in the\n"
+    "order of the rules, a rule's messages in its own order. An empty TEXT,\n"
+    "or one of blanks alone, is not answered, though without --summary it gets\n"
+    "R1's message. On input that is not valid UTF-8 it writes no summary.\n"
     "\n"
     "Exit status: 0 when every TEXT is written right, 1 when at least one breaks\n"
     "a rule, 2 on input that is not valid UTF-8, output that cannot be written,\n"
@@ -155,13 +162,12 @@ public:
         }
         // Only 30 messages exist, each a fixed text, so each is encoded once;
         // and the marks cost time, so plain text and the summary never ask for them.
-        const std::u16string_view message = checker_.CheckEquation(Entry());
+        // The summary's tally checks the entry and gives the message back.
+        const std::u16string_view message =
+            summary_ ? summary_->Add(checker_, Entry(), number) : checker_.CheckEquation(Entry());
         // The verdict comes back as the one text it is, so its address tells it at once.
         if (message.data() != lirn::VerdictText.data() && message != lirn::VerdictText) anyWrong_ = true;
-        if (summary_) {
-            summary_->Add(message, number);
-            return true;
-        }
+        if (summary_) return true;
         out_.append(Encoded(message));
         if (out_.size() >= kOutBatch) Flush();
         return true;

@@ -1,25 +1,20 @@
 #include "summary.h"
 
 #include <algorithm>
+#include <span>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "answers.h"
-#include "lirn/check_run.h"
-#include "lirn/finding.h"
 
 namespace lirn_check {
 namespace {
 
+using lirn::ShareText;
+
 // A summary for people names this many lines of a message, then how many more.
 constexpr std::size_t kLinesShown = 10;
-
-// A whole percent of all entries, rounded half up; "<1%" rather than a share that reads as none.
-std::string Share(unsigned long long count, unsigned long long entries) {
-    const unsigned long long percent = (count * 200 + entries) / (entries * 2);
-    if (percent == 0 && count > 0) return "<1%";
-    return std::to_string(percent) + "%";
-}
 
 std::string Padded(std::string text, std::size_t width, bool right) {
     if (text.size() >= width) return text;
@@ -27,101 +22,95 @@ std::string Padded(std::string text, std::size_t width, bool right) {
     return right ? blanks + text : text + blanks;
 }
 
+// "lines 1, 4, 6 and 2 more"
+std::string LinesText(std::string_view what, std::span<const std::uint64_t> lines) {
+    std::string out = std::string(what) + (lines.size() == 1 ? " " : "s ");
+    const std::size_t shown = std::min(lines.size(), kLinesShown);
+    for (std::size_t i = 0; i < shown; ++i) {
+        if (i > 0) out += ", ";
+        out += std::to_string(lines[i]);
+    }
+    if (lines.size() > shown) out += " and " + std::to_string(lines.size() - shown) + " more";
+    return out;
+}
+
+std::string JsonLines(std::span<const std::uint64_t> lines) {
+    std::string out = "[";
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) out += ',';
+        out += std::to_string(lines[i]);
+    }
+    return out + ']';
+}
+
 }  // namespace
 
 ClassSummary::ClassSummary(bool json, std::string_view what) : json_(json), what_(what) {}
 
-void ClassSummary::Add(std::u16string_view message, unsigned long long number) {
-    ++entries_;
-    if (message == lirn::VerdictText) {
-        ++right_;
-        return;
-    }
-    TallyOf(message).lines.push_back(number);
-}
-
-// The rule a message belongs to, looked up in the catalogue the first time it is seen.
-ClassSummary::Tally& ClassSummary::TallyOf(std::u16string_view message) {
-    auto [it, added] = tallies_.try_emplace(message.data());
-    if (added) {
-        std::size_t order = 0;
-        for (const lirn::RuleInfo& rule : lirn::RuleCatalogue()) {
-            for (const std::u16string_view known : rule.messages) {
-                if (known == message) it->second = Tally{rule.id, message, order, {}};
-                ++order;
-            }
-        }
-    }
-    return it->second;
-}
-
-// By count, and among equal counts in the order of the run.
-std::vector<const ClassSummary::Tally*> ClassSummary::MostFrequentFirst() const {
-    std::vector<const Tally*> sorted;
-    for (const auto& [address, tally] : tallies_) sorted.push_back(&tally);
-    std::sort(sorted.begin(), sorted.end(), [](const Tally* a, const Tally* b) {
-        if (a->lines.size() != b->lines.size()) return a->lines.size() > b->lines.size();
-        return a->order < b->order;
-    });
-    return sorted;
-}
-
 void ClassSummary::Write() const { lirn_check::Write(json_ ? Json() : Text()); }
 
-// "5 entries, 2 right (40%), 3 breaking a rule (60%)", then a line for each message, its
-// rule, count and share in columns, and under the message the first lines that give it.
+// "7 entries, 1 right (14 %), 5 breaking a rule (71 %), 1 not answered (14 %)", then a line
+// for each rule broken, its count, share and first message in columns, under the message
+// the first lines that give it, and so on for each of its messages; last the lines not answered.
 std::string ClassSummary::Text() const {
-    std::string out = std::to_string(entries_) + (entries_ == 1 ? " entry" : " entries");
-    if (entries_ > 0) {
-        out += ", " + std::to_string(right_) + " right (" + Share(right_, entries_) + ")";
-        if (right_ < entries_) {
-            out += ", " + std::to_string(entries_ - right_) + " breaking a rule (" +
-                   Share(entries_ - right_, entries_) + ")";
-        }
-    }
+    const std::uint64_t entries = tally_.Entries();
+    const auto part = [&](std::uint64_t count, std::string_view what) {
+        return ", " + std::to_string(count) + " " + std::string(what) + " (" + ShareText(count, entries) + ")";
+    };
+    std::string out = std::to_string(entries) + (entries == 1 ? " entry" : " entries");
+    if (entries > 0) out += part(tally_.Right(), "right");
+    if (tally_.Wrong() > 0) out += part(tally_.Wrong(), "breaking a rule");
+    if (tally_.Unanswered() > 0) out += part(tally_.Unanswered(), "not answered");
     out += '\n';
-    const std::vector<const Tally*> sorted = MostFrequentFirst();
+    const std::vector<lirn::Tally::RuleCount> rules = tally_.Rules();
     std::size_t ruleWidth = 0;
     std::size_t countWidth = 0;
     std::size_t shareWidth = 0;
-    for (const Tally* tally : sorted) {
-        ruleWidth = std::max(ruleWidth, tally->rule.size());
-        countWidth = std::max(countWidth, std::to_string(tally->lines.size()).size());
-        shareWidth = std::max(shareWidth, Share(tally->lines.size(), entries_).size());
+    for (const lirn::Tally::RuleCount& rule : rules) {
+        ruleWidth = std::max(ruleWidth, rule.rule.size());
+        countWidth = std::max(countWidth, std::to_string(rule.count).size());
+        shareWidth = std::max(shareWidth, ShareText(rule.count, entries).size());
     }
     const std::string indent(ruleWidth + countWidth + shareWidth + 6, ' ');
-    for (const Tally* tally : sorted) {
-        const std::size_t count = tally->lines.size();
-        out += Padded(std::string(tally->rule), ruleWidth, false) + "  " +
-               Padded(std::to_string(count), countWidth, true) + "  " +
-               Padded(Share(count, entries_), shareWidth, true) + "  " + Utf8(tally->message) + '\n';
-        out += indent + std::string(what_) + (count == 1 ? " " : "s ");
-        const std::size_t shown = std::min(count, kLinesShown);
-        for (std::size_t i = 0; i < shown; ++i) {
-            if (i > 0) out += ", ";
-            out += std::to_string(tally->lines[i]);
+    for (const lirn::Tally::RuleCount& rule : rules) {
+        out += Padded(std::string(rule.rule), ruleWidth, false) + "  " +
+               Padded(std::to_string(rule.count), countWidth, true) + "  " +
+               Padded(ShareText(rule.count, entries), shareWidth, true) + "  ";
+        bool first = true;
+        for (const lirn::Tally::MessageCount& message : rule.messages) {
+            if (!first) out += indent;
+            first = false;
+            out += Utf8(message.message) + '\n' + indent + LinesText(what_, message.lines) + '\n';
         }
-        if (count > shown) out += " and " + std::to_string(count - shown) + " more";
-        out += '\n';
     }
+    if (tally_.Unanswered() > 0) out += "not answered: " + LinesText(what_, tally_.UnansweredLines()) + '\n';
     return out;
 }
 
-// {"entries":5,"right":2,"findings":[{"rule":"R17","message":"…","count":2,"lines":[1,4]},…]}
-// on one line; "lines" holds every one.
+// {"entries":7,"right":1,"wrong":5,"unanswered":1,"shares":{"right":"14 %",…},
+//  "unansweredLines":[3],"rules":[{"rule":"R17","count":2,"share":"29 %",
+//  "messages":[{"message":"…","count":2,"lines":[1,5]}]},…]} on one line; "lines" holds every one.
 std::string ClassSummary::Json() const {
-    std::string out = "{\"entries\":" + std::to_string(entries_) + ",\"right\":" + std::to_string(right_) +
-                      ",\"findings\":[";
-    bool first = true;
-    for (const Tally* tally : MostFrequentFirst()) {
-        if (!first) out += ',';
-        first = false;
-        out += "{\"rule\":" + nlohmann::json(tally->rule).dump() +
-               ",\"message\":" + nlohmann::json(Utf8(tally->message)).dump() +
-               ",\"count\":" + std::to_string(tally->lines.size()) + ",\"lines\":[";
-        for (std::size_t i = 0; i < tally->lines.size(); ++i) {
-            if (i > 0) out += ',';
-            out += std::to_string(tally->lines[i]);
+    const std::uint64_t entries = tally_.Entries();
+    const auto share = [&](std::uint64_t count) { return '"' + ShareText(count, entries) + '"'; };
+    std::string out = "{\"entries\":" + std::to_string(entries) + ",\"right\":" + std::to_string(tally_.Right()) +
+                      ",\"wrong\":" + std::to_string(tally_.Wrong()) +
+                      ",\"unanswered\":" + std::to_string(tally_.Unanswered()) +
+                      ",\"shares\":{\"right\":" + share(tally_.Right()) + ",\"wrong\":" + share(tally_.Wrong()) +
+                      ",\"unanswered\":" + share(tally_.Unanswered()) +
+                      "},\"unansweredLines\":" + JsonLines(tally_.UnansweredLines()) + ",\"rules\":[";
+    bool firstRule = true;
+    for (const lirn::Tally::RuleCount& rule : tally_.Rules()) {
+        if (!firstRule) out += ',';
+        firstRule = false;
+        out += "{\"rule\":" + nlohmann::json(rule.rule).dump() + ",\"count\":" + std::to_string(rule.count) +
+               ",\"share\":" + share(rule.count) + ",\"messages\":[";
+        bool firstMessage = true;
+        for (const lirn::Tally::MessageCount& message : rule.messages) {
+            if (!firstMessage) out += ',';
+            firstMessage = false;
+            out += "{\"message\":" + nlohmann::json(Utf8(message.message)).dump() +
+                   ",\"count\":" + std::to_string(message.lines.size()) + ",\"lines\":" + JsonLines(message.lines) + '}';
         }
         out += "]}";
     }

@@ -1,44 +1,34 @@
 // lirn-check --summary: the class at a glance, written once every entry is checked.
 #pragma once
 
-#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <vector>
+
+#include "lirn/tally.h"
 
 namespace lirn_check {
 
-// Counts the answers by message and keeps the line numbers of each.
+// The library's tally of the answers, written for people or as one JSON object.
 class ClassSummary {
 public:
     ClassSummary(bool json, std::string_view what);
 
-    // message is the fixed text CheckEquation returned for the entry on line number.
-    void Add(std::u16string_view message, unsigned long long number);
+    // Checks the entry on line number and counts it; gives its message.
+    std::u16string_view Add(lirn::Checker& checker, std::u16string_view entry, std::uint64_t number) {
+        return tally_.Add(checker, entry, number);
+    }
 
-    // The summary, to standard output: for people, or as one JSON object.
+    // The summary, to standard output.
     void Write() const;
 
 private:
-    struct Tally {
-        std::string_view rule;
-        std::u16string_view message;
-        std::size_t order;  // in the catalogue, which breaks ties in the count
-        std::vector<unsigned long long> lines;
-    };
-
-    Tally& TallyOf(std::u16string_view message);
-    std::vector<const Tally*> MostFrequentFirst() const;
     std::string Text() const;
     std::string Json() const;
 
     bool json_;
     std::string_view what_;
-    unsigned long long entries_ = 0;
-    unsigned long long right_ = 0;
-    // By the message's address: CheckEquation returns one of 30 fixed texts.
-    std::unordered_map<const char16_t*, Tally> tallies_;
+    lirn::Tally tally_;
 };
 
 }  // namespace lirn_check

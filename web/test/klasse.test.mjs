@@ -25,6 +25,7 @@ const right = 'Lirnet er rett.';
 const r17 = 'Det skal ikke være parentes kring tall.';
 const r18 = 'Virkerer kan ikke brukes som enkelttal i tall.';
 const r20 = 'Lirnet kan ikke inneholde tvefoldige parenteser.';
+const r4 = 'Bruk kun tegnene; x0123456789.+-·:/\\=().';
 const hint17 = 'Fjern parentesene rundt tallet: 5, ikke (5).';
 
 const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'lirn-klasse-'));
@@ -33,6 +34,27 @@ function file(name, content) {
   fs.writeFileSync(where, content);
   return where;
 }
+
+// The tally's cases of tests/data/tally.txt, which the library's and lirn-check's tests run
+// too: {name, answers, json, page}, "299×2x=4" in answers for 299 of them.
+const tallyCases = [];
+for (const line of fs.readFileSync(path.join(here, '../../tests/data/tally.txt'), 'utf8').split('\n')) {
+  const [key, value] = [line.slice(0, line.indexOf(' ')), line.slice(line.indexOf(' ') + 1)];
+  if (key === 'case') tallyCases.push({ name: value });
+  else if (key === 'answers') {
+    tallyCases.at(-1).answers = value.split('|').flatMap((item) => {
+      const repeated = item.match(/^(\d+)×(.*)$/);
+      return repeated ? Array(Number(repeated[1])).fill(repeated[2]) : [item];
+    });
+  } else if (key === 'json') tallyCases.at(-1).json = JSON.parse(value);
+  else if (key === 'page') tallyCases.at(-1).page = value;
+}
+// The bars the page draws for a tally: those written right, the rules, those not answered.
+const barsOf = (tally) => [
+  ...(tally.right ? [{ rule: '', count: tally.right }] : []),
+  ...tally.rules.map(({ rule, count }) => ({ rule, count })),
+  ...(tally.unanswered ? [{ rule: '-', count: tally.unanswered }] : []),
+];
 
 const openKlasse = (browser, options = {}) => openPage(browser, { url: klasseUrl, width: 1000, height: 800, ...options });
 
@@ -131,23 +153,44 @@ for (const name of engineNames) describe(`the class overview in ${name}`, { skip
     assert.deepEqual(rows.map((r) => [r.name, r.answer, r.message]), [['Søren', '2·x=4', right], ['Bjørn Ø', 'x=(5)', r17]]);
   });
 
-  test('a plain text file: one answer a line, counted as lirn-check --summary counts them', async () => {
+  test('a plain text file: one answer a line, an empty one not given, counted as lirn-check --summary counts them', async () => {
     const lines = 'x=(5)\r\n2x=4\n\n2·((x+1))=5\nx=(3)\nx=2,5\n12x+3=27\n';
     await upload(page, file('svar.txt', lines));
-    assert.equal(await text(page, '#Source'), 'svar.txt: 6 svar, ett per linje. 1 tom linje er hoppet over.');
+    assert.equal(await text(page, '#Source'), 'svar.txt: 7 svar, ett per linje.');
     assert.equal(await text(page, '#LineHeading'), 'Linje');
     const rows = await tableRows(page);
-    assert.deepEqual(rows.map((r) => [r.line, r.rule]), [['1', 'R17'], ['2', ''], ['4', 'R20'], ['5', 'R17'], ['6', 'R4'], ['7', 'R18']]);
-    // lirn-check counts the empty line too (R1); the page skips it.
-    const run = spawnSync(lirnCheck, ['--summary', '--format=json'], { input: lines.replace('\n\n', '\n'), encoding: 'utf8' });
+    assert.deepEqual(rows.map((r) => [r.line, r.rule, r.message]),
+      [['1', 'R17', r17], ['2', '', right], ['3', '-', ''], ['4', 'R20', r20], ['5', 'R17', r17], ['6', 'R4', r4], ['7', 'R18', r18]]);
+    assert.equal(await page.$eval('[data-name="Row"][data-line="3"] .empty', (cell) => cell.textContent), '(tomt)');
+    // lirn-check reads the same lines, the empty one not answered too.
+    const run = spawnSync(lirnCheck, ['--summary', '--format=json'], { input: lines, encoding: 'utf8' });
     assert.equal(run.status, 1, run.stderr);
-    const summary = JSON.parse(run.stdout);
-    const expected = [{ rule: '', count: summary.right }, ...summary.findings.map(({ rule, count }) => ({ rule, count }))];
-    assert.deepEqual((await bars(page)).map(({ rule, count }) => ({ rule, count })), expected);
+    assert.deepEqual((await bars(page)).map(({ rule, count }) => ({ rule, count })), barsOf(JSON.parse(run.stdout)));
     assert.deepEqual((await bars(page)).map((bar) => [bar.name, bar.role]), [
       ['Rett: 1 svar', 'button'], ['R17: 2 svar', 'button'], ['R4: 1 svar', 'button'], ['R18: 1 svar', 'button'], ['R20: 1 svar', 'button'],
+      ['Ubesvart: 1 svar', 'button'],
     ]);
+    assert.equal(await text(page, '[data-name="Summary"]'),
+      '7 svar: 1 rett (14 %), 5 bryter en regel (71 %), 1 ubesvart (14 %). Oftest brutt: R17, i 2 svar.');
+    await shown(page, () => page.click('[data-name="Bar"][data-rule="-"]'));
+    assert.deepEqual((await tableRows(page)).map((r) => r.line), ['3']);
+    assert.equal(await text(page, '#TableCaption'), 'De ubesvarte: 1 svar av 7');
   });
+
+  // The same answers through lirn-check, the page's checker and the page: one tally.
+  for (const tallyCase of tallyCases) {
+    test(`the tally's case "${tallyCase.name}": as lirn-check --summary counts it`, async () => {
+      const input = `${tallyCase.answers.join('\n')}\n`;
+      const run = spawnSync(lirnCheck, ['--summary', '--format=json'], { input, encoding: 'utf8' });
+      assert.deepEqual(JSON.parse(run.stdout), tallyCase.json);
+      const lines = tallyCase.answers.map((_, i) => i + 1);
+      assert.deepEqual(await page.evaluate((answers, numbers) => LirnChecker().tally(answers, numbers), tallyCase.answers, lines),
+        tallyCase.json);
+      await paste(page, input);
+      assert.equal(await text(page, '[data-name="Summary"]'), tallyCase.page);
+      assert.deepEqual((await bars(page)).map(({ rule, count }) => ({ rule, count })), barsOf(tallyCase.json));
+    });
+  }
 
   test('the answer column: "svar" by its header in any case, else the last; both columns can be chosen', async () => {
     await upload(page, file('uten.csv', 'Elev\tOppgave 1\tOppgave 2\nAnne\tx=(5)\t2x=4\nBo\t2x=4\tx=(1)\n'));
