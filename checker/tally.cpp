@@ -27,6 +27,7 @@ bool IsUnanswered(std::u16string_view entry) { return entry.find_first_not_of(u'
 std::string ShareText(std::uint64_t count, std::uint64_t whole) {
     std::uint64_t percent = whole == 0 ? 0 : (count * 200 + whole) / (whole * 2);
     if (percent == 0 && count > 0) return "<1 %";
+    if (percent == 100 && count < whole) return ">99 %";  // 299 of 300 are not all
     // Digit by digit from the end: std::to_string brings printf into the page's build.
     char text[24] = {};
     char* begin = text + sizeof text - 2;

@@ -36,13 +36,14 @@ TEST(Unanswered, StillGivesRuleOnesMessage) {
     EXPECT_TRUE(tally.Rules().empty());
 }
 
-TEST(ShareText, WholePercentsHalfUpAndNeverNoneForSome) {
+TEST(ShareText, WholePercentsHalfUpNeverNoneForSomeNorAllForNotAll) {
     struct ShareCase {
         std::uint64_t count, whole;
         const char* text;
     };
     for (const ShareCase& c : {ShareCase{0, 0, "0 %"}, {0, 5, "0 %"}, {1, 300, "<1 %"}, {1, 201, "<1 %"},
-                               {1, 200, "1 %"}, {1, 3, "33 %"}, {2, 3, "67 %"}, {1, 8, "13 %"}, {5, 5, "100 %"}}) {
+                               {1, 200, "1 %"}, {1, 3, "33 %"}, {2, 3, "67 %"}, {1, 8, "13 %"}, {5, 5, "100 %"},
+                               {299, 300, ">99 %"}, {199, 200, ">99 %"}, {99, 100, "99 %"}}) {
         EXPECT_EQ(ShareText(c.count, c.whole), c.text) << c.count << " of " << c.whole;
     }
 }

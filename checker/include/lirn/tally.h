@@ -20,7 +20,7 @@ bool IsUnanswered(std::u16string_view entry);
 
 // A share of a whole as people read it, in whole percents rounded half up and a blank
 // before the sign, as Norwegian writes it: "33 %", "<1 %" for a share that rounds to none
-// but is not none, "0 %" of nothing.
+// but is not none, ">99 %" for one that rounds to all but is not all, "0 %" of nothing.
 std::string ShareText(std::uint64_t count, std::uint64_t whole);
 
 class Tally {
