@@ -82,15 +82,37 @@ for (const name of engineNames) describe(`the page in ${name} answers as lirn-ch
   });
   after(() => engine?.close());
 
+  // The traps the page met and checked again past, as the tests' checker.js keeps them.
+  const trapsMet = async () => {
+    const trapped = await page.evaluate(() => globalThis.lirnTest?.trapped ?? []);
+    return trapped.map(({ entry, stack }) => `${JSON.stringify(entry.slice(0, 60))}: ${stack}`);
+  };
+
   test('12,000 generated entries and three of 32,767 characters: the same rule, message, marks, hint, example and mend', async () => {
     const all = [...list, ...longOnes];
     for (let from = 0; from < all.length; from += 2000) {
       const chunk = all.slice(from, from + 2000);
-      const answers = await page.evaluate((texts) => texts.map((text) => window.lirn.check(text)), chunk);
+      // A check that throws says which entry it was, with the stack the engine gave.
+      const answers = await page.evaluate((texts) => {
+        const out = [];
+        for (const [i, text] of texts.entries()) {
+          try {
+            out.push(window.lirn.check(text));
+          } catch (error) {
+            return { failed: i, error: String(error), stack: String(error?.stack ?? '') };
+          }
+        }
+        return out;
+      }, chunk);
+      if (!Array.isArray(answers)) {
+        assert.fail(`entry ${from + answers.failed + 1} in ${name} threw ${answers.error}\n${answers.stack}`);
+      }
       chunk.forEach((text, i) => {
         assert.deepEqual(comparable(text, answers[i]), comparable(text, expected[from + i]), `entry ${from + i + 1} in ${name}`);
       });
     }
+    // Checked again past, a trap is still a fault to find: its stack names the function.
+    assert.deepEqual(await trapsMet(), []);
   });
 
   test('x=2😀,5: the same marks in code points, the places in characters, the wave over both units', async () => {
