@@ -115,6 +115,34 @@ for (const name of engineNames) describe(`the page in ${name} answers as lirn-ch
     assert.deepEqual(await trapsMet(), []);
   });
 
+  // What the page does after a trap: a fresh module checks that entry again, and answers.
+  test('a check that traps is checked again in a fresh module and answers; a second trap is thrown', async () => {
+    const text = 'x=2,5a';
+    const [answer] = nativeAnswers([text]);
+    const mine = await page.evaluate((entry) => {
+      const hooks = globalThis.lirnTest;
+      const before = { modules: hooks.modules, trapped: hooks.trapped.length };
+      hooks.trapsToCome = 1;
+      const found = window.lirn.check(entry);
+      const again = window.lirn.check(entry);
+      hooks.trapsToCome = 2;
+      let thrown = null;
+      try {
+        window.lirn.check(entry);
+      } catch (error) {
+        thrown = String(error);
+      }
+      const trapped = hooks.trapped.splice(before.trapped).map((trap) => trap.error);
+      return { found, again, thrown, trapped, modules: hooks.modules - before.modules };
+    }, text);
+    assert.deepEqual(comparable(text, mine.found), comparable(text, answer));
+    assert.deepEqual(comparable(text, mine.again), comparable(text, answer));
+    const trap = mine.trapped[0];
+    assert.match(trap, /^RuntimeError: /);
+    assert.deepEqual({ thrown: mine.thrown, trapped: mine.trapped, modules: mine.modules },
+      { thrown: trap, trapped: [trap, trap, trap], modules: 2 });
+  });
+
   test('x=2😀,5: the same marks in code points, the places in characters, the wave over both units', async () => {
     const text = 'x=2😀,5';
     const [answer] = nativeAnswers([text]);
