@@ -5,7 +5,8 @@
 Module['check'] = function (entry) {
   let texts = Module['lirnTexts'] || (Module['lirnTexts'] = Module['texts']());
   const strings = Module['checkEntry'](entry);
-  const numbers = Module['lastNumbers']();
+  // A copy: texts() below runs in wasm, and a heap that grows there takes the view's memory away.
+  const numbers = Module['lastNumbers']().slice();
   let at = 0;
   const text = (index) => {
     if (index >= texts.length) texts = Module['lirnTexts'] = Module['texts']();

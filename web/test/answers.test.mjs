@@ -115,6 +115,21 @@ for (const name of engineNames) describe(`the page in ${name} answers as lirn-ch
     assert.deepEqual(await trapsMet(), []);
   });
 
+  // A heap that grows while the texts are fetched, after the numbers: they were read out first.
+  test('a heap that grows in the middle of a check: the whole answer', async () => {
+    const text = 'x=2,5a';
+    const [answer] = nativeAnswers([text]);
+    const mine = await page.evaluate((entry) => {
+      const hooks = globalThis.lirnTest;
+      const before = { memory: hooks.memory(), modules: hooks.modules };
+      hooks.growInTexts();
+      const found = window.lirn.check(entry);
+      return { found, grew: hooks.memory() > before.memory, modules: hooks.modules - before.modules };
+    }, text);
+    assert.deepEqual({ grew: mine.grew, modules: mine.modules }, { grew: true, modules: 0 });
+    assert.deepEqual(comparable(text, mine.found), comparable(text, answer));
+  });
+
   // What the page does after a trap: a fresh module checks that entry again, and answers.
   test('a check that traps is checked again in a fresh module and answers; a second trap is thrown', async () => {
     const text = 'x=2,5a';
