@@ -115,6 +115,21 @@ for (const name of engineNames) describe(`the page in ${name} answers as lirn-ch
     assert.deepEqual(await trapsMet(), []);
   });
 
+  // The checker's units as they are: what glue.cpp hands back does not go through a
+  // TextDecoder, which makes a lone surrogate U+FFFD. As test_mends.cpp has them.
+  test('x=1,5 with a lone half of a surrogate pair: the mend keeps the half as it is', async () => {
+    const entries = ['x=1,5\uD800', 'x=1,5\uDC00'];
+    const answers = await page.evaluate((list) => list.map((entry) => window.lirn.check(entry)), entries);
+    const units = (text) => [...text].map((c) => c.charCodeAt(0).toString(16)).join(' ');
+    const shown = (answer) => ({ rule: answer.rule, marks: answer.marks, places: answer.places,
+      mend: answer.mend && { ...answer.mend, entry: units(answer.mend.entry) } });
+    const outcome = { rule: 'R4', message: answers[0].message, marks: [[6, 6]] };
+    assert.deepEqual(answers.map(shown), [
+      { rule: 'R4', marks: [[4, 4], [6, 6]], places: 'Tegn 4 og 6.', mend: { entry: units('x=1.5\uD800'), changed: [[4, 4]], outcome } },
+      { rule: 'R4', marks: [[4, 4], [6, 6]], places: 'Tegn 4 og 6.', mend: { entry: units('x=1.5\uDC00'), changed: [[4, 4]], outcome } },
+    ]);
+  });
+
   // A heap that grows while the texts are fetched, after the numbers: they were read out first.
   test('a heap that grows in the middle of a check: the whole answer', async () => {
     const text = 'x=2,5a';
