@@ -91,7 +91,19 @@ function puppeteerTab(page) {
       await page.goto(url, { waitUntil: 'load' });
     },
     reload: () => page.reload({ waitUntil: 'load' }),
-    evaluate: (fn, ...args) => page.evaluate(fn, ...args),
+    // As in WebKit, fn crosses as its source and an error comes back as its text and stack:
+    // puppeteer keeps ten frames of it, and in Firefox none of a RuntimeError, nor its message.
+    evaluate: async (fn, ...args) => {
+      const answer = await page.evaluate(`(async () => {
+        try {
+          return { value: await (${fn})(...${JSON.stringify(args)}) };
+        } catch (error) {
+          return { error: String(error), stack: String(error?.stack ?? '') };
+        }
+      })()`);
+      if ('error' in answer) throw pageError(answer.error, answer.stack);
+      return answer.value;
+    },
     $eval: (selector, fn, ...args) => page.$eval(selector, fn, ...args),
     $$eval: (selector, fn, ...args) => page.$$eval(selector, fn, ...args),
     click: (selector) => page.click(selector),
