@@ -70,6 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
         {u"x=1,a", "R4", u""},         // a comma not between digits
         {u"Svar: x=2,5", "R4", u""},   // the first fault stays where it was
         {u"x=2,5a", "R4", u"x=2.5a", {{4, 4}}, "R4"},  // the first mended; the rest later
+        {u"x=1,5\xD800", "R4", u"x=1.5\xD800", {{4, 4}}, "R4"},  // a lone half kept as it is, either half
+        {u"x=1,5\xDC00", "R4", u"x=1.5\xDC00", {{4, 4}}, "R4"},
         // R7: the same operation typed twice stands once; two kinds are for the student.
         {u"x=2··3", "R7", u"x=2·3"},
         {u"x=2:::3", "R7", u"x=2:3"},

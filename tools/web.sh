@@ -4,7 +4,8 @@
 # pages around it, the manifest and its icons, and the worker that keeps the site offline;
 # web/site-files.txt lists the files. The folder works opened from file:// and from any
 # static host, where it installs as an app. Also installs what the page's tests need (Chromium and
-# puppeteer-core). With nothing changed it takes about a second.
+# puppeteer-core), and copies the site for them to build-web/test-site/, with a checker.js of
+# their own. With nothing changed it takes about a second.
 #   tools/web.sh              build the site
 #   tools/web.sh screenshot   build, then render docs/web.png, web-phone.png, web-tablet.png
 #                             and klasse.png in headless Chromium
@@ -48,7 +49,7 @@ if [ ! -f "$cmake_dir/CMakeCache.txt" ] || ! grep -qx "LIRN_WERROR:BOOL=$werror"
 fi
 [ -f "$cmake_dir/web/checker.js" ] ||
   echo "Compiling the checker to WebAssembly with em++ $(em++ -dumpversion) in $cmake_dir (about half a minute)"
-cmake --build "$cmake_dir" --target lirn_page
+cmake --build "$cmake_dir" --target lirn_page lirn_test_page
 
 # From npm, pinned in web/package-lock.json: papaparse, which the class overview reads
 # CSV with and the site carries, and for the tests puppeteer-core, which drives Debian's
@@ -107,6 +108,19 @@ while read -r name source; do
   cmp -s "$source" "$site/$name" || cp "$source" "$site/$name"
 done < web/site-files.txt
 for file in "$site"/*; do
+  [ -n "${wanted[$(basename "$file")]:-}" ] || rm -rf "$file"
+done
+
+# The tests' copy of the site, with their checker.js (web/CMakeLists.txt): the same page
+# and module, whose wasm names its functions in a stack and takes the tests' hooks.
+tests=$out/test-site
+mkdir -p "$tests"
+for file in "$site"/*; do
+  name=$(basename "$file")
+  [ "$name" = checker.js ] && file=$cmake_dir/web/test/checker.js
+  cmp -s "$file" "$tests/$name" || cp "$file" "$tests/$name"
+done
+for file in "$tests"/*; do
   [ -n "${wanted[$(basename "$file")]:-}" ] || rm -rf "$file"
 done
 

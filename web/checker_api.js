@@ -1,11 +1,12 @@
 // Added to the checker's module: check(entry) gives {rule, message, marks, places, hint,
-// failing, passing, mend} from glue.cpp's string and numbers. rule is "" for the verdict,
+// failing, passing, mend} from glue.cpp's numbers. rule is "" for the verdict,
 // marks flat [first, last, …] in a Uint32Array; mend is null or {entry, changed,
 // outcome: {rule, message, marks}}, its marks flat in the same way.
 Module['check'] = function (entry) {
   let texts = Module['lirnTexts'] || (Module['lirnTexts'] = Module['texts']());
-  const strings = Module['checkEntry'](entry);
-  const numbers = Module['lastNumbers']();
+  Module['checkEntry'](entry);
+  // A copy: texts() below runs in wasm, and a heap that grows there takes the view's memory away.
+  const numbers = Module['lastNumbers']().slice();
   let at = 0;
   const text = (index) => {
     if (index >= texts.length) texts = Module['lirnTexts'] = Module['texts']();
@@ -24,11 +25,19 @@ Module['check'] = function (entry) {
   const failing = numbers[at++];
   const passing = numbers[at++];
   const placesLength = numbers[at++];
+  // The strings close the numbers, a unit each, which fromCharCode takes as they are.
+  const strings = (from, length) => {
+    let out = '';
+    for (let i = from; i < from + length; i += 8192) {
+      out += String.fromCharCode.apply(null, numbers.subarray(i, Math.min(i + 8192, from + length)));
+    }
+    return out;
+  };
   const found = {
     rule: rule(ruleNumber),
     message,
     marks: marks(),
-    places: strings.slice(0, placesLength),
+    places: '',
     hint: ruleNumber === 0 ? '' : text(hint),
     failing: ruleNumber === 0 ? '' : text(failing),
     passing: ruleNumber === 0 ? '' : text(passing),
@@ -39,12 +48,10 @@ Module['check'] = function (entry) {
     const changed = marks();
     const outcomeRule = rule(numbers[at++]);
     const outcomeMessage = text(numbers[at++]);
-    found.mend = {
-      entry: strings.slice(placesLength, placesLength + length),
-      changed,
-      outcome: { rule: outcomeRule, message: outcomeMessage, marks: marks() },
-    };
+    const outcome = { rule: outcomeRule, message: outcomeMessage, marks: marks() };
+    found.mend = { entry: strings(at + placesLength, length), changed, outcome };
   }
+  found.places = strings(at, placesLength);  // the numbers end here
   return found;
 };
 

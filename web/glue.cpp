@@ -1,7 +1,7 @@
 // The checker for the web page. Crossing between JavaScript and wasm costs more than a
-// short check, so a check crosses three times: the entry in, one string out (the places,
-// then the mended entry) and a view of numbers that say the rest. The fixed texts, every
-// message, hint and example, cross once, as a table; checker_api.js builds the finding.
+// short check, so a check crosses twice: the entry in, and a view of numbers that say
+// the rest, the places and the mended entry a unit each at their end. The fixed texts,
+// every message, hint and example, cross once, as a table; checker_api.js builds the finding.
 #include <emscripten/bind.h>
 
 #include <cstdint>
@@ -84,22 +84,23 @@ void PushMarks(std::vector<std::uint32_t>& out, std::u16string_view text, const 
 // the last three 0 for the verdict), the places' length, the marks (a count, then first
 // and last of each, 1-based and inclusive in code points, as lirn-check --format=json
 // counts them), and 1 with a mend: the mended entry's length, what it put in as marks,
-// its outcome's rule, message and marks; else 0. The string returned is the places
-// ("Tegn 3–5.", empty without marks), then the mended entry.
-std::u16string Check(const std::u16string& entry) {
+// its outcome's rule, message and marks; else 0. Then the places ("Tegn 3–5.", empty
+// without marks) and the mended entry, a UTF-16 unit a number: a string handed back
+// by embind goes through a TextDecoder, which makes a lone surrogate U+FFFD.
+void Check(const std::u16string& entry) {
     static lirn::Finding finding;  // checked into check after check, its buffers kept
     PageChecker().Check(entry, finding);
     TextTable& texts = Texts();
     std::vector<std::uint32_t>& out = Numbers();
     out.clear();
-    std::u16string strings = lirn::PlacesText(entry, finding.marks);
+    const std::u16string places = lirn::PlacesText(entry, finding.marks);
     out.push_back(RuleNumber(finding.rule));
     out.push_back(texts.Add(finding.message));
     const bool broke = !finding.rule.empty();
     out.push_back(broke ? texts.Add(finding.hint) : 0);
     out.push_back(broke ? texts.Add(finding.example.failing) : 0);
     out.push_back(broke ? texts.Add(finding.example.passing) : 0);
-    out.push_back(static_cast<std::uint32_t>(strings.size()));
+    out.push_back(static_cast<std::uint32_t>(places.size()));
     PushMarks(out, entry, finding.marks);
     out.push_back(finding.mend ? 1 : 0);
     if (finding.mend) {
@@ -109,9 +110,9 @@ std::u16string Check(const std::u16string& entry) {
         out.push_back(RuleNumber(mend.outcome.rule));
         out.push_back(texts.Add(mend.outcome.message));
         PushMarks(out, mend.entry, mend.outcome.marks);
-        strings += mend.entry;
     }
-    return strings;
+    out.insert(out.end(), places.begin(), places.end());
+    if (finding.mend) out.insert(out.end(), finding.mend->entry.begin(), finding.mend->entry.end());
 }
 
 // A view into the wasm memory, good until the next allocation: read at once.

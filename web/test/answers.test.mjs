@@ -82,15 +82,95 @@ for (const name of engineNames) describe(`the page in ${name} answers as lirn-ch
   });
   after(() => engine?.close());
 
+  // The traps the page met and checked again past, as the tests' checker.js keeps them.
+  const trapsMet = async () => {
+    const trapped = await page.evaluate(() => globalThis.lirnTest?.trapped ?? []);
+    return trapped.map(({ entry, stack }) => `${JSON.stringify(entry.slice(0, 60))}: ${stack}`);
+  };
+
   test('12,000 generated entries and three of 32,767 characters: the same rule, message, marks, hint, example and mend', async () => {
     const all = [...list, ...longOnes];
     for (let from = 0; from < all.length; from += 2000) {
       const chunk = all.slice(from, from + 2000);
-      const answers = await page.evaluate((texts) => texts.map((text) => window.lirn.check(text)), chunk);
+      // A check that throws says which entry it was, with the stack the engine gave.
+      const answers = await page.evaluate((texts) => {
+        const out = [];
+        for (const [i, text] of texts.entries()) {
+          try {
+            out.push(window.lirn.check(text));
+          } catch (error) {
+            return { failed: i, error: String(error), stack: String(error?.stack ?? '') };
+          }
+        }
+        return out;
+      }, chunk);
+      if (!Array.isArray(answers)) {
+        assert.fail(`entry ${from + answers.failed + 1} in ${name} threw ${answers.error}\n${answers.stack}`);
+      }
       chunk.forEach((text, i) => {
         assert.deepEqual(comparable(text, answers[i]), comparable(text, expected[from + i]), `entry ${from + i + 1} in ${name}`);
       });
     }
+    // Checked again past, a trap is still a fault to find: its stack names the function.
+    assert.deepEqual(await trapsMet(), []);
+  });
+
+  // The checker's units as they are: what glue.cpp hands back does not go through a
+  // TextDecoder, which makes a lone surrogate U+FFFD. As test_mends.cpp has them.
+  test('x=1,5 with a lone half of a surrogate pair: the mend keeps the half as it is', async () => {
+    const entries = ['x=1,5\uD800', 'x=1,5\uDC00'];
+    const answers = await page.evaluate((list) => list.map((entry) => window.lirn.check(entry)), entries);
+    const units = (text) => [...text].map((c) => c.charCodeAt(0).toString(16)).join(' ');
+    const shown = (answer) => ({ rule: answer.rule, marks: answer.marks, places: answer.places,
+      mend: answer.mend && { ...answer.mend, entry: units(answer.mend.entry) } });
+    const outcome = { rule: 'R4', message: answers[0].message, marks: [[6, 6]] };
+    assert.deepEqual(answers.map(shown), [
+      { rule: 'R4', marks: [[4, 4], [6, 6]], places: 'Tegn 4 og 6.', mend: { entry: units('x=1.5\uD800'), changed: [[4, 4]], outcome } },
+      { rule: 'R4', marks: [[4, 4], [6, 6]], places: 'Tegn 4 og 6.', mend: { entry: units('x=1.5\uDC00'), changed: [[4, 4]], outcome } },
+    ]);
+  });
+
+  // A heap that grows while the texts are fetched, after the numbers: they were read out first.
+  test('a heap that grows in the middle of a check: the whole answer', async () => {
+    const text = 'x=2,5a';
+    const [answer] = nativeAnswers([text]);
+    const mine = await page.evaluate((entry) => {
+      const hooks = globalThis.lirnTest;
+      const before = { memory: hooks.memory(), modules: hooks.modules };
+      hooks.growInTexts();
+      const found = window.lirn.check(entry);
+      return { found, grew: hooks.memory() > before.memory, modules: hooks.modules - before.modules };
+    }, text);
+    assert.deepEqual({ grew: mine.grew, modules: mine.modules }, { grew: true, modules: 0 });
+    assert.deepEqual(comparable(text, mine.found), comparable(text, answer));
+  });
+
+  // What the page does after a trap: a fresh module checks that entry again, and answers.
+  test('a check that traps is checked again in a fresh module and answers; a second trap is thrown', async () => {
+    const text = 'x=2,5a';
+    const [answer] = nativeAnswers([text]);
+    const mine = await page.evaluate((entry) => {
+      const hooks = globalThis.lirnTest;
+      const before = { modules: hooks.modules, trapped: hooks.trapped.length };
+      hooks.trapsToCome = 1;
+      const found = window.lirn.check(entry);
+      const again = window.lirn.check(entry);
+      hooks.trapsToCome = 2;
+      let thrown = null;
+      try {
+        window.lirn.check(entry);
+      } catch (error) {
+        thrown = String(error);
+      }
+      const trapped = hooks.trapped.splice(before.trapped).map((trap) => trap.error);
+      return { found, again, thrown, trapped, modules: hooks.modules - before.modules };
+    }, text);
+    assert.deepEqual(comparable(text, mine.found), comparable(text, answer));
+    assert.deepEqual(comparable(text, mine.again), comparable(text, answer));
+    const trap = mine.trapped[0];
+    assert.match(trap, /^RuntimeError: /);
+    assert.deepEqual({ thrown: mine.thrown, trapped: mine.trapped, modules: mine.modules },
+      { thrown: trap, trapped: [trap, trap, trap], modules: 2 });
   });
 
   test('x=2😀,5: the same marks in code points, the places in characters, the wave over both units', async () => {

@@ -39,6 +39,20 @@ const keyCodes = {
 
 const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
+// An error met in the page, or in the driver, with the stack it had there: with the wasm's
+// function names (the tests' checker.js keeps them), a trap then says where it was.
+function pageError(message, stack) {
+  const error = new Error(message);
+  if (stack) error.stack = `${message}\n${stack}`;
+  return error;
+}
+
+// An error as the page gave it, its message and its stack; WebKit's stack leaves out the message.
+export const withStack = (error) => {
+  const stack = String(error?.stack ?? '');
+  return stack.includes(String(error)) ? stack : `${error}${stack ? `\n${stack}` : ''}`;
+};
+
 // Polls fn in the page until it gives something truthy, and gives that; fails after ten
 // seconds, with the last error fn met. While one page replaces another, fn may run in a
 // document that has no root yet, or in none: that is a "not yet", not a failure.
@@ -64,7 +78,7 @@ function puppeteerTab(page) {
   page.on('console', (message) => {
     if (message.type() === 'error' || message.type() === 'warn') page.problems.push(message.text());
   });
-  page.on('pageerror', (error) => page.problems.push(String(error)));
+  page.on('pageerror', (error) => page.problems.push(withStack(error)));
   page.requests = [];
   page.on('request', (request) => page.requests.push(request.url()));
   const tab = {
@@ -77,7 +91,19 @@ function puppeteerTab(page) {
       await page.goto(url, { waitUntil: 'load' });
     },
     reload: () => page.reload({ waitUntil: 'load' }),
-    evaluate: (fn, ...args) => page.evaluate(fn, ...args),
+    // As in WebKit, fn crosses as its source and an error comes back as its text and stack:
+    // puppeteer keeps ten frames of it, and in Firefox none of a RuntimeError, nor its message.
+    evaluate: async (fn, ...args) => {
+      const answer = await page.evaluate(`(async () => {
+        try {
+          return { value: await (${fn})(...${JSON.stringify(args)}) };
+        } catch (error) {
+          return { error: String(error), stack: String(error?.stack ?? '') };
+        }
+      })()`);
+      if ('error' in answer) throw pageError(answer.error, answer.stack);
+      return answer.value;
+    },
     $eval: (selector, fn, ...args) => page.$eval(selector, fn, ...args),
     $$eval: (selector, fn, ...args) => page.$$eval(selector, fn, ...args),
     click: (selector) => page.click(selector),
@@ -149,7 +175,12 @@ async function startWebKit() {
       body: body === undefined ? undefined : JSON.stringify(body),
     });
     const answer = await response.json();
-    if (!response.ok) throw new Error(`WebDriver ${method} ${route}: ${JSON.stringify(answer.value)}`);
+    if (!response.ok) {
+      // The driver's own stack trace, where it sends one, read as a stack.
+      const { error, message, stacktrace, ...rest } = answer.value ?? {};
+      throw pageError(`WebDriver ${method} ${route}: ${error}: ${message}${Object.keys(rest).length ? ` ${JSON.stringify(rest)}` : ''}`,
+        stacktrace);
+    }
     return answer.value;
   };
   let session = null;
@@ -191,10 +222,11 @@ async function startWebKit() {
       const answer = await inSession('POST', '/execute/async', {
         script: `const done = arguments[arguments.length - 1];
           Promise.resolve().then(() => (${fn}).apply(null, Array.prototype.slice.call(arguments, 0, -1)))
-            .then((value) => done({ value: value === undefined ? null : value }), (error) => done({ error: String(error) }));`,
+            .then((value) => done({ value: value === undefined ? null : value }),
+              (error) => done({ error: String(error), stack: String(error?.stack ?? '') }));`,
         args,
       });
-      if (answer && 'error' in answer) throw new Error(answer.error);
+      if (answer && 'error' in answer) throw pageError(answer.error, answer.stack);
       return answer.value;
     },
     // As puppeteer clicks: the element scrolled into view, then the mouse at its middle,
