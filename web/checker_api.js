@@ -58,19 +58,17 @@ Module['check'] = function (entry) {
 // The class overview's counts: tally(entries, lines) gives, for the answers and their line
 // numbers, what lirn-check --summary --format=json writes for them: {entries, right, wrong,
 // unanswered, shares: {right, wrong, unanswered}, unansweredLines, rules: [{rule, count,
-// share, messages: [{message, count, lines}]}]}, read from glue.cpp's one string each way.
+// share, messages: [{message, count, lines}]}]}, from glue.cpp's string in and numbers out.
 Module['tally'] = function (entries, lines) {
   const parts = [];
   entries.forEach((entry, i) => {
     const n = entry.length;
     parts.push(String.fromCharCode(n & 0xffff, n >>> 16, lines[i] & 0xffff, lines[i] >>> 16), entry);
   });
-  const out = Module['tallyEntries'](parts.join(''));
+  Module['tallyEntries'](parts.join(''));
+  const out = Module['lastNumbers']().slice();  // a copy, as check takes
   let at = 0;
-  const number = () => {
-    at += 2;
-    return out.charCodeAt(at - 2) + 0x10000 * out.charCodeAt(at - 1);
-  };
+  const number = () => out[at++];
   const list = (read) => Array.from({ length: number() }, read);
   const text = () => String.fromCharCode(...list(number));
   const count = number();

@@ -118,14 +118,16 @@ void Check(const std::u16string& entry) {
 // A view into the wasm memory, good until the next allocation: read at once.
 val LastNumbers() { return val(emscripten::typed_memory_view(Numbers().size(), Numbers().data())); }
 
-// The class overview's tally of a whole class, in one crossing each way and in strings alone,
-// which cost the page less code than objects or arrays. In: for each entry its length in
-// units and its line number, a number being two units, low first, then the entry. Out, all
-// numbers, a text as its length and then its units: entries, right, the shares of right,
-// wrong and not answered, the lines not answered, then the rules broken; each list a count
-// first, a rule its number, count, share and messages, a message its text and its lines.
+// The class overview's tally of a whole class, in one crossing each way: a string in, and
+// numbers out in the view LastNumbers gives, as a check's are, since a string handed back
+// goes through a TextDecoder, which makes a number that is half a surrogate U+FFFD. In:
+// for each entry its length in units and its line number, a number being two units, low
+// first, then the entry. Out, a text as its length and then its units: entries, right,
+// the shares of right, wrong and not answered, the lines not answered, then the rules
+// broken; each list a count first, a rule its number, count, share and messages, a message
+// its text and its lines.
 // checker_api.js makes of it what lirn-check --summary --format=json writes.
-std::u16string TallyEntries(const std::u16string& in) {
+void TallyEntries(const std::u16string& in) {
     lirn::Tally tally;
     const auto read = [&](std::size_t at) { return in[at] | (static_cast<std::uint32_t>(in[at + 1]) << 16); };
     for (std::size_t at = 0; at + 4 <= in.size();) {
@@ -133,8 +135,8 @@ std::u16string TallyEntries(const std::u16string& in) {
         tally.Add(PageChecker(), std::u16string_view(in).substr(at + 4, length), read(at + 2));
         at += 4 + length;
     }
-    // As numbers first, then two units each.
-    std::vector<std::uint32_t> numbers;
+    std::vector<std::uint32_t>& numbers = Numbers();
+    numbers.clear();
     const auto number = [&](std::uint64_t n) { numbers.push_back(static_cast<std::uint32_t>(n)); };
     const auto text = [&](std::u16string_view words) {
         number(words.size());
@@ -167,12 +169,6 @@ std::u16string TallyEntries(const std::u16string& in) {
             lines(message.lines);
         }
     }
-    std::u16string out(2 * numbers.size(), u'\0');
-    for (std::size_t i = 0; i < numbers.size(); ++i) {
-        out[2 * i] = static_cast<char16_t>(numbers[i] & 0xFFFF);
-        out[2 * i + 1] = static_cast<char16_t>(numbers[i] >> 16);
-    }
-    return out;
 }
 
 }  // namespace

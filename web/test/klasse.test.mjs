@@ -192,6 +192,16 @@ for (const name of engineNames) describe(`the class overview in ${name}`, { skip
     });
   }
 
+  // Line numbers cross as numbers, so one that is half a surrogate as a unit, or past 16 bits, comes back as it went.
+  test('the tally keeps line numbers 55,296, 57,343 and 70,000, and an answer with a lone surrogate', async () => {
+    const answers = ['x=(5)', 'x=(6)', '', 'x=1\ud800'];
+    const lines = [55296, 57343, 70000, 56000];
+    const tally = await page.evaluate((a, n) => LirnChecker().tally(a, n), answers, lines);
+    assert.deepEqual(tally.unansweredLines, [70000]);
+    assert.deepEqual(tally.rules.map(({ rule, messages }) => [rule, messages.map((m) => m.lines)]),
+      [['R17', [[55296, 57343]]], ['R4', [[56000]]]]);
+  });
+
   test('the answer column: "svar" by its header in any case, else the last; both columns can be chosen', async () => {
     await upload(page, file('uten.csv', 'Elev\tOppgave 1\tOppgave 2\nAnne\tx=(5)\t2x=4\nBo\t2x=4\tx=(1)\n'));
     let rows = await tableRows(page);
