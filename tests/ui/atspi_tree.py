@@ -60,6 +60,10 @@ class BusDown(Exception):
     pass
 
 
+class InFlux(Exception):
+    """The tree changed while it was read: a child that was counted is not there (yet)."""
+
+
 def in_ci():
     return os.environ.get("CI", "").lower() == "true"
 
@@ -102,19 +106,22 @@ def outer(argv):
 
 
 def wait_for(what, probe, timeout=20):
-    """probe's first true answer; a bus object that goes away while read counts as no answer."""
+    """probe's first true answer. A bus object that goes away while read, or a tree met while a
+    window is built or a box closes, counts as no answer."""
     from gi.repository import GLib
 
     deadline = time.monotonic() + timeout
+    last = None
     while True:
         try:
             answer = probe()
             if answer:
                 return answer
-        except GLib.Error:
-            pass
+            last = None
+        except (GLib.Error, InFlux) as error:
+            last = error
         if time.monotonic() > deadline:
-            raise Failure(f"waited {timeout} s in vain for {what}")
+            raise Failure(f"waited {timeout} s in vain for {what}" + (f", last: {last}" if last else ""))
         time.sleep(0.05)
 
 
@@ -132,7 +139,14 @@ class Node:
         self.text = None
         if "Text" in accessible.get_interfaces():
             self.text = Atspi.Text.get_text(accessible, 0, Atspi.Text.get_character_count(accessible))
-        self.children = [Node(accessible.get_child_at_index(i)) for i in range(accessible.get_child_count())]
+        self.children = []
+        for i in range(accessible.get_child_count()):
+            # A child counted but not there when asked for (a box closing, a window still
+            # being built) comes back as None.
+            child = accessible.get_child_at_index(i)
+            if child is None:
+                raise InFlux(f"child {i} of {self.role} {self.name!r} was not there as the tree was read")
+            self.children.append(Node(child))
 
     def walk(self):
         yield self
@@ -216,7 +230,11 @@ class Session:
         self.app.set_cache_mask(Atspi.Cache.NONE)  # states change under us: read them anew every time
 
     def tree(self):
+        """The whole tree as read at one time; outside wait_for it may meet a tree in flux."""
         return Node(self.app)
+
+    def settled_tree(self):
+        return wait_for("the tree to hold still while read", self.tree)
 
     def windows(self):
         return self.tree().children
@@ -279,15 +297,17 @@ def checker_message(lirn_check, entry):
 
 
 def run(session, message):
-    # The window and its controls, with the keyboard in the entry line from the start.
-    tree = session.tree()
+    # The window and its controls, with the keyboard in the entry line from the start. Lirn
+    # is on the bus while its window is still being built: the keyboard in the entry line
+    # says it is done.
+    entry, _ = session.wait_focus("text", "Likning")
+    tree = session.settled_tree()
     print(f"At start:\n{tree}\n")
     expect("application name", "Lirn", tree.name)
     expect("windows", [("frame", CAPTION)], [(w.role, w.name) for w in tree.children])
     controls = tree.children[0].children
     expect("controls (role, name)", sorted(TAB_ORDER), sorted((c.role, c.name) for c in controls))
-    expect("entry line description", "", session.entry().description)
-    session.wait_focus("text", "Likning")
+    expect("entry line description", "", entry.description)
 
     # Tab goes round every control in order, back to the entry line.
     for role, name in TAB_ORDER[1:] + TAB_ORDER[:1]:
@@ -333,7 +353,7 @@ def run(session, message):
     session.keys("space")
     wait_for("the About box to go", lambda: not any(w.name == "Om" for w in session.windows()))
     session.wait_focus("text", "Likning")
-    print(f"At the end:\n{session.tree()}")
+    print(f"At the end:\n{session.settled_tree()}")
 
 
 def inner(argv):

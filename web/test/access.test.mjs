@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
 import { after, before, describe, test } from 'node:test';
 
-import { launch, messageBox, openPage, setEntry } from './browser.mjs';
+import { launch, messageBox, openPage, painted, setEntry } from './browser.mjs';
 
 const axePath = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 
@@ -129,7 +129,10 @@ for (const [layout, viewport] of layouts) {
         assert.notEqual(found.stroke, found.text);
         // And on screen: the pixels that change when the marks are hidden.
         const box = await (await page.$('#Edit1')).boundingBox();
-        const shot = () => page.screenshot({ clip: box, encoding: 'base64' });
+        const shot = async () => {
+          await painted(page);
+          return page.screenshot({ clip: box, encoding: 'base64' });
+        };
         const shown = await shot();
         await page.$eval('#Edit1Marks', (e) => { e.style.visibility = 'hidden'; });
         const hidden = await shot();

@@ -108,6 +108,17 @@ export function drawnMarks(page) {
   });
 }
 
+// Resolves once the page has shown a frame painted after every change made before the call:
+// the next frame paints them, and the one after does not start before that is on screen.
+// WebKitGTK's driver copies the view as it was last shown, and on a loaded machine that can
+// be a frame from before the last key or check: the message box still over the entry, or
+// marks already gone. Every screenshot of the tests waits for this first.
+export function painted(page) {
+  return page.evaluate(() => new Promise((resolve) => {
+    requestAnimationFrame(() => requestAnimationFrame(() => resolve(true)));
+  }));
+}
+
 // Puts text into the entry as a paste would: one input event, the caret at its end, in view.
 export function setEntry(page, text) {
   return page.evaluate((value) => {

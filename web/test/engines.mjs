@@ -10,7 +10,7 @@ import zlib from 'node:zlib';
 
 import puppeteer from 'puppeteer-core';
 
-import { launch as launchChromium } from './browser.mjs';
+import { launch as launchChromium, painted } from './browser.mjs';
 
 export const engineNames = ['chromium', 'firefox', 'webkit'];
 // As a skip's reason names them.
@@ -114,7 +114,10 @@ function puppeteerTab(page) {
       for (const modifier of [...modifiers].reverse()) await page.keyboard.up(modifier);
     },
     type: (text) => page.keyboard.type(text),
-    screenshot: () => page.screenshot({ encoding: 'base64' }),
+    screenshot: async () => {
+      await painted(page);
+      return page.screenshot({ encoding: 'base64' });
+    },
     setViewport: (width, height) => page.setViewport({ width, height }),
     close: () => page.close(),
   };
@@ -270,7 +273,11 @@ async function startWebKit() {
       });
     },
     type: (text) => keys(text),
-    screenshot: () => inSession('GET', '/screenshot'),
+    // Of the view as last shown: a frame painted after the last change waited for first.
+    screenshot: async () => {
+      await painted(tab);
+      return inSession('GET', '/screenshot');
+    },
     // The window's size is set, the view is what the window's frame leaves: set again
     // by what is missing. Under Xvfb the window loses the focus with that: selections
     // are then grey, and document.hasFocus() false.
@@ -312,8 +319,9 @@ async function startWebKit() {
 
 // The engine, started: {name, version, newTab(url), close()}. A tab has goto(url), reload(),
 // evaluate(fn, ...args), $eval and $$eval as puppeteer's, click(selector), upload(selector,
-// file), press(key, modifiers), type(text), screenshot()
-// (base64 PNG of the view), setViewport(width, height), waitFor(fn, ...args), title();
+// file), press(key, modifiers), type(text), screenshot() (base64 PNG of the view, once a
+// frame painted after the last change is on screen), setViewport(width, height),
+// waitFor(fn, ...args), title();
 // page is puppeteer's page, or null in WebKit; problems the console's errors and warnings,
 // and requests the URLs asked for since the last goto, or null where the driver does not
 // hear them.

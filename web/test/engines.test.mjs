@@ -113,7 +113,6 @@ for (const name of engineNames) {
       const entry = 'x+2·3=5';
       assert.equal(await checkInWindow(tab, entry), expected[0].message);
       await closeBox(tab);
-      await new Promise((resolve) => setTimeout(resolve, 100));
       const { columns, top, bottom, dpr } = await characterColumns(tab);
       const image = decodePng(await tab.screenshot());
       const redColumns = new Set();

@@ -79,7 +79,8 @@ async function heard(selector) {
   });
 }
 
-// Pixel columns of part of the view (CSS px, from its left) that pass a test of their colour.
+// Pixel columns of part of the view (CSS px, from its left) that pass a test of their colour,
+// read once the view shows every change made before (the tab's screenshot waits for that).
 async function columns(clip, kind) {
   const image = decodePng(await page.screenshot());
   const scale = image.width / (await page.evaluate(() => innerWidth));  // the view, with any scroll bar
@@ -117,7 +118,6 @@ async function selectedColumns(start, end) {
     return moved;
   }, start, end);
   if (scrolled) console.log(`# ${name}: the selection scrolled the line by ${scrolled} px`);
-  await pause(50);
   const found = await columns(await entryClip(), 'blue');
   await page.evaluate(() => {
     document.getElementById('Edit1Marks').style.visibility = '';
@@ -546,10 +546,10 @@ describe('the page', () => {
       assert.equal((await messageBox(page))?.text, r20);
       await page.press('Enter');
       assert.deepEqual(await drawnMarks(page), [[3, 4], [longest - 3, longest - 2]]);
-      await pause(50);  // a frame for the overlay to follow
       sameSpan(await columns(await entryClip(), 'red'), await selectedColumns(longest - 4, longest - 2));
       await page.press('Home');
-      await pause(50);
+      // The overlay follows as the line scrolls, in the frame that shows the scroll.
+      await page.waitFor(() => document.getElementById('Edit1').scrollLeft === 0);
       sameSpan(await columns(await entryClip(), 'red'), await selectedColumns(2, 4));
     });
   });
