@@ -5,6 +5,7 @@
 #include <cstring>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -164,8 +165,8 @@ void ToEntryPositions(std::u16string_view entry, const EntryPositions& kept, std
                       bool surrogates) {
     if (!kept.kept.empty()) {
         for (Mark& m : marks) {
-            m.first = kept[m.first];
-            m.last = kept[m.last];
+            m.first = static_cast<std::uint32_t>(kept[m.first]);
+            m.last = static_cast<std::uint32_t>(kept[m.last]);
         }
     }
     if (!marks.empty() && surrogates && HasSurrogate(entry)) {
@@ -178,14 +179,14 @@ void ToEntryPositions(std::u16string_view entry, const EntryPositions& kept, std
     }
     // The markers give their marks in order and apart but for a few: one look along
     // them tells, and then there is nothing to sort or join.
-    const auto touches = [](const Mark& a, const Mark& b) { return b.first <= a.last + 1; };
+    const auto touches = [](const Mark& a, const Mark& b) { return b.first <= std::size_t{a.last} + 1; };
     if (std::adjacent_find(marks.begin(), marks.end(), touches) == marks.end()) return;
     // Sorting only then keeps this linear.
     const auto byFirst = [](const Mark& a, const Mark& b) { return a.first < b.first; };
     if (!std::is_sorted(marks.begin(), marks.end(), byFirst)) std::sort(marks.begin(), marks.end(), byFirst);
     std::size_t out = 0;
     for (const Mark& m : marks) {
-        if (out > 0 && m.first <= marks[out - 1].last + 1)
+        if (out > 0 && m.first <= std::size_t{marks[out - 1].last} + 1)
             marks[out - 1].last = std::max(marks[out - 1].last, m.last);
         else
             marks[out++] = m;
@@ -209,17 +210,19 @@ void MarkFault(const detail::CheckWorkspace& w, RunState& run, const RuleDescrip
 void ToEntryEdits(const Edits& edits, std::size_t entrySize, const EntryPositions& kept, Edits& out) {
     out.clear();
     for (const Edit& edit : edits) {
-        const std::size_t first = edit.begin + 1;
-        Edit mapped = edit;
+        const std::size_t first = std::size_t{edit.begin} + 1;
+        std::size_t begin = 0;
         if (edit.replaces) {
-            mapped.begin = kept[first] - 1;
+            begin = kept[first] - 1;
         } else if (first > kept.count) {
-            mapped.begin = kept.count == 0 ? entrySize : kept[kept.count];
+            begin = kept.count == 0 ? entrySize : kept[kept.count];
         } else if (edit.withNext || first == 1) {
-            mapped.begin = kept[first] - 1;
+            begin = kept[first] - 1;
         } else {
-            mapped.begin = kept[first - 1];
+            begin = kept[first - 1];
         }
+        Edit mapped = edit;
+        mapped.begin = static_cast<std::uint32_t>(begin);  // the entry is one marks can hold
         out.push_back(mapped);
     }
 }
@@ -234,13 +237,14 @@ public:
         if (changed.size() < edits) changed.resize(edits);
         out_ = changed.data();
     }
+    // Past kMostMarkedUnits the mend is dropped, so what is written there does not matter.
     void Note(std::size_t first, std::size_t last) {
-        if (run_.last != 0 && run_.last + 1 == first) {
-            run_.last = last;
+        if (run_.last != 0 && std::size_t{run_.last} + 1 == first) {
+            run_.last = static_cast<std::uint32_t>(last);
             return;
         }
         if (run_.last != 0) *out_++ = run_;
-        run_ = {first, last};
+        run_ = {static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(last)};
     }
     void End() {
         if (run_.last != 0) *out_++ = run_;
@@ -383,6 +387,7 @@ Finding Checker::Check(std::u16string_view entryText) {
 void Checker::Check(std::u16string_view entryText, Finding& finding) { CheckInto(entryText, finding, true); }
 
 void Checker::CheckInto(std::u16string_view entryText, Finding& finding, bool reuse) {
+    if (entryText.size() > kMostMarkedUnits) throw std::length_error("lirn::Checker::Check: an entry too long to mark");
     detail::CheckWorkspace& w = Workspace();
     if (finding.mend && !entryText.empty() && std::less_equal<>()(finding.mend->entry.data(), entryText.data()) &&
         std::less<>()(entryText.data(), finding.mend->entry.data() + finding.mend->entry.size())) {
@@ -439,7 +444,13 @@ void Checker::CheckInto(std::u16string_view entryText, Finding& finding, bool re
     if (!finding.mend) finding.mend.emplace();
     Mend& mend = *finding.mend;
     Rewrite(entryText, *edits, mend, inPlace);
-    if (!MendInto(finding, moved(*edits), mend, reuse)) {
+    const std::size_t movedTo = moved(*edits);
+    // Millions of edits are no longer needed once they are written: they go before the
+    // rewrite is checked, when its marks are made. Fewer stay for the next entry.
+    for (Edits* held : {&w.edits, &w.entryEdits}) {
+        if (held->capacity() > kKeptEdits) Edits().swap(*held);
+    }
+    if (mend.entry.size() > kMostMarkedUnits || !MendInto(finding, movedTo, mend, reuse)) {
         finding.mend.reset();
         return;
     }
@@ -447,7 +458,8 @@ void Checker::CheckInto(std::u16string_view entryText, Finding& finding, bool re
         // Only where the parentheses end the mixing: else R21's own mend of the plain product
         // puts the whole chain in parentheses, as in 3·12·x+1=5.
         Rewrite(entryText, *fullerEdits, w.fuller, false);
-        if (MendInto(finding, moved(*fullerEdits), w.fuller, reuse) && w.fuller.outcome.rule != kRuleR21.name)
+        if (w.fuller.entry.size() <= kMostMarkedUnits && MendInto(finding, moved(*fullerEdits), w.fuller, reuse) &&
+            w.fuller.outcome.rule != kRuleR21.name)
             std::swap(mend, w.fuller);
     }
 }
