@@ -103,7 +103,7 @@ run_stdin "json: no byte-order mark in the first entry, one in the second" 1 \
   '{"line":1,"entry":"x=2","rule":null,"message":"'"$right"'","marks":[]'"$json_right$nl"'{"line":2,"entry":"'"$bom_entry"'",'"$bom_json$nl" \
   "" "${bom}x=2\n${bom}x=2\n" --format=json
 run_stdin "summary: the first line right, the second with its mark" 1 \
-  "2 entries, 1 right (50%), 1 breaking a rule (50%)${nl}R4  1  50%  $permitted$nl            line 2$nl" "" "${bom}x=2\n${bom}x=2\n" --summary
+  "2 entries, 1 right (50 %), 1 breaking a rule (50 %)${nl}R4  1  50 %  $permitted$nl             line 2$nl" "" "${bom}x=2\n${bom}x=2\n" --summary
 run_args "an argument keeps its byte-order mark" 1 "$permitted$nl" "" "$bom_entry"
 
 passes="deretter: $right$nl"
