@@ -20,16 +20,18 @@ namespace {
 // The entry position of each equation position, 1-based; an entry without blanks, the
 // common case, needs no table.
 struct EntryPositions {
-    std::vector<std::size_t> kept;  // empty when the entry has no blanks
-    std::size_t count = 0;          // how many equation positions there are
+    std::vector<std::uint32_t> kept;  // empty when the entry has no blanks; in 32 bits, as marks are
+    std::size_t count = 0;            // how many equation positions there are
 
-    // hasBlanks: what reading the entry into planes found.
-    void Read(std::u16string_view entry, bool hasBlanks) {
+    // hasBlanks: what reading the entry into planes found; units: the equation's, made of
+    // the entry's units that are no blanks, so the table is sized at once.
+    void Read(std::u16string_view entry, bool hasBlanks, std::size_t units) {
         kept.clear();
         count = entry.size();
         if (!hasBlanks) return;
+        kept.reserve(units);
         for (std::size_t i = 0; i < entry.size(); ++i) {
-            if (entry[i] != u' ') kept.push_back(i + 1);
+            if (entry[i] != u' ') kept.push_back(static_cast<std::uint32_t>(i + 1));
         }
         count = kept.size();
     }
@@ -209,6 +211,7 @@ void MarkFault(const detail::CheckWorkspace& w, RunState& run, const RuleDescrip
 // A mend's edits in the units of an entry with blanks, in order.
 void ToEntryEdits(const Edits& edits, std::size_t entrySize, const EntryPositions& kept, Edits& out) {
     out.clear();
+    out.reserve(edits.size());
     for (const Edit& edit : edits) {
         const std::size_t first = std::size_t{edit.begin} + 1;
         std::size_t begin = 0;
@@ -368,7 +371,7 @@ void Checker::OutcomeInto(std::u16string_view entryText, Outcome& outcome, bool 
     const RuleDescriptor& rule = DescriptorOf(fault.rule);
     outcome.rule = rule.name;
     outcome.message = rule.messages[fault.message];
-    w.kept.Read(entryText, w.entryHasBlanks);
+    w.kept.Read(entryText, w.entryHasBlanks, w.equation.text().size());
     MarkFault(w, run, rule, fault, entryText, reuse ? outcome.marks : w.marks);
     if (!reuse) outcome.marks.assign(w.marks.begin(), w.marks.end());
 }
@@ -413,7 +416,7 @@ void Checker::CheckInto(std::u16string_view entryText, Finding& finding, bool re
     finding.example = {rule.failing, rule.passing};
     // Without reuse they are made in a kept buffer, so that a finding with many marks
     // costs one allocation of its own.
-    w.kept.Read(entryText, w.entryHasBlanks);
+    w.kept.Read(entryText, w.entryHasBlanks, w.equation.text().size());
     MarkFault(w, run, rule, fault, entryText, reuse ? finding.marks : w.marks);
     if (!reuse) finding.marks.assign(w.marks.begin(), w.marks.end());
     if (rule.mend == nullptr) {
@@ -437,6 +440,7 @@ void Checker::CheckInto(std::u16string_view entryText, Finding& finding, bool re
     if (!w.kept.kept.empty()) {
         ToEntryEdits(w.edits, entryText.size(), w.kept, w.entryEdits);
         ToEntryEdits(w.fullerEdits, entryText.size(), w.kept, w.fullerEntryEdits);
+        if (w.edits.capacity() > kKeptEdits) Edits().swap(w.edits);  // what they were mapped from
         edits = &w.entryEdits;
         fullerEdits = &w.fullerEntryEdits;
     }
