@@ -20,20 +20,23 @@ namespace {
 // The entry position of each equation position, 1-based; an entry without blanks, the
 // common case, needs no table.
 struct EntryPositions {
-    std::vector<std::uint32_t> kept;  // empty when the entry has no blanks; in 32 bits, as marks are
-    std::size_t count = 0;            // how many equation positions there are
+    // Empty when the entry has no blanks; in 32 bits, as marks are.
+    std::vector<std::uint32_t, UnfilledAllocator<std::uint32_t>> kept;
+    std::size_t count = 0;  // how many equation positions there are
 
     // hasBlanks: what reading the entry into planes found; units: the equation's, made of
-    // the entry's units that are no blanks, so the table is sized at once.
+    // the entry's units that are no blanks, so the table is sized at once and written
+    // through a pointer.
     void Read(std::u16string_view entry, bool hasBlanks, std::size_t units) {
         kept.clear();
         count = entry.size();
         if (!hasBlanks) return;
-        kept.reserve(units);
+        kept.resize(units);
+        std::uint32_t* out = kept.data();
         for (std::size_t i = 0; i < entry.size(); ++i) {
-            if (entry[i] != u' ') kept.push_back(static_cast<std::uint32_t>(i + 1));
+            if (entry[i] != u' ') *out++ = static_cast<std::uint32_t>(i + 1);
         }
-        count = kept.size();
+        count = units;
     }
     std::size_t operator[](std::size_t p) const { return kept.empty() ? p : kept[p - 1]; }
 };
