@@ -280,31 +280,47 @@ void MeasureFormats(const char* cli) {
     unlink(output.c_str());
 }
 
-// The most memory lirn-check holds at once on one long line, in each format, as a
-// multiple of the line: a comma between every two digits, each marked and mended, and
-// commas alone, which join into one mark.
+// The most memory lirn-check holds at once on one long line of 10 MB, in each format, as a
+// multiple of the line, which should stay under 25: a comma between every two digits, each
+// marked and mended, the same with blanks between all, and commas alone (R3, no mark).
+// Each line is written to its file a block at a time: a child's most memory counts its
+// parent's before the exec, so this one never holds a line whole.
 void MeasureMemory(const char* cli) {
     struct Line {
         const char* name;
-        std::string text;
+        std::string_view head;
+        std::string_view piece;  // repeated after the head
+        std::size_t times;
     };
-    std::string ones = "x=1";
-    for (int i = 0; i < 2'500'000; ++i) ones += ",1";
-    const Line lines[] = {{"`x=1,1,1…` (2.5 million commas)", ones + '\n'},
-                          {"`x=,,,…` (2.5 million commas)", "x=" + std::string(2'500'000, ',') + '\n'}};
+    const Line lines[] = {{"`x=1,1,1…` (5 million commas)", "x=1", ",1", 5'000'000},
+                          {"`x = 1 , 1 , 1…` (2.5 million commas)", "x = 1", " , 1", 2'500'000},
+                          {"`x=,,,…` (10 million commas)", "x=", ",", 10'000'000}};
     std::printf("| line | bytes | format | max RSS | × the line |\n|---|---|---|---|---|\n");
     for (const Line& line : lines) {
         char input[] = "/tmp/bench_cli_memory.XXXXXX";
         const int fd = mkstemp(input);
-        if (write(fd, line.text.data(), line.text.size()) != static_cast<ssize_t>(line.text.size())) {
-            std::perror("bench_cli: cannot write the input");
-            std::exit(2);
+        const auto put = [&](std::string_view bytes) {
+            if (write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) {
+                std::perror("bench_cli: cannot write the input");
+                std::exit(2);
+            }
+        };
+        constexpr std::size_t kPerBlock = 1 << 14;
+        std::string block;
+        for (std::size_t i = 0; i < kPerBlock; ++i) block += line.piece;
+        put(line.head);
+        for (std::size_t left = line.times; left > 0;) {
+            const std::size_t n = std::min(left, kPerBlock);
+            put(std::string_view(block).substr(0, n * line.piece.size()));
+            left -= n;
         }
+        put("\n");
         close(fd);
+        const std::size_t bytes = line.head.size() + line.times * line.piece.size() + 1;
         for (const char* option : {"--format=text", "--format=json", "--explain", "--summary"}) {
             const long kb = CliSeconds(cli, input, "/dev/null", option).maxRssKb;
-            std::printf("| %s | %zu | %s | %.1f MB | %.1f |\n", line.name, line.text.size(), option,
-                        static_cast<double>(kb) * 1024e-6, static_cast<double>(kb) * 1024 / static_cast<double>(line.text.size()));
+            std::printf("| %s | %zu | %s | %.1f MB | %.1f |\n", line.name, bytes, option,
+                        static_cast<double>(kb) * 1024e-6, static_cast<double>(kb) * 1024 / static_cast<double>(bytes));
             std::fflush(stdout);
         }
         unlink(input);

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -19,18 +20,23 @@ namespace {
 // The entry position of each equation position, 1-based; an entry without blanks, the
 // common case, needs no table.
 struct EntryPositions {
-    std::vector<std::size_t> kept;  // empty when the entry has no blanks
-    std::size_t count = 0;          // how many equation positions there are
+    // Empty when the entry has no blanks; in 32 bits, as marks are.
+    std::vector<std::uint32_t, UnfilledAllocator<std::uint32_t>> kept;
+    std::size_t count = 0;  // how many equation positions there are
 
-    // hasBlanks: what reading the entry into planes found.
-    void Read(std::u16string_view entry, bool hasBlanks) {
+    // hasBlanks: what reading the entry into planes found; units: the equation's, made of
+    // the entry's units that are no blanks, so the table is sized at once and written
+    // through a pointer.
+    void Read(std::u16string_view entry, bool hasBlanks, std::size_t units) {
         kept.clear();
         count = entry.size();
         if (!hasBlanks) return;
+        kept.resize(units);
+        std::uint32_t* out = kept.data();
         for (std::size_t i = 0; i < entry.size(); ++i) {
-            if (entry[i] != u' ') kept.push_back(i + 1);
+            if (entry[i] != u' ') *out++ = static_cast<std::uint32_t>(i + 1);
         }
-        count = kept.size();
+        count = units;
     }
     std::size_t operator[](std::size_t p) const { return kept.empty() ? p : kept[p - 1]; }
 };
@@ -164,8 +170,8 @@ void ToEntryPositions(std::u16string_view entry, const EntryPositions& kept, std
                       bool surrogates) {
     if (!kept.kept.empty()) {
         for (Mark& m : marks) {
-            m.first = kept[m.first];
-            m.last = kept[m.last];
+            m.first = static_cast<std::uint32_t>(kept[m.first]);
+            m.last = static_cast<std::uint32_t>(kept[m.last]);
         }
     }
     if (!marks.empty() && surrogates && HasSurrogate(entry)) {
@@ -178,14 +184,14 @@ void ToEntryPositions(std::u16string_view entry, const EntryPositions& kept, std
     }
     // The markers give their marks in order and apart but for a few: one look along
     // them tells, and then there is nothing to sort or join.
-    const auto touches = [](const Mark& a, const Mark& b) { return b.first <= a.last + 1; };
+    const auto touches = [](const Mark& a, const Mark& b) { return b.first <= std::size_t{a.last} + 1; };
     if (std::adjacent_find(marks.begin(), marks.end(), touches) == marks.end()) return;
     // Sorting only then keeps this linear.
     const auto byFirst = [](const Mark& a, const Mark& b) { return a.first < b.first; };
     if (!std::is_sorted(marks.begin(), marks.end(), byFirst)) std::sort(marks.begin(), marks.end(), byFirst);
     std::size_t out = 0;
     for (const Mark& m : marks) {
-        if (out > 0 && m.first <= marks[out - 1].last + 1)
+        if (out > 0 && m.first <= std::size_t{marks[out - 1].last} + 1)
             marks[out - 1].last = std::max(marks[out - 1].last, m.last);
         else
             marks[out++] = m;
@@ -208,18 +214,21 @@ void MarkFault(const detail::CheckWorkspace& w, RunState& run, const RuleDescrip
 // A mend's edits in the units of an entry with blanks, in order.
 void ToEntryEdits(const Edits& edits, std::size_t entrySize, const EntryPositions& kept, Edits& out) {
     out.clear();
+    out.reserve(edits.size());
     for (const Edit& edit : edits) {
-        const std::size_t first = edit.begin + 1;
-        Edit mapped = edit;
+        const std::size_t first = std::size_t{edit.begin} + 1;
+        std::size_t begin = 0;
         if (edit.replaces) {
-            mapped.begin = kept[first] - 1;
+            begin = kept[first] - 1;
         } else if (first > kept.count) {
-            mapped.begin = kept.count == 0 ? entrySize : kept[kept.count];
+            begin = kept.count == 0 ? entrySize : kept[kept.count];
         } else if (edit.withNext || first == 1) {
-            mapped.begin = kept[first] - 1;
+            begin = kept[first] - 1;
         } else {
-            mapped.begin = kept[first - 1];
+            begin = kept[first - 1];
         }
+        Edit mapped = edit;
+        mapped.begin = static_cast<std::uint32_t>(begin);  // the entry is one marks can hold
         out.push_back(mapped);
     }
 }
@@ -234,13 +243,14 @@ public:
         if (changed.size() < edits) changed.resize(edits);
         out_ = changed.data();
     }
+    // Past kMostMarkedUnits the mend is dropped, so what is written there does not matter.
     void Note(std::size_t first, std::size_t last) {
-        if (run_.last != 0 && run_.last + 1 == first) {
-            run_.last = last;
+        if (run_.last != 0 && std::size_t{run_.last} + 1 == first) {
+            run_.last = static_cast<std::uint32_t>(last);
             return;
         }
         if (run_.last != 0) *out_++ = run_;
-        run_ = {first, last};
+        run_ = {static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(last)};
     }
     void End() {
         if (run_.last != 0) *out_++ = run_;
@@ -364,7 +374,7 @@ void Checker::OutcomeInto(std::u16string_view entryText, Outcome& outcome, bool 
     const RuleDescriptor& rule = DescriptorOf(fault.rule);
     outcome.rule = rule.name;
     outcome.message = rule.messages[fault.message];
-    w.kept.Read(entryText, w.entryHasBlanks);
+    w.kept.Read(entryText, w.entryHasBlanks, w.equation.text().size());
     MarkFault(w, run, rule, fault, entryText, reuse ? outcome.marks : w.marks);
     if (!reuse) outcome.marks.assign(w.marks.begin(), w.marks.end());
 }
@@ -383,6 +393,7 @@ Finding Checker::Check(std::u16string_view entryText) {
 void Checker::Check(std::u16string_view entryText, Finding& finding) { CheckInto(entryText, finding, true); }
 
 void Checker::CheckInto(std::u16string_view entryText, Finding& finding, bool reuse) {
+    if (entryText.size() > kMostMarkedUnits) throw std::length_error("lirn::Checker::Check: an entry too long to mark");
     detail::CheckWorkspace& w = Workspace();
     if (finding.mend && !entryText.empty() && std::less_equal<>()(finding.mend->entry.data(), entryText.data()) &&
         std::less<>()(entryText.data(), finding.mend->entry.data() + finding.mend->entry.size())) {
@@ -408,7 +419,7 @@ void Checker::CheckInto(std::u16string_view entryText, Finding& finding, bool re
     finding.example = {rule.failing, rule.passing};
     // Without reuse they are made in a kept buffer, so that a finding with many marks
     // costs one allocation of its own.
-    w.kept.Read(entryText, w.entryHasBlanks);
+    w.kept.Read(entryText, w.entryHasBlanks, w.equation.text().size());
     MarkFault(w, run, rule, fault, entryText, reuse ? finding.marks : w.marks);
     if (!reuse) finding.marks.assign(w.marks.begin(), w.marks.end());
     if (rule.mend == nullptr) {
@@ -432,6 +443,7 @@ void Checker::CheckInto(std::u16string_view entryText, Finding& finding, bool re
     if (!w.kept.kept.empty()) {
         ToEntryEdits(w.edits, entryText.size(), w.kept, w.entryEdits);
         ToEntryEdits(w.fullerEdits, entryText.size(), w.kept, w.fullerEntryEdits);
+        if (w.edits.capacity() > kKeptEdits) Edits().swap(w.edits);  // what they were mapped from
         edits = &w.entryEdits;
         fullerEdits = &w.fullerEntryEdits;
     }
@@ -439,7 +451,13 @@ void Checker::CheckInto(std::u16string_view entryText, Finding& finding, bool re
     if (!finding.mend) finding.mend.emplace();
     Mend& mend = *finding.mend;
     Rewrite(entryText, *edits, mend, inPlace);
-    if (!MendInto(finding, moved(*edits), mend, reuse)) {
+    const std::size_t movedTo = moved(*edits);
+    // Millions of edits are no longer needed once they are written: they go before the
+    // rewrite is checked, when its marks are made. Fewer stay for the next entry.
+    for (Edits* held : {&w.edits, &w.entryEdits}) {
+        if (held->capacity() > kKeptEdits) Edits().swap(*held);
+    }
+    if (mend.entry.size() > kMostMarkedUnits || !MendInto(finding, movedTo, mend, reuse)) {
         finding.mend.reset();
         return;
     }
@@ -447,7 +465,8 @@ void Checker::CheckInto(std::u16string_view entryText, Finding& finding, bool re
         // Only where the parentheses end the mixing: else R21's own mend of the plain product
         // puts the whole chain in parentheses, as in 3·12·x+1=5.
         Rewrite(entryText, *fullerEdits, w.fuller, false);
-        if (MendInto(finding, moved(*fullerEdits), w.fuller, reuse) && w.fuller.outcome.rule != kRuleR21.name)
+        if (w.fuller.entry.size() <= kMostMarkedUnits && MendInto(finding, moved(*fullerEdits), w.fuller, reuse) &&
+            w.fuller.outcome.rule != kRuleR21.name)
             std::swap(mend, w.fuller);
     }
 }

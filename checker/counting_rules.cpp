@@ -31,6 +31,7 @@ void MarkAllButFirst(RunState& run, const CharClass& cls, Marks& marks) {
     const Equation& e = run.equation;
     const Plane plane = e.In(cls);
     const Pos first = FirstIn(e, cls, 1, e.size());
+    RoomForMarks(marks, e, first + 1, e.size(), [&](std::size_t w) { return plane.At(w); });
     EachWhere(e, first + 1, e.size(), [&](std::size_t w) { return plane.At(w); }, [&](Pos i) { AddMark(marks, i, i); });
     run.marksApart = NoTwoTouch(e, first + 1, e.size(), [&](std::size_t w, int offset) { return plane.At(w, offset); });
 }
@@ -113,6 +114,7 @@ void MarkOneUnknown(const Fault&, RunState& run, Marks& marks) {
 
 void MarkPermittedChars(const Fault&, RunState& run, Marks& marks) {
     const Plane permitted = run.equation.In(PermittedChars);
+    RoomForMarks(marks, run.equation, 1, run.equation.size(), [&](std::size_t w) { return ~permitted.At(w); });
     EachWhere(run.equation, 1, run.equation.size(), [&](std::size_t w) { return ~permitted.At(w); },
               [&](Pos i) { AddMark(marks, i, i); });
     run.marksApart = NoTwoTouch(run.equation, 1, run.equation.size(),

@@ -129,6 +129,7 @@ void MarkDecimalPoints(const Fault& fault, RunState& run, Marks& marks) {
     if (fault.rule == Rule::R8) return AddMark(marks, first, first);
     if (fault.rule == Rule::R9) return AddMark(marks, last, last);
     const Plane points = run.equation.In(PointChar);
+    RoomForMarks(marks, run.equation, first, last, [&](std::size_t w) { return points.At(w); });
     EachWhere(run.equation, first, last, [&](std::size_t w) { return points.At(w); }, [&](Pos i) { AddMark(marks, i, i); });
     run.marksApart = NoTwoTouch(run.equation, first, last, [&](std::size_t w, int offset) { return points.At(w, offset); });
 }

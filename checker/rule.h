@@ -61,16 +61,18 @@ using Marker = void (*)(const Fault&, RunState&, Marks&);
 // replaced by text, or text put in before it. Without blanks these are the entry's units
 // as they stand. Put in between two characters that blanks part, text sits against the
 // one before, or with withNext against the one after, as an opening parenthesis belongs
-// to what it opens. 24 bytes: a mend may hold an edit for every other unit of a long entry.
+// to what it opens. 16 bytes: a mend may hold an edit for every other unit of a long entry,
+// and one is only made of an entry that marks can hold, so begin fits in 32 bits.
 struct Edit {
-    std::size_t begin;
     const char16_t* textData;
-    std::uint32_t textSize;  // a mender's texts are a few units
+    std::uint32_t begin;
+    std::uint16_t textSize;  // a mender's texts are a few units
     bool replaces;           // unit begin goes; else the text goes in before it
     bool withNext;
     TextView text() const noexcept { return {textData, textSize}; }
-    std::size_t end() const noexcept { return begin + replaces; }  // of what is replaced, past it
+    std::size_t end() const noexcept { return std::size_t{begin} + replaces; }  // of what is replaced, past it
 };
+static_assert(sizeof(Edit) <= 16);
 
 // A vector's allocator that leaves what resize adds unwritten, for a buffer whose
 // elements are each written before they are read.
@@ -128,7 +130,16 @@ struct RuleDescriptor {
 inline Pos StartOf(const Equation& e, TextView half) { return static_cast<Pos>(half.data() - e.text().data()) + 1; }
 
 inline void AddMark(Marks& marks, Pos first, Pos last) {
-    marks.push_back({static_cast<std::size_t>(first), static_cast<std::size_t>(last)});
+    marks.push_back({static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(last)});
+}
+
+// Room at once for the marks of a long stretch, as many more as bits(w) finds from..to:
+// grown by doubling, millions of marks would be copied, and held twice while they were.
+template <class F>
+void RoomForMarks(Marks& marks, const Equation& e, Pos from, Pos to, F bits) {
+    constexpr Pos kCountedFrom = Pos{1} << 12;  // a short entry's few marks cost less uncounted
+    if (to - from < kCountedFrom) return;
+    marks.reserve(marks.size() + static_cast<std::size_t>(CountWhere(e, from, to, bits)));
 }
 
 // Whether no two neighbours among positions from..to both have a bit in bits(w, offset),
@@ -147,12 +158,12 @@ inline void MarkFaultSpan(const Fault& fault, RunState& run, Marks& marks) {
 
 // The edits of a mender, at 1-based positions from 1 to n, or n + 1 for what goes in at the end.
 inline Edit Replacement(Pos at, TextView text) {
-    return {static_cast<std::size_t>(at - 1), text.data(), static_cast<std::uint32_t>(text.size()), true, false};
+    return {text.data(), static_cast<std::uint32_t>(at - 1), static_cast<std::uint16_t>(text.size()), true, false};
 }
 inline void Replace(Edits& edits, Pos at, TextView text) { edits.push_back(Replacement(at, text)); }
 inline void Remove(Edits& edits, Pos at) { Replace(edits, at, {}); }
 inline void InsertBefore(Edits& edits, Pos at, TextView text, bool withNext = false) {
-    edits.push_back({static_cast<std::size_t>(at - 1), text.data(), static_cast<std::uint32_t>(text.size()), false, withNext});
+    edits.push_back({text.data(), static_cast<std::uint32_t>(at - 1), static_cast<std::uint16_t>(text.size()), false, withNext});
 }
 
 // The mender of a rule whose fault is a pair of parentheses that should go: at[0] and at[1].

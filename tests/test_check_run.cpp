@@ -1,4 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
 
 #include <string>
 #include <utility>
@@ -175,6 +180,59 @@ TEST(Checker, IntoAKeptFindingGivesWhatANewOneGives) {
     ASSERT_TRUE(kept.mend);
     EXPECT_EQ(Utf8(kept.mend->entry), "(22.5·x)+1=3");
     EXPECT_EQ(kept.mend->outcome.message, kVerdict);
+}
+
+// A mend of more edits than a Checker keeps gives them back before its rewrite is checked:
+// what it gives, again and into the same finding, with blanks and without, and what the
+// short entry after it gives, are as ever. Each comma of x=1,1,1… is marked, put right and
+// marked again by R10.
+TEST(Checker, GivesBackAMendsManyEditsAndChecksOn) {
+    const int commas = static_cast<int>(Checker::kKeptEdits) + 10;
+    for (const std::u16string_view gap : {u"", u" "}) {
+        const std::u16string g(gap);
+        const std::u16string entry = u"x" + g + u"=" + g + u"1" + Repeat(g + u"," + g + u"1", commas);
+        std::u16string mended = entry;
+        std::vector<Mark> marks;
+        for (std::size_t i = 0; i < entry.size(); ++i) {
+            if (entry[i] != u',') continue;
+            mended[i] = u'.';
+            marks.push_back({static_cast<std::uint32_t>(i + 1), static_cast<std::uint32_t>(i + 1)});
+        }
+        Checker checker;
+        Finding kept;
+        for (int round = 0; round < 2; ++round) {
+            checker.Check(entry, kept);
+            EXPECT_EQ(kept.rule, "R4");
+            EXPECT_EQ(kept.marks, marks);
+            ASSERT_TRUE(kept.mend);
+            EXPECT_EQ(kept.mend->entry, mended);
+            EXPECT_EQ(kept.mend->changed, marks);
+            EXPECT_EQ(kept.mend->outcome.rule, "R10");
+            EXPECT_EQ(kept.mend->outcome.marks, marks);
+            checker.Check(u"x=1,5", kept);
+            ASSERT_TRUE(kept.mend);
+            EXPECT_EQ(Utf8(kept.mend->entry), "x=1.5");
+            EXPECT_EQ(kept.mend->changed, (std::vector<Mark>{{4, 4}}));
+            EXPECT_EQ(kept.mend->outcome.message, kVerdict);
+        }
+    }
+}
+
+// An entry longer than marks can hold is refused by Check, never marked wrong. It is only
+// mapped, not written: Check refuses it before it reads a unit.
+TEST(Checker, RefusesAnEntryTooLongToMark) {
+    if constexpr (sizeof(std::size_t) <= 4) GTEST_SKIP() << "no entry that long fits in memory";
+    const std::size_t units = kMostMarkedUnits + 1;
+    const std::size_t bytes = units * sizeof(char16_t);
+    void* const at = mmap(nullptr, bytes, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (at == MAP_FAILED) GTEST_SKIP() << "no room for 8 GiB of address space";
+    const std::u16string_view entry(static_cast<const char16_t*>(at), units);
+    Checker checker;
+    Finding finding;
+    EXPECT_THROW(checker.Check(entry, finding), std::length_error);
+    EXPECT_THROW(Check(entry), std::length_error);
+    EXPECT_EQ(checker.Check(u"x=(5)").rule, "R17");
+    munmap(at, bytes);
 }
 
 }  // namespace

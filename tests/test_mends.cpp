@@ -2,6 +2,7 @@
 // what checking it gives; and the faults that get none because no one rewrite is meant.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -111,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The comma's neighbours are read from the planes, 64 positions a word: a comma on
 // either side of a word's edge, with a digit or not across it.
 TEST(Mends, ReadACommaBetweenDigitsAcrossAWordsEdge) {
-    for (const std::size_t at : {62u, 63u, 64u, 65u, 127u, 128u}) {
+    for (const std::uint32_t at : {62u, 63u, 64u, 65u, 127u, 128u}) {
         for (const char16_t after : {u'5', u'a'}) {
             std::u16string entry = u"x=" + std::u16string(at - 3, u'1') + u"," + after;
             const Finding finding = Check(entry);

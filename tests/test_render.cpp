@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -126,7 +127,8 @@ TEST(Carets, DrawnABlockAtATimeAsWhole) {
     std::vector<Mark> marks;
     while (entry.size() < 300'000) {
         for (const CaretCase& c : kCaretCases) {
-            for (const Mark& m : c.marks) marks.push_back({entry.size() + m.first, entry.size() + m.last});
+            const auto at = static_cast<std::uint32_t>(entry.size());
+            for (const Mark& m : c.marks) marks.push_back({at + m.first, at + m.last});
             entry += c.entry;
         }
     }

@@ -16,7 +16,7 @@
 #include <string_view>
 #include <system_error>
 #include <thread>
-#include <vector>
+#include <utility>
 
 #include <utf8.h>
 
@@ -106,8 +106,9 @@ constexpr char kHelp[] =
     "not valid UTF-8 it writes no summary.\n"
     "\n"
     "Exit status: 0 when every TEXT is written right, 1 when at least one breaks\n"
-    "a rule, 2 on input that is not valid UTF-8, output that cannot be written,\n"
-    "or a wrong option.\n";
+    "a rule, 2 on input that is not valid UTF-8, a TEXT too long for json or\n"
+    "--explain to mark (over 4294967295 UTF-16 code units), output that cannot\n"
+    "be written, or a wrong option.\n";
 
 // Checks entries and writes their answers. Plain text, a message a line, stays
 // here, in the same unit as the loop that reads the lines: it is the hot path.
@@ -151,13 +152,17 @@ public:
         anyWrong_ = anyWrong_ || held.anyWrong_;
     }
 
-    // False when the bytes are not valid UTF-8.
+    // False when the bytes are not valid UTF-8, or too long for the marks JSON and
+    // --explain give: Refusal says which.
     bool CheckLine(std::string_view bytes, unsigned long long number) {
         if (!Decode(bytes)) {
             Flush();  // the answers so far come out before the error
             return false;
         }
         if (findings_) {
+            // Marks count in 32 bits: a longer line is refused, never marked wrong.
+            tooLong_ = entryLength_ > lirn::kMostMarkedUnits;
+            if (tooLong_) return false;
             if (findings_->Answer(checker_, Entry(), bytes, number)) anyWrong_ = true;
             return true;
         }
@@ -172,6 +177,11 @@ public:
         out_.append(Encoded(message));
         if (out_.size() >= kOutBatch) Flush();
         return true;
+    }
+
+    // Why the line CheckLine gave false for was not answered.
+    const char* Refusal() const {
+        return tooLong_ ? "too long to mark, over 4294967295 UTF-16 code units" : "not valid UTF-8";
     }
 
     // After the last entry: writes the summary, if one is kept.
@@ -287,11 +297,12 @@ private:
     std::string out_;
     bool anyWrong_ = false;
     bool held_ = false;
+    bool tooLong_ = false;
 };
 
-int Fail(const char* what, unsigned long long n) {
+int Fail(const LineChecker& checker, const char* what, unsigned long long n) {
     Finish(kUsageOrInput);
-    std::fprintf(stderr, "lirn-check: %s %llu: not valid UTF-8\n", what, n);
+    std::fprintf(stderr, "lirn-check: %s %llu: %s\n", what, n, checker.Refusal());
     return kUsageOrInput;
 }
 
@@ -387,29 +398,38 @@ bool CheckLines(LineChecker& checker, SecondHalf* second, std::string_view lines
 
 int CheckStandardInput(LineChecker& checker, SecondHalf* second) {
     // The unfinished last line stays at the front; a long line doubles the room to read into.
-    std::vector<char> buffer(kReadBlock);
+    // Not filled first, so that a long line's room is only touched as far as it is read.
+    std::size_t room = kReadBlock;
+    auto buffer = std::make_unique_for_overwrite<char[]>(room);
     std::size_t kept = 0;
     unsigned long long lineNumber = 0;
     bool atStart = true;
     for (;;) {
-        if (buffer.size() - kept < kReadBlock / 2) buffer.resize(2 * buffer.size());
-        const std::size_t got = std::fread(buffer.data() + kept, 1, buffer.size() - kept, stdin);
+        if (room - kept < kReadBlock / 2) {
+            auto larger = std::make_unique_for_overwrite<char[]>(2 * room);
+            std::memcpy(larger.get(), buffer.get(), kept);
+            buffer = std::move(larger);
+            room *= 2;
+        }
+        const std::size_t got = std::fread(buffer.get() + kept, 1, room - kept, stdin);
         if (got == 0) break;
         // A file saved by Notepad begins with a byte-order mark: no part of the first entry.
         // fread comes back short only at the end of the input, so the first read holds all of it.
         std::size_t fresh = kept;  // where the new bytes begin
         kept += got;
-        if (atStart && std::string_view(buffer.data(), kept).starts_with(kByteOrderMark)) {
+        if (atStart && std::string_view(buffer.get(), kept).starts_with(kByteOrderMark)) {
             kept -= kByteOrderMark.size();
-            std::memmove(buffer.data(), buffer.data() + kByteOrderMark.size(), kept);
+            std::memmove(buffer.get(), buffer.get() + kByteOrderMark.size(), kept);
         }
         atStart = false;
         // Only the new bytes are searched, from their end, so a long line costs linear time.
-        const std::size_t lf = std::string_view(buffer.data() + fresh, kept - fresh).rfind('\n');
+        const std::size_t lf = std::string_view(buffer.get() + fresh, kept - fresh).rfind('\n');
         if (lf == std::string_view::npos) continue;
         const std::size_t end = fresh + lf + 1;
-        if (!CheckLines(checker, second, std::string_view(buffer.data(), end), lineNumber)) return Fail("line", lineNumber);
-        std::memmove(buffer.data(), buffer.data() + end, kept - end);
+        if (!CheckLines(checker, second, std::string_view(buffer.get(), end), lineNumber)) {
+            return Fail(checker, "line", lineNumber);
+        }
+        std::memmove(buffer.get(), buffer.get() + end, kept - end);
         kept -= end;
     }
     if (std::ferror(stdin)) {
@@ -421,7 +441,9 @@ int CheckStandardInput(LineChecker& checker, SecondHalf* second) {
     // A last line without LF still counts; a CR of its own is not a line ending.
     if (kept > 0) {
         ++lineNumber;
-        if (!checker.CheckLine(std::string_view(buffer.data(), kept), lineNumber)) return Fail("line", lineNumber);
+        if (!checker.CheckLine(std::string_view(buffer.get(), kept), lineNumber)) {
+            return Fail(checker, "line", lineNumber);
+        }
     }
     return checker.Done();
 }
@@ -515,7 +537,7 @@ int main(int argc, char** argv) {
     }
     for (int i = first; i < argc; ++i) {
         const auto number = static_cast<unsigned long long>(i - first + 1);
-        if (!checker.CheckLine(argv[i], number)) return Fail("argument", number);
+        if (!checker.CheckLine(argv[i], number)) return Fail(checker, "argument", number);
     }
     return Finish(checker.Done());
 }

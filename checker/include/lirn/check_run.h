@@ -32,7 +32,8 @@ std::u16string RemoveBlanks(std::u16string_view entryText);
 Halves SplitHalves(std::u16string_view equationText);
 
 // Checks entry after entry with buffers that keep their size, so that a long
-// entry costs no allocation once one as long has been checked.
+// entry costs no allocation once one as long has been checked; but for a mend of more
+// than kKeptEdits edits, whose edits are given back before it is checked.
 class Checker {
 public:
     Checker();
@@ -48,11 +49,17 @@ public:
     std::u16string_view CheckEquation(std::u16string_view entryText);
 
     // The same check with its rule and marks; the marks cost time only when a rule breaks.
+    // Throws std::length_error for an entry of more than kMostMarkedUnits units, which
+    // marks cannot hold; CheckEquation takes it. A rewrite that grows past them is no mend.
     Finding Check(std::u16string_view entryText);
     // The same into finding, whose marks, mended entry and their buffers are reused: a
     // caller that checks entry after entry into one Finding costs no allocation once its
     // findings have been as large, however the allocator treats memory given back.
     void Check(std::u16string_view entryText, Finding& finding);
+
+    // A mend's edits past this many are given back once its rewrite is written: a long
+    // entry's may be millions, which would otherwise be held while the rewrite is checked.
+    static constexpr std::size_t kKeptEdits = std::size_t{1} << 16;
 
 private:
     detail::CheckWorkspace& Workspace();

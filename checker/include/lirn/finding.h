@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -12,12 +14,16 @@ namespace lirn {
 
 // A stretch of the entry text that shows a fault: 1-based first and last
 // positions, inclusive, in UTF-16 code units of the entry as typed (blanks
-// count). A mark never splits a surrogate pair.
+// count). A mark never splits a surrogate pair. 32 bits each: a finding may mark
+// every other unit of a long entry, and the mend's marks as many again.
 struct Mark {
-    std::size_t first;
-    std::size_t last;
+    std::uint32_t first;
+    std::uint32_t last;
     friend bool operator==(const Mark&, const Mark&) = default;
 };
+
+// The longest entry that Checker::Check marks, and that a mend may grow to, in UTF-16 units.
+inline constexpr std::size_t kMostMarkedUnits = std::numeric_limits<std::uint32_t>::max();
 
 // A rule shown by two entries alike but for what the rule asks: one breaks it, the
 // other is written right.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -27,8 +28,9 @@ public:
     explicit CodePointCounter(std::u16string_view entry) : text_(entry) {}
 
     Mark operator()(const Mark& mark) {
-        const std::size_t first = CountTo(mark.first - 1) + 1;
-        return {first, CountTo(mark.last)};
+        // No more characters than units, so they fit as the units did.
+        const auto first = static_cast<std::uint32_t>(CountTo(mark.first - 1) + 1);
+        return {first, static_cast<std::uint32_t>(CountTo(mark.last))};
     }
 
 private:
