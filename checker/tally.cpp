@@ -8,12 +8,13 @@ namespace lirn {
 namespace {
 
 // The place of a message among all the rules' messages, in the order of the catalogue. The
-// checker gives its messages as views of the catalogue's own texts, so the address finds it.
+// checker gives its messages as views of the catalogue's own texts, so the address mostly
+// finds it; the text, where a build keeps equal literals apart.
 std::size_t PlaceOf(std::u16string_view message) {
     std::size_t place = 0;
     for (const RuleInfo& rule : RuleCatalogue()) {
         for (const std::u16string_view known : rule.messages) {
-            if (known.data() == message.data()) return place;
+            if (known.data() == message.data() || known == message) return place;
             ++place;
         }
     }
@@ -45,7 +46,7 @@ std::u16string_view Tally::Add(Checker& checker, std::u16string_view entry, std:
     ++entries_;
     if (IsUnanswered(entry)) {
         unanswered_.push_back(line);
-    } else if (message.data() == VerdictText.data()) {  // the one text it is, as the catalogue's are
+    } else if (message.data() == VerdictText.data() || message == VerdictText) {  // ASan keeps equal literals apart
         ++right_;
     } else {
         const std::size_t place = PlaceOf(message);
