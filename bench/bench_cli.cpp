@@ -139,6 +139,30 @@ double Median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
+// An input file for lirn-check in /tmp, written a piece at a time and gone with its owner.
+class InputFile {
+public:
+    explicit InputFile(const char* stem) : path_(std::string("/tmp/") + stem + ".XXXXXX") { fd_ = mkstemp(path_.data()); }
+    ~InputFile() { unlink(path_.c_str()); }
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
+    void Put(std::string_view bytes) {
+        if (write(fd_, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) {
+            std::perror("bench_cli: cannot write the input");
+            std::exit(2);
+        }
+    }
+    // Before lirn-check reads it.
+    const char* Done() {
+        close(fd_);
+        return path_.c_str();
+    }
+
+private:
+    std::string path_;
+    int fd_;
+};
+
 // In-process, floor and lirn-check take turns, five rounds, so that a busy
 // moment of the machine falls on all of them alike; medians of the rounds.
 Row Measure(const char* cli, const Entry& entry) {
@@ -146,24 +170,17 @@ Row Measure(const char* cli, const Entry& entry) {
     const double first = PerCall([&] { gSink = checker.CheckEquation(entry).size(); });
     // Enough lines for about half a second of checking.
     const long lines = std::max(200L, static_cast<long>(0.5 / first));
-    char path[] = "/tmp/bench_cli.XXXXXX";
-    const int fd = mkstemp(path);
+    InputFile file("bench_cli");
     std::string line = Utf8(entry);
     line.push_back('\n');
-    for (long i = 0; i < lines; ++i) {
-        if (write(fd, line.data(), line.size()) != static_cast<ssize_t>(line.size())) {
-            std::perror("bench_cli: cannot write the input");
-            std::exit(2);
-        }
-    }
-    close(fd);
+    for (long i = 0; i < lines; ++i) file.Put(line);
+    const char* path = file.Done();
     std::vector<double> inProcess, cliTimes, floors;
     for (int round = 0; round < 5; ++round) {
         inProcess.push_back(PerCall([&] { gSink = checker.CheckEquation(entry).size(); }));
         floors.push_back(PerCall([&] { gSink = ClassPass(entry); }));
         cliTimes.push_back(CliSeconds(cli, path).cpu / static_cast<double>(lines));
     }
-    unlink(path);
     return {Median(inProcess), Median(cliTimes), Median(floors)};
 }
 
@@ -221,15 +238,11 @@ void MeasureShort(const char* cli) {
     const std::vector<Entry> entries = ShortEntries(1'000'000);
     lirn::Checker checker;
     std::vector<double> inProcess, cliTimes, cliWalls;
-    char input[] = "/tmp/bench_cli_short.XXXXXX";
-    const int fd = mkstemp(input);
+    InputFile file("bench_cli_short");
     std::string text;
     for (const Entry& entry : entries) text.append(Utf8(entry)).push_back('\n');
-    if (write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
-        std::perror("bench_cli: cannot write the input");
-        std::exit(2);
-    }
-    close(fd);
+    file.Put(text);
+    const char* input = file.Done();
     const std::string output = std::string(input) + ".out";
     for (int round = 0; round < 5; ++round) {
         const double start = CpuSeconds();
@@ -241,7 +254,6 @@ void MeasureShort(const char* cli) {
         cliTimes.push_back(cliTime.cpu / static_cast<double>(entries.size()));
         cliWalls.push_back(cliTime.wall / static_cast<double>(entries.size()));
     }
-    unlink(input);
     unlink(output.c_str());
     const double perCheck = Median(inProcess);
     const double perLine = Median(cliTimes);
@@ -255,15 +267,11 @@ void MeasureShort(const char* cli) {
 // The same short entries through each format: lines a second, medians of five rounds.
 void MeasureFormats(const char* cli) {
     const std::vector<Entry> entries = ShortEntries(1'000'000);
-    char input[] = "/tmp/bench_cli_formats.XXXXXX";
-    const int fd = mkstemp(input);
+    InputFile file("bench_cli_formats");
     std::string text;
     for (const Entry& entry : entries) text.append(Utf8(entry)).push_back('\n');
-    if (write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
-        std::perror("bench_cli: cannot write the input");
-        std::exit(2);
-    }
-    close(fd);
+    file.Put(text);
+    const char* input = file.Done();
     const std::string output = std::string(input) + ".out";
     std::printf("| format, 1,000,000 short lines | lines a second | CPU a line |\n|---|---|---|\n");
     for (const char* option : {"--format=text", "--format=json", "--explain", "--summary"}) {
@@ -276,7 +284,6 @@ void MeasureFormats(const char* cli) {
         std::printf("| %s | %.2f million | %.0f ns |\n", option, 1e-6 / Median(wall), Median(cpu) * 1e9);
         std::fflush(stdout);
     }
-    unlink(input);
     unlink(output.c_str());
 }
 
@@ -297,25 +304,18 @@ void MeasureMemory(const char* cli) {
                           {"`x=,,,…` (10 million commas)", "x=", ",", 10'000'000}};
     std::printf("| line | bytes | format | max RSS | × the line |\n|---|---|---|---|---|\n");
     for (const Line& line : lines) {
-        char input[] = "/tmp/bench_cli_memory.XXXXXX";
-        const int fd = mkstemp(input);
-        const auto put = [&](std::string_view bytes) {
-            if (write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) {
-                std::perror("bench_cli: cannot write the input");
-                std::exit(2);
-            }
-        };
+        InputFile file("bench_cli_memory");
         constexpr std::size_t kPerBlock = 1 << 14;
         std::string block;
         for (std::size_t i = 0; i < kPerBlock; ++i) block += line.piece;
-        put(line.head);
+        file.Put(line.head);
         for (std::size_t left = line.times; left > 0;) {
             const std::size_t n = std::min(left, kPerBlock);
-            put(std::string_view(block).substr(0, n * line.piece.size()));
+            file.Put(std::string_view(block).substr(0, n * line.piece.size()));
             left -= n;
         }
-        put("\n");
-        close(fd);
+        file.Put("\n");
+        const char* input = file.Done();
         const std::size_t bytes = line.head.size() + line.times * line.piece.size() + 1;
         for (const char* option : {"--format=text", "--format=json", "--explain", "--summary"}) {
             const long kb = CliSeconds(cli, input, "/dev/null", option).maxRssKb;
@@ -323,7 +323,6 @@ void MeasureMemory(const char* cli) {
                         static_cast<double>(kb) * 1024e-6, static_cast<double>(kb) * 1024 / static_cast<double>(bytes));
             std::fflush(stdout);
         }
-        unlink(input);
     }
 }
 
