@@ -114,4 +114,4 @@ if [ ${#differ[@]} -gt 0 ]; then
   exit 1
 fi
 echo "cross-s390x.sh: every test passed on s390x, and lirn-check there answered $lines entries (the longest" \
-  "$longest bytes) as natively does, in text, JSON, --explain and --summary."
+  "$longest bytes) as the native one does, in text, JSON, --explain and --summary."
