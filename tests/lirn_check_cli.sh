@@ -337,7 +337,16 @@ run_args "--rules with a value" 2 "" "lirn-check: '--rules=all': use --rules" --
 run_args "--explain and json together" 2 "" "lirn-check: --explain and --format=json cannot be used together" --explain --format=json x=2
 run_args "--rules with an entry" 2 "" "lirn-check: --rules takes no TEXT" --rules x=2
 run_args "the last --format counts" 0 "$right$nl" "" --format=json --format=text x=2
-run_args "an unknown --option is an entry" 1 "Kun ett ejom fremfor første kest i lag.$nl" "" --x=2
+# A mistyped option is refused, not checked as an entry with the input left unread.
+run_args "a mistyped --summary" 2 "" "lirn-check: unknown option '--sumary'; did you mean --summary?" --sumary x=2
+run_args "a mistyped --format=json" 2 "" "lirn-check: unknown option '--fromat=json'; did you mean --format?" --fromat=json
+run_args "a mistyped --version" 2 "" "lirn-check: unknown option '--verison'; did you mean --version?" --verison
+run_args "the start of --explain" 2 "" "lirn-check: unknown option '--exp'; did you mean --explain?" --exp x=2
+run_args "an entry that begins with --" 2 "" \
+  "lirn-check: unknown option '--x=2'; a TEXT that begins with '--' goes after '--', as in: lirn-check -- '--x=2'" --x=2
+run_args "an entry that begins with --, after --" 1 "Kun ett ejom fremfor første kest i lag.$nl" "" -- --x=2
+run_stdin "a mistyped option leaves standard input unread" 2 "" \
+  "lirn-check: unknown option '--sumary'; did you mean --summary?" 'x=2\n' --sumary
 run_args "options after an entry are entries" 1 "$right$nl$no_x$nl" "" x=2 --format=json
 run_args "-- before an option's name" 1 '{"line":1,"entry":"--rules","rule":"R1","message":"'"$one_equals"'","marks":[]'"$json_r1$nl" "" --format=json -- --rules
 

@@ -1,6 +1,7 @@
 // lirn-check: the checker's messages for entries given as arguments or read line by line.
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cerrno>
@@ -17,6 +18,7 @@
 #include <system_error>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include <utf8.h>
 
@@ -57,9 +59,10 @@ constexpr char kHelp[] =
     "      --version        show the version and exit\n"
     "  --                   end of options; every later argument is a TEXT\n"
     "\n"
-    "Options are only read before the first TEXT, so a TEXT may begin with '-';\n"
-    "any argument there that is none of these options, '--x=2' too, is the first\n"
-    "TEXT. Of repeated options the last counts. --explain cannot be used with\n"
+    "Options are only read before the first TEXT, so a TEXT may begin with '-'.\n"
+    "An argument there that begins with '--' and is none of these options is\n"
+    "refused, with the option nearest to it: a TEXT such as '--x=2' goes after\n"
+    "'--'. Of repeated options the last counts. --explain cannot be used with\n"
     "--format=json or --summary, and --rules takes neither TEXT nor --summary.\n"
     "\n"
     "--format=json writes for each TEXT\n"
@@ -311,6 +314,56 @@ int UsageError(const std::string& message) {
     return kUsageOrInput;
 }
 
+// The options a "--word" may be, for the nearest to a mistyped one.
+constexpr std::string_view kOptionNames[] = {"--format", "--explain", "--color", "--summary",
+                                             "--rules",  "--help",    "--version"};
+
+// Edits (a unit put in, taken out or changed) from a to b.
+std::size_t EditDistance(std::string_view a, std::string_view b) {
+    std::vector<std::size_t> row(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t above = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+// A "--word" before the first TEXT is an option: a mistyped one would otherwise be checked
+// as an entry, and the input it was meant for left unread.
+std::string UnknownOption(std::string_view arg) {
+    const std::string_view name = arg.substr(0, arg.find('='));
+    // The one option it begins, as "--summ" does; else the nearest by two edits at most,
+    // so that "--x" is not taken for "--rules".
+    std::string_view nearest;
+    int begun = 0;
+    for (const std::string_view option : kOptionNames) {
+        if (option.starts_with(name)) {
+            nearest = option;
+            ++begun;
+        }
+    }
+    if (begun != 1) {
+        nearest = {};
+        std::size_t best = 3;
+        for (const std::string_view option : kOptionNames) {
+            const std::size_t distance = EditDistance(name, option);
+            if (distance < best) {
+                best = distance;
+                nearest = option;
+            }
+        }
+    }
+    const std::string unknown = "unknown option '" + std::string(arg) + "'";
+    if (!nearest.empty()) return unknown + "; did you mean " + std::string(nearest) + "?";
+    return unknown + "; a TEXT that begins with '--' goes after '--', as in: lirn-check -- '" + std::string(arg) + "'";
+}
+
 // Lines of plain text in blocks this large are checked on two cores.
 constexpr std::size_t kSplitAt = 1 << 17;
 constexpr std::size_t kReadBlock = 1 << 20;
@@ -502,6 +555,8 @@ int main(int argc, char** argv) {
         } else if (name == "--explain" || name == "--rules" || name == "--summary") {
             if (hasValue) return UsageError(use + std::string(name));
             (name == "--explain" ? explain : name == "--rules" ? rules : summary) = true;
+        } else if (arg.starts_with("--")) {
+            return UsageError(UnknownOption(arg));
         } else {
             break;
         }
