@@ -152,6 +152,13 @@ public:
             std::exit(2);
         }
     }
+    // One entry a line, in UTF-8; gives how many bytes.
+    std::size_t PutLines(const std::vector<Entry>& entries) {
+        std::string text;
+        for (const Entry& entry : entries) text.append(Utf8(entry)).push_back('\n');
+        Put(text);
+        return text.size();
+    }
     // Before lirn-check reads it.
     const char* Done() {
         close(fd_);
@@ -239,9 +246,7 @@ void MeasureShort(const char* cli) {
     lirn::Checker checker;
     std::vector<double> inProcess, cliTimes, cliWalls;
     InputFile file("bench_cli_short");
-    std::string text;
-    for (const Entry& entry : entries) text.append(Utf8(entry)).push_back('\n');
-    file.Put(text);
+    const std::size_t bytes = file.PutLines(entries);
     const char* input = file.Done();
     const std::string output = std::string(input) + ".out";
     for (int round = 0; round < 5; ++round) {
@@ -260,7 +265,7 @@ void MeasureShort(const char* cli) {
     const double wallPerLine = Median(cliWalls);
     std::printf("| generated mixed, up to 40 chars, 1,000,000 lines (%.1f MB) | in-process %.0f ns a check, %.2f "
                 "million a second | lirn-check to a file %.2f million lines a second, %.0f ns of CPU a line |\n",
-                static_cast<double>(text.size()) * 1e-6, perCheck * 1e9, 1e-6 / perCheck, 1e-6 / wallPerLine,
+                static_cast<double>(bytes) * 1e-6, perCheck * 1e9, 1e-6 / perCheck, 1e-6 / wallPerLine,
                 perLine * 1e9);
 }
 
@@ -268,9 +273,7 @@ void MeasureShort(const char* cli) {
 void MeasureFormats(const char* cli) {
     const std::vector<Entry> entries = ShortEntries(1'000'000);
     InputFile file("bench_cli_formats");
-    std::string text;
-    for (const Entry& entry : entries) text.append(Utf8(entry)).push_back('\n');
-    file.Put(text);
+    file.PutLines(entries);
     const char* input = file.Done();
     const std::string output = std::string(input) + ".out";
     std::printf("| format, 1,000,000 short lines | lines a second | CPU a line |\n|---|---|---|\n");
