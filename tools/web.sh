@@ -38,18 +38,12 @@ mkdir -p "$site"
 
 # The checker: lirn_page of web/CMakeLists.txt, the checker library and the page's glue,
 # built by emscripten from the same CMake files as the native build, with the same warnings
-# ("web" in CMakePresets.json). Configured once; after that, CMake's own build reconfigures
-# and rebuilds only what changed.
+# (the "web" presets of CMakePresets.json).
 cmake_dir=$out/cmake
-werror=${LIRN_WERROR:-OFF}
-if [ ! -f "$cmake_dir/CMakeCache.txt" ] || ! grep -qx "LIRN_WERROR:BOOL=$werror" "$cmake_dir/CMakeCache.txt"; then
-  mkdir -p "$cmake_dir"
-  cmake --preset web -DLIRN_WERROR="$werror" > "$cmake_dir/configure.log" 2>&1 ||
-    { cat "$cmake_dir/configure.log" >&2; exit 1; }
-fi
 [ -f "$cmake_dir/web/checker.js" ] ||
   echo "Compiling the checker to WebAssembly with em++ $(em++ -dumpversion) in $cmake_dir (about half a minute)"
-cmake --build "$cmake_dir" --target lirn_page lirn_test_page
+lirn_configure web "$cmake_dir" -DLIRN_WERROR="${LIRN_WERROR:-OFF}"
+cmake --build --preset web
 
 # From npm, pinned in web/package-lock.json: papaparse, which the class overview reads
 # CSV with and the site carries, and for the tests puppeteer-core, which drives Debian's

@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# tools/setup.sh's own logic: apt's plan read off apt's real output, the packages dpkg has
+# (or does not know), and when a preset's folder is configured again.
+#   tests/setup_functions.sh SOURCE_DIR
+set -u
+top=$1
+source "$top/tools/setup.sh"
+set +e
+fails=0
+expect() {  # what, want, got
+  if [ "$2" != "$3" ]; then
+    echo "FAIL: $1"
+    echo "  got:  $(printf '%s' "$3" | od -c | head -3)"
+    echo "  want: $(printf '%s' "$2" | od -c | head -3)"
+    fails=$((fails + 1))
+  fi
+}
+
+# Captured from apt-get in C on Debian 12. Where some .debs are in apt's cache already, apt
+# says "Need to get 20.2 MB/22.8 MB": what is left to fetch comes first.
+while IFS='|' read -r file want; do
+  expect "lirn_apt_plan < $file" "$want" "$(lirn_apt_plan < "$top/tests/data/apt/$file" | tr '\t' '|')"
+done <<'EOF'
+print-uris.txt|21|17.3 MB|64.6 MB
+assume-no-partial.txt|30|20.2 MB|77.4 MB
+one-package.txt|1|45.1 kB|290 kB
+nothing-new.txt|0||
+EOF
+
+# A package dpkg-query does not know makes it fail and print nothing for that one.
+expect "lirn_missing" $'no-such-package-lirn\nanother-unknown-lirn' \
+  "$(lirn_missing bash no-such-package-lirn coreutils another-unknown-lirn)"
+expect "lirn_missing of nothing" "" "$(lirn_missing)"
+
+# A cmake that writes a cache and notes each configure, in a folder of its own.
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/bin" "$work/src"
+cat > "$work/bin/cmake" <<'EOF'
+#!/bin/sh
+echo "$*" >> "$LIRN_TEST_CALLS"
+[ "$2" = broken ] && exit 1
+mkdir -p build && echo "CMAKE_BUILD_TYPE:STRING=RelWithDebInfo" > build/CMakeCache.txt
+EOF
+chmod +x "$work/bin/cmake"
+echo '{}' > "$work/src/CMakePresets.json"
+export LIRN_TEST_CALLS=$work/calls
+configures() {  # ARGS...: how many times cmake ran for lirn_configure ARGS
+  : > "$LIRN_TEST_CALLS"
+  (cd "$work/src" && PATH=$work/bin:$PATH lirn_configure "$@" > /dev/null 2>&1)
+  wc -l < "$LIRN_TEST_CALLS" | tr -d ' '
+}
+while IFS='|' read -r what want before args; do
+  [ -z "$before" ] || (cd "$work/src" && eval "$before")
+  read -ra argv <<< "$args"
+  expect "lirn_configure: $what" "$want" "$(configures "${argv[@]}")"
+done <<'EOF'
+a folder without a cache|1||dev build -DLIRN_WERROR=OFF
+the same again|0||dev build -DLIRN_WERROR=OFF
+another -D value|1||dev build -DLIRN_WERROR=ON
+another preset for the folder|1||native build -DLIRN_WERROR=ON
+a cache changed since, by hand|1|sleep 0.01; touch build/CMakeCache.txt|native build -DLIRN_WERROR=ON
+the cache gone|1|rm build/CMakeCache.txt|native build -DLIRN_WERROR=ON
+CMakePresets.json changed|1|echo '{ }' > CMakePresets.json|native build -DLIRN_WERROR=ON
+unchanged after all that|0||native build -DLIRN_WERROR=ON
+a configure that failed|1||broken build
+and is tried again|1||broken build
+EOF
+
+[ $fails -eq 0 ] && echo "setup functions: all passed"
+exit $((fails > 0))
