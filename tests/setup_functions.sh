@@ -67,5 +67,31 @@ a configure that failed|1||broken build
 and is tried again|1||broken build
 EOF
 
+# lirn_install_missing as root with nothing installed, and an apt-get that plans from a
+# capture: what it tells the user, what it notes for tools/first-run.py, and that the plan
+# installs nothing itself.
+for tool in apt-get id dpkg-query; do
+  cat > "$work/bin/$tool" <<'EOF'
+#!/bin/sh
+case ${0##*/} in
+  id) echo 0 ;;
+  dpkg-query) exit 1 ;;
+  apt-get)
+    echo "$*" >> "$LIRN_TEST_CALLS"
+    case $* in *--print-uris*) cat "$LIRN_TEST_PLAN" ;; esac ;;
+esac
+EOF
+  chmod +x "$work/bin/$tool"
+done
+: > "$LIRN_TEST_CALLS"
+said=$(PATH=$work/bin:$PATH LIRN_PHASES=$work/phases LIRN_TEST_PLAN=$top/tests/data/apt/print-uris.txt \
+  lirn_install_missing openbox xfonts-utils 2>&1)
+expect "lirn_install_missing: what it says" "Installing 2 Debian packages: openbox xfonts-utils
+  with what they pull in: 21 packages, 17.3 MB to download, 64.6 MB on disk (one to two minutes per 100 MB to download, measured on a 2-core machine)" "$said"
+expect "lirn_install_missing: what it notes" $'apt\t2\t21\t17.3 MB\t64.6 MB' "$(cut -f2- "$work/phases")"
+expect "lirn_install_missing: apt-get's calls" "-o DPkg::Lock::Timeout=300 update -qq
+-o DPkg::Lock::Timeout=300 --print-uris install --no-install-recommends openbox xfonts-utils
+-o DPkg::Lock::Timeout=300 install -y -qq --no-install-recommends openbox xfonts-utils" "$(cat "$LIRN_TEST_CALLS")"
+
 [ $fails -eq 0 ] && echo "setup functions: all passed"
 exit $((fails > 0))
