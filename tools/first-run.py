@@ -4,6 +4,8 @@
   tools/first-run.py [--keep] [DIR]   as root: a bare Debian 12 made with debootstrap in DIR
                                       (build-chroot/ in the checkout), deleted after unless --keep
   tools/first-run.py --here           ./test.sh in this checkout as it is, phase by phase
+  tools/first-run.py --plan           apt's figures for a bare Debian 12 without making one
+                                      (needs debootstrap and this machine's package lists)
 
 In the root it checks what run.sh and test.sh ask of a user with neither root nor sudo,
 runs them as root, first run and again with nothing changed, then test.sh as that user in
@@ -60,13 +62,67 @@ def duration(s):
 UNITS = {'B': 1, 'kB': 1e3, 'MB': 1e6, 'GB': 1e9, 'TB': 1e12}
 
 
+def size_bytes(size):
+    number, unit = size.split()
+    return float(number.replace(',', '')) * UNITS[unit]
+
+
+def mb(total):
+    return f'{total / 1e6:,.0f} MB' if total >= 1e7 else f'{total / 1e6:.1f} MB'
+
+
 def megabytes(sizes):
     """apt's sizes ("177 MB", "45.1 kB"), summed, in apt's own MB (10^6 bytes)."""
     sizes = [s for s in sizes if s]
-    if not sizes:
-        return '?'
-    total = sum(float(n.replace(',', '')) * UNITS[u] for n, u in (s.split() for s in sizes)) / 1e6
-    return f'{total:,.0f} MB' if total >= 10 else f'{total:.1f} MB'
+    return mb(sum(size_bytes(s) for s in sizes)) if sizes else '?'
+
+
+def packages(setup, *arrays):
+    """The packages of those arrays of that tools/setup.sh."""
+    return subprocess.run(['bash', '-c', 'source "$1" && shift && for a; do declare -n v=$a; echo "${v[*]}"; done', '_', setup,
+                           *arrays], capture_output=True, text=True, check=True).stdout.split()
+
+
+def plan():
+    """apt's own plan for run.sh and then test.sh on a bare Debian 12, made without one: apt
+    plans against a dpkg status that holds debootstrap's minbase packages alone, their
+    stanzas from this machine's status or, where it lacks one, from the package lists."""
+    work = tempfile.mkdtemp()
+    try:
+        debs = subprocess.run(['debootstrap', '--print-debs', '--variant=minbase', 'bookworm', f'{work}/root',
+                               'http://deb.debian.org/debian'], capture_output=True, text=True, check=True).stdout.split()
+        installed = {}
+        for stanza in open('/var/lib/dpkg/status').read().split('\n\n'):
+            fields = dict(line.split(': ', 1) for line in stanza.splitlines() if ': ' in line and not line[0].isspace())
+            if fields.get('Status') == 'install ok installed':
+                installed[fields['Package']] = stanza.strip()
+        with open(f'{work}/status', 'w') as status:
+            for name in debs:
+                stanza = installed.get(name) or subprocess.run(
+                    ['apt-cache', 'show', '--no-all-versions', name], capture_output=True, text=True,
+                    check=True).stdout.strip().replace('\n', '\nStatus: install ok installed\n', 1)
+                status.write(stanza + '\n\n')
+        os.makedirs(f'{work}/archives/partial')
+        apt = ['apt-get', '-o', f'Dir::State::status={work}/status', '-o', f'Dir::State::extended_states={work}/ext',
+               '-o', f'Dir::Cache::archives={work}/archives', '--print-uris', 'install', '--no-install-recommends']
+        setup = os.path.join(CHECKOUT, 'tools/setup.sh')
+        run_packages = packages(setup, 'LIRN_RUN_PACKAGES')
+        test_packages = packages(setup, 'LIRN_TEST_PACKAGES', 'LIRN_WEB_PACKAGES', 'LIRN_ENGINE_PACKAGES') + ['nodejs', 'npm']
+        plans = []
+        for names in (run_packages, run_packages + test_packages):
+            said = subprocess.run(apt + names, capture_output=True, text=True, env=dict(os.environ, LC_ALL='C')).stdout
+            read = subprocess.run(['bash', '-c', 'source "$1" && lirn_apt_plan', '_', setup], input=said,
+                                  capture_output=True, text=True, check=True).stdout.rstrip('\n').split('\t')
+            plans.append((int(read[0]), size_bytes(read[1]), size_bytes(read[2])))
+        (count1, get1, disk1), (count2, get2, disk2) = plans
+        print(f'./run.sh: {len(run_packages)} named, {count1} new packages, {mb(get1)} to download, {mb(disk1)} on disk')
+        print(f'then ./test.sh: {len(test_packages)} more named, {count2 - count1} new packages, '
+              f'{mb(get2 - get1)} to download, {mb(disk2 - disk1)} on disk')
+        print(f'(apt planning against the {len(debs)} packages of debootstrap --variant=minbase bookworm; '
+              'MB = 10^6 bytes, as apt counts)')
+    finally:
+        shutil.rmtree(work)
+    return 0
 
 
 class Phases:
@@ -255,12 +311,9 @@ def in_root(root, keep):
             return command
         host_phases = root + PHASES
 
-        def packages(array):
-            return subprocess.run(['bash', '-c', f'source "$1" && echo "${{{array}[*]}}"', '_',
-                                   f'{root}/home/u/lirn/tools/setup.sh'], capture_output=True, text=True).stdout.split()
-        run_packages = packages('LIRN_RUN_PACKAGES')
-        test_packages = (run_packages + packages('LIRN_TEST_PACKAGES') + packages('LIRN_WEB_PACKAGES')
-                         + packages('LIRN_ENGINE_PACKAGES'))
+        setup = f'{root}/home/u/lirn/tools/setup.sh'
+        run_packages = packages(setup, 'LIRN_RUN_PACKAGES')
+        test_packages = run_packages + packages(setup, 'LIRN_TEST_PACKAGES', 'LIRN_WEB_PACKAGES', 'LIRN_ENGINE_PACKAGES')
         if subprocess.run(['chroot', root, 'sh', '-c', 'command -v node && command -v npm'],
                           capture_output=True).returncode:
             test_packages += ['nodejs', 'npm']
@@ -358,10 +411,12 @@ def main(args):
     if args == ['--here']:
         os.chdir(CHECKOUT)
         return here()
+    if args == ['--plan']:
+        return plan()
     keep = '--keep' in args
     rest = [a for a in args if a != '--keep']
     if len(rest) > 1 or any(a.startswith('-') for a in rest):
-        print('usage: tools/first-run.py [--keep] [DIR] | --here', file=sys.stderr)
+        print('usage: tools/first-run.py [--keep] [DIR] | --here | --plan', file=sys.stderr)
         return 2
     if os.getuid() != 0:
         print('tools/first-run.py: run it as root (it makes a root with debootstrap and mounts into it)',
