@@ -162,16 +162,18 @@ lirn_install_clang() {
 }
 
 # cmake --preset PRESET with the given -D options on top, unless its folder DIR was last
-# configured by this same command and its cache has not changed since: a configure that
-# changes nothing still costs a second. After that, CMake's own build configures again
+# configured by this same command and neither its cache nor CMakePresets.json has changed
+# since: a configure that changes nothing still costs a second. After that, CMake's own build configures again
 # where a CMakeLists.txt changed. The log is DIR/configure.log, shown when it fails.
 #   lirn_configure PRESET DIR [-DOPTION=VALUE...]
 lirn_configure() {
-  local preset=$1 dir=$2 stamp
+  local preset=$1 dir=$2 stamp last=
   shift 2
-  stamp="$preset $* $(cksum < CMakePresets.json)"
-  if [ -f "$dir/CMakeCache.txt" ] && [ "$dir/lirn-preset" -nt "$dir/CMakeCache.txt" ] &&
-    [ "$(< "$dir/lirn-preset")" = "$stamp" ]; then
+  stamp="$preset $*"
+  # Builtins only: this runs on every build that has nothing to do.
+  [ -f "$dir/lirn-preset" ] && read -r last < "$dir/lirn-preset"
+  if [ "$last" = "$stamp" ] && [ -f "$dir/CMakeCache.txt" ] && [ "$dir/lirn-preset" -nt "$dir/CMakeCache.txt" ] &&
+    [ "$dir/lirn-preset" -nt CMakePresets.json ]; then
     return 0
   fi
   mkdir -p "$dir"

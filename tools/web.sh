@@ -84,7 +84,8 @@ while read -r name source; do
   kept+=("$name")
   sources+=("$source")
 done < web/site-files.txt
-digest=$(cat "${sources[@]}" | sha256sum | cut -c1-16)
+digest=$(cat "${sources[@]}" | sha256sum)
+digest=${digest:0:16}
 while IFS= read -r line; do
   if [ "$line" = "  '@FILES@'," ]; then
     printf "  '%s',\n" "${kept[@]}"
@@ -102,7 +103,7 @@ while read -r name source; do
   cmp -s "$source" "$site/$name" || cp "$source" "$site/$name"
 done < web/site-files.txt
 for file in "$site"/*; do
-  [ -n "${wanted[$(basename "$file")]:-}" ] || rm -rf "$file"
+  [ -n "${wanted[${file##*/}]:-}" ] || rm -rf "$file"
 done
 
 # The tests' copy of the site, with their checker.js (web/CMakeLists.txt): the same page
@@ -110,19 +111,22 @@ done
 tests=$out/test-site
 mkdir -p "$tests"
 for file in "$site"/*; do
-  name=$(basename "$file")
+  name=${file##*/}
   [ "$name" = checker.js ] && file=$cmake_dir/web/test/checker.js
   cmp -s "$file" "$tests/$name" || cp "$file" "$tests/$name"
 done
 for file in "$tests"/*; do
-  [ -n "${wanted[$(basename "$file")]:-}" ] || rm -rf "$file"
+  [ -n "${wanted[${file##*/}]:-}" ] || rm -rf "$file"
 done
 
 # What opening the main page loads stays under 200 KB; the whole site, with the class
 # overview, the app's icons and the worker, under 256 KB.
-bytes=$(cat "$site"/* | wc -c)
-page=$(cat "$site"/{index.html,lirn.js,lirn.css,checker.js} | wc -c)
-echo "$site: $(ls "$site" | wc -l) files, $bytes bytes; the main page loads $page of them"
+# Sizes by stat, one process for them all: under load each process costs the no-op run more
+# than its work.
+files=("$site"/*)
+read -r bytes page < <(stat -c '%s %n' "${files[@]}" | awk '
+  { bytes += $1 } $2 ~ /\/(index\.html|lirn\.js|lirn\.css|checker\.js)$/ { page += $1 } END { print bytes, page }')
+echo "$site: ${#files[@]} files, $bytes bytes; the main page loads $page of them"
 if [ "$page" -ge 200000 ] || [ "$bytes" -ge 256000 ]; then
   echo "tools/web.sh: the main page must stay under 200 KB, the site under 256 KB" >&2
   exit 1
