@@ -15,24 +15,32 @@ lirn_install_missing "${LIRN_RUN_PACKAGES[@]}" "${LIRN_TEST_PACKAGES[@]}"
 if [ ! -f build/CMakeCache.txt ] || ! grep -qx 'LIRN_BUILD_TESTS:BOOL=ON' build/CMakeCache.txt; then
   echo "Building the programs, the tests and the benchmarks in build/ (about three minutes on two cores)"
 fi
-lirn_build build -DLIRN_BUILD_TESTS=ON -DLIRN_BUILD_BENCH=ON -DLIRN_WEB_TESTS=ON -DLIRN_WERROR="${LIRN_WERROR:-OFF}"
+lirn_phase build
+# The "dev" presets of CMakePresets.json.
+lirn_configure dev build -DLIRN_WERROR="${LIRN_WERROR:-OFF}"
+cmake --build --preset dev
 failed=()
-ctest --test-dir build --output-on-failure --timeout 300 -j "$(nproc)" --label-exclude web || failed+=("native tests")
+lirn_phase native-tests
+ctest --preset dev -j "$(nproc)" || failed+=("native tests")
 
 # The web page: emscripten, Chromium, Firefox and WebKit, node and npm, puppeteer-core
 # from npm; then the site.
 # A failure here is reported, never taken for a pass.
 web=ok
-( lirn_install_missing "${LIRN_WEB_PACKAGES[@]}" "${LIRN_ENGINE_PACKAGES[@]}" && lirn_install_node && tools/web.sh ) ||
+lirn_phase web-install
+( lirn_install_missing "${LIRN_WEB_PACKAGES[@]}" "${LIRN_ENGINE_PACKAGES[@]}" && lirn_install_node &&
+  lirn_phase web-build && tools/web.sh ) ||
   web=
 if [ -n "$web" ]; then
-  ctest --test-dir build --output-on-failure --timeout 300 -j "$(nproc)" --label-regex web || failed+=("web tests")
+  lirn_phase web-tests
+  ctest --preset web -j "$(nproc)" || failed+=("web tests")
 else
   failed+=("web tests (not run)")
   echo "test.sh: the web tools could not be set up (see above), so the web page's tests did not run;" \
     "every native test ran." >&2
 fi
 
+lirn_phase end "${#failed[@]}"
 if [ ${#failed[@]} -gt 0 ]; then
   echo "test.sh: failed: ${failed[*]}" >&2
   exit 1

@@ -37,10 +37,12 @@ if [ "$(cat "$root.stamp" 2>/dev/null)" != "${s390x_packages[*]}" ]; then
 fi
 
 echo "Building the checker, lirn-check and the tests for s390x in build-s390x/s390x/, and lirn-check natively beside it"
-lirn_build "$top/native" -DLIRN_BUILD_UI=OFF -DLIRN_WERROR="${LIRN_WERROR:-OFF}" -- lirn-check
-lirn_build "$top/s390x" -DCMAKE_TOOLCHAIN_FILE="$PWD/tools/s390x-toolchain.cmake" -DLIRN_S390X_ROOT="$root" \
-  -DLIRN_BUILD_UI=OFF -DLIRN_BUILD_TESTS=ON -DLIRN_WERROR="${LIRN_WERROR:-OFF}"
-ctest --test-dir "$top/s390x" --output-on-failure --timeout 900 -j "$(nproc)"
+# The "s390x-native" and "s390x" presets of CMakePresets.json, whose LIRN_S390X_ROOT is $root.
+lirn_configure s390x-native "$top/native" -DLIRN_WERROR="${LIRN_WERROR:-OFF}"
+cmake --build --preset s390x-native
+lirn_configure s390x "$top/s390x" -DLIRN_WERROR="${LIRN_WERROR:-OFF}"
+cmake --build --preset s390x
+ctest --preset s390x -j "$(nproc)"
 
 # The entries: the web tests' mix, with pairs of surrogates and other characters past
 # ASCII; lines of up to some thousands of units, an entry and others after it without

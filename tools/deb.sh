@@ -5,8 +5,8 @@
 #   DEB_BUILD_OPTIONS=nocheck DEB_BUILD_PROFILES=nocheck tools/deb.sh   # without the suites
 #
 # 1. Installs dpkg-dev, debhelper, lintian and the Build-Depends of debian/control
-#    where they are missing (as root, or through sudo); otherwise says what is
-#    missing and how to install it, and exits 1.
+#    where they are missing (as root, or through sudo), as run.sh and test.sh install
+#    theirs; otherwise says what is missing and how to install it, and exits 1.
 # 2. Copies the source tree (git's tracked and untracked files less the ignored
 #    ones, or, outside a git checkout, everything but build*/) into build-deb/src/.
 # 3. Builds the source package and `dpkg-buildpackage -us -uc -b` there, so every
@@ -25,52 +25,21 @@ source tools/setup.sh
 
 tools=(dpkg-dev debhelper lintian)
 
-missing_tools() {
-  local pkg
-  for pkg in "${tools[@]}"; do
-    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || printf '%s ' "$pkg"
-  done
-}
-
-# The Build-Depends not satisfied yet (honouring DEB_BUILD_PROFILES), on one line.
+# The packages that the Build-Depends of debian/control still need (honouring
+# DEB_BUILD_PROFILES), as apt would install them; apt reads debian/control itself, so
+# this needs no dpkg-dev yet, and nothing when the package lists are not there.
 unmet_build_deps() {
-  if ! command -v dpkg-checkbuilddeps >/dev/null 2>&1; then
-    echo "the Build-Depends of debian/control"
-    return
-  fi
-  dpkg-checkbuilddeps 2>&1 >/dev/null | sed -n 's/.*Unmet build dependencies: //p' || true
+  LC_ALL=C apt-get -s -qq build-dep --no-install-recommends "$root/" 2>/dev/null | sed -n 's/^Inst \([^ ]*\) .*/\1/p' || true
 }
 
 install_what_is_missing() {
-  local need unmet sudo=()
-  need=$(missing_tools)
-  unmet=$(unmet_build_deps)
-  [ -z "$need$unmet" ] && return 0
-  if [ "$(id -u)" -ne 0 ]; then
-    if command -v sudo >/dev/null 2>&1 && { sudo -n true 2>/dev/null || [ -t 0 ]; }; then
-      sudo=(sudo)
-    else
-      echo "Missing: $need$unmet" >&2
-      echo "Run this as root, then try again:" >&2
-      echo "  apt-get update && apt-get install -y --no-install-recommends ${tools[*]} && apt-get build-dep -y --no-install-recommends $root/" >&2
-      exit 1
-    fi
-  fi
-  # This also brings the package lists up to date when it installs anything.
-  lirn_install_missing "${tools[@]}"
-  unmet=$(unmet_build_deps)
-  [ -z "$unmet" ] && return 0
-  echo "Installing the build dependencies${sudo:+ with sudo}: $unmet"
-  local apt=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300) log
-  log=$(mktemp)
-  if ! { { [ -n "$need" ] || "${apt[@]}" update -qq; } &&
-    "${apt[@]}" build-dep -y -qq --no-install-recommends "$root/"; } >"$log" 2>&1; then
-    cat "$log" >&2
-    rm -f "$log"
-    echo "Installing the build dependencies failed." >&2
-    exit 1
-  fi
-  rm -f "$log"
+  local deps
+  mapfile -t deps < <(unmet_build_deps)
+  lirn_require "${tools[@]}" ${deps[@]+"${deps[@]}"}
+  lirn_install_missing "${tools[@]}" ${deps[@]+"${deps[@]}"}
+  # dpkg-dev's own check names whatever is still unmet (which apt could not plan without
+  # package lists, say).
+  dpkg-checkbuilddeps || { echo "deb.sh: the Build-Depends of debian/control are not all installed" >&2; exit 1; }
 }
 
 # The files of the source tree, NUL-separated, relative to the top. Whatever an

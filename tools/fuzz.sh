@@ -10,7 +10,10 @@ lirn_require "${LIRN_RUN_PACKAGES[@]}" "${clang_packages[@]}"
 lirn_install_missing "${LIRN_RUN_PACKAGES[@]}"
 lirn_install_clang
 seconds=${1:-120}
-CC=clang CXX=clang++ lirn_build build-fuzz -DLIRN_FUZZ=ON -DLIRN_BUILD_UI=OFF -- fuzz_check
+# The "fuzz" presets of CMakePresets.json; its tests run the corpus through the target once.
+lirn_configure fuzz build-fuzz
+cmake --build --preset fuzz
+ctest --preset fuzz
 work=build-fuzz/corpus
 rm -rf "$work" && mkdir -p "$work" build-fuzz/findings
 cp fuzz/corpus/* "$work"/

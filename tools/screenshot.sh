@@ -13,7 +13,9 @@ build=${LIRN_SCREENSHOT_BUILD:-build}
 if [ -z "${LIRN_SCREENSHOT_INNER:-}" ]; then
   source tools/setup.sh
   lirn_install_missing "${LIRN_RUN_PACKAGES[@]}" "${LIRN_SCREENSHOT_PACKAGES[@]}"
-  lirn_build "$build" -- lirn >/dev/null
+  # A folder with no build yet is configured as run.sh configures build/.
+  [ -f "$build/CMakeCache.txt" ] || cmake --preset native -B "$build" >/dev/null
+  cmake --build "$build" --target lirn >/dev/null
   # -wr: a white desktop, so that crops around two windows have a plain background.
   exec xvfb-run -a -s "-screen 0 860x240x24 -dpi 96 -wr" env -u QT_QPA_PLATFORM LIRN_SCREENSHOT_INNER=1 "$0"
 fi

@@ -1,5 +1,5 @@
 # Sourced by run.sh, test.sh and the tools: installs the Debian packages a task
-# needs, then configures and builds.
+# needs, and configures a preset of CMakePresets.json when its folder was not configured so.
 set -euo pipefail
 
 # Building and running lirn and lirn-check.
@@ -7,7 +7,7 @@ LIRN_RUN_PACKAGES=(g++ cmake ninja-build libutfcpp-dev libutf8proc-dev nlohmann-
 
 # The test suites, the benchmarks, the validators and the real-X window test.
 LIRN_TEST_PACKAGES=(
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev
   desktop-file-utils appstream xvfb xauth x11-utils
   at-spi2-core dbus-daemon gir1.2-atspi-2.0 python3-gi xdotool
 )
@@ -26,13 +26,17 @@ LIRN_WEB_PACKAGES=(emscripten chromium librsvg2-bin)
 # The page's tests in the other engines: Firefox, and WebKit through WebKitGTK's WebDriver.
 LIRN_ENGINE_PACKAGES=(firefox-esr webkit2gtk-driver)
 
-lirn_installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
-
-# The given packages that are not installed yet, one a line.
+# The given packages that are not installed yet, one a line: one dpkg-query for them all,
+# which says nothing of a package it does not know.
 lirn_missing() {
-  local pkg
-  for pkg in "$@"; do
-    lirn_installed "$pkg" || echo "$pkg"
+  [ $# -gt 0 ] || return 0
+  local -A installed=()
+  local status name
+  while read -r status name; do
+    [ "$status" = installed ] && installed[$name]=1
+  done < <(dpkg-query -W -f='${db:Status-Status} ${Package}\n' "$@" 2>/dev/null)
+  for name in "$@"; do
+    [ -n "${installed[$name]:-}" ] || echo "$name"
   done
 }
 
@@ -82,6 +86,28 @@ lirn_require() {
   exit 1
 }
 
+# Notes an event of this run, tab-separated after the time, in the file LIRN_PHASES names, if
+# it names one: tools/first-run.py times the phases of run.sh and test.sh by these lines, and
+# reads off them what apt installed, so that no printed line is parsed for either.
+#   lirn_phase build | lirn_phase apt NAMED COUNT DOWNLOAD DISK
+lirn_phase() {
+  [ -n "${LIRN_PHASES:-}" ] || return 0
+  local IFS=$'\t'
+  echo "$EPOCHREALTIME	$*" >> "$LIRN_PHASES"
+}
+
+# apt's plan for an install, as --print-uris prints it (which installs nothing, as
+# --assume-no would when no package beyond those named comes with them): the number of
+# new packages, what is left to download, and the disk space they take, in apt's words
+# ("177 MB"), tab-separated, each empty where apt says nothing of it. Needs LC_ALL=C.
+#   lirn_apt_plan < LOG
+lirn_apt_plan() {
+  sed -n -e 's/^[0-9]* upgraded, \([0-9]*\) newly installed, .*/count \1/p' \
+    -e 's/^Need to get \([0-9.,]* [kMGT]\{0,1\}B\)\(\/[0-9.,]* [kMGT]\{0,1\}B\)\{0,1\} of archives\.$/get \1/p' \
+    -e 's/^After this operation, \([0-9.,]* [kMGT]\{0,1\}B\) of additional disk space will be used\.$/disk \1/p' |
+    awk '{ k = $1; sub(/^[^ ]* /, ""); v[k] = $0 } END { printf "%s\t%s\t%s\n", v["count"], v["get"], v["disk"] }'
+}
+
 # Installs those of the given packages that are not installed yet, and says first how
 # much that is. Without root and without sudo, names them and the command to run, and
 # exits 1. Run in a subshell, ( lirn_install_missing … ), a failure only returns 1.
@@ -103,16 +129,14 @@ lirn_install_missing() {
     echo "Updating the package lists failed." >&2
     exit 1
   fi
-  # What comes with them, from apt's own plan ("Abort." and status 1 are expected).
-  "${apt[@]}" install --assume-no --no-install-recommends "${missing[@]}" > "$log" 2>&1 || true
   local count get disk
-  count=$(sed -n 's/.* \([0-9][0-9]*\) newly installed.*/\1/p' "$log")
-  get=$(sed -n 's/^Need to get \([^ ]* [^ ]*\)\( \/ [^ ]* [^ ]*\)\? of archives\..*/\1/p' "$log")
-  disk=$(sed -n 's/^After this operation, \([^ ]* [^ ]*\) of additional disk space.*/\1/p' "$log")
+  "${apt[@]}" --print-uris install --no-install-recommends "${missing[@]}" > "$log" 2>&1 || true
+  IFS=$'\t' read -r count get disk < <(lirn_apt_plan < "$log")
   if [ -n "$count" ]; then
     echo "  with what they pull in: $count packages${get:+, $get to download}${disk:+, $disk on disk}" \
       "(one to two minutes per 100 MB to download, measured on a 2-core machine)"
   fi
+  lirn_phase apt "${#missing[@]}" "$count" "$get" "$disk"
   if ! "${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}" > "$log" 2>&1; then
     cat "$log" >&2
     rm -f "$log"
@@ -137,29 +161,24 @@ lirn_install_clang() {
   lirn_install_missing "${packages[@]}"
 }
 
-# Configures dir with the given -D options when it has no cache yet or the
-# cache holds other values for them; then builds the given targets (all by default).
-#   lirn_build DIR [-DOPTION=VALUE...] [-- TARGET...]
-lirn_build() {
-  local dir=$1 options=() targets=() opt
-  shift
-  while [ $# -gt 0 ] && [ "$1" != "--" ]; do options+=("$1"); shift; done
-  [ $# -gt 0 ] && shift && targets=("$@")
-  local configure=0
-  if [ ! -f "$dir/CMakeCache.txt" ]; then
-    configure=1
-  else
-    for opt in ${options[@]+"${options[@]}"}; do
-      local key=${opt#-D} value
-      value=${key#*=}
-      key=${key%%=*}
-      grep -qx "$key:[A-Z]*=$value" "$dir/CMakeCache.txt" || configure=1
-    done
+# cmake --preset PRESET with the given -D options on top, unless its folder DIR was last
+# configured by this same command and neither its cache nor CMakePresets.json has changed
+# since: a configure that changes nothing still costs a second. After that, CMake's own build configures again
+# where a CMakeLists.txt changed. The log is DIR/configure.log, shown when it fails.
+#   lirn_configure PRESET DIR [-DOPTION=VALUE...]
+lirn_configure() {
+  local preset=$1 dir=$2 stamp last=
+  shift 2
+  stamp="$preset $*"
+  # Builtins only: this runs on every build that has nothing to do.
+  [ -f "$dir/lirn-preset" ] && read -r last < "$dir/lirn-preset"
+  if [ "$last" = "$stamp" ] && [ -f "$dir/CMakeCache.txt" ] && [ "$dir/lirn-preset" -nt "$dir/CMakeCache.txt" ] &&
+    [ "$dir/lirn-preset" -nt CMakePresets.json ]; then
+    return 0
   fi
-  if [ $configure -eq 1 ]; then
-    mkdir -p "$dir"
-    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo ${options[@]+"${options[@]}"} > "$dir/configure.log" 2>&1 ||
-      { cat "$dir/configure.log" >&2; return 1; }
-  fi
-  cmake --build "$dir" ${targets[@]+--target "${targets[@]}"}
+  mkdir -p "$dir"
+  rm -f "$dir/lirn-preset"
+  cmake --preset "$preset" "$@" > "$dir/configure.log" 2>&1 || { cat "$dir/configure.log" >&2; return 1; }
+  [ -f "$dir/CMakeCache.txt" ] || { echo "The preset $preset configured another folder than $dir" >&2; return 1; }
+  echo "$stamp" > "$dir/lirn-preset"
 }

@@ -38,18 +38,12 @@ mkdir -p "$site"
 
 # The checker: lirn_page of web/CMakeLists.txt, the checker library and the page's glue,
 # built by emscripten from the same CMake files as the native build, with the same warnings
-# ("web" in CMakePresets.json). Configured once; after that, CMake's own build reconfigures
-# and rebuilds only what changed.
+# (the "web" presets of CMakePresets.json).
 cmake_dir=$out/cmake
-werror=${LIRN_WERROR:-OFF}
-if [ ! -f "$cmake_dir/CMakeCache.txt" ] || ! grep -qx "LIRN_WERROR:BOOL=$werror" "$cmake_dir/CMakeCache.txt"; then
-  mkdir -p "$cmake_dir"
-  cmake --preset web -DLIRN_WERROR="$werror" > "$cmake_dir/configure.log" 2>&1 ||
-    { cat "$cmake_dir/configure.log" >&2; exit 1; }
-fi
 [ -f "$cmake_dir/web/checker.js" ] ||
   echo "Compiling the checker to WebAssembly with em++ $(em++ -dumpversion) in $cmake_dir (about half a minute)"
-cmake --build "$cmake_dir" --target lirn_page lirn_test_page
+lirn_configure web "$cmake_dir" -DLIRN_WERROR="${LIRN_WERROR:-OFF}"
+cmake --build --preset web
 
 # From npm, pinned in web/package-lock.json: papaparse, which the class overview reads
 # CSV with and the site carries, and for the tests puppeteer-core, which drives Debian's
@@ -90,7 +84,8 @@ while read -r name source; do
   kept+=("$name")
   sources+=("$source")
 done < web/site-files.txt
-digest=$(cat "${sources[@]}" | sha256sum | cut -c1-16)
+digest=$(cat "${sources[@]}" | sha256sum)
+digest=${digest:0:16}
 while IFS= read -r line; do
   if [ "$line" = "  '@FILES@'," ]; then
     printf "  '%s',\n" "${kept[@]}"
@@ -108,7 +103,7 @@ while read -r name source; do
   cmp -s "$source" "$site/$name" || cp "$source" "$site/$name"
 done < web/site-files.txt
 for file in "$site"/*; do
-  [ -n "${wanted[$(basename "$file")]:-}" ] || rm -rf "$file"
+  [ -n "${wanted[${file##*/}]:-}" ] || rm -rf "$file"
 done
 
 # The tests' copy of the site, with their checker.js (web/CMakeLists.txt): the same page
@@ -116,19 +111,22 @@ done
 tests=$out/test-site
 mkdir -p "$tests"
 for file in "$site"/*; do
-  name=$(basename "$file")
+  name=${file##*/}
   [ "$name" = checker.js ] && file=$cmake_dir/web/test/checker.js
   cmp -s "$file" "$tests/$name" || cp "$file" "$tests/$name"
 done
 for file in "$tests"/*; do
-  [ -n "${wanted[$(basename "$file")]:-}" ] || rm -rf "$file"
+  [ -n "${wanted[${file##*/}]:-}" ] || rm -rf "$file"
 done
 
 # What opening the main page loads stays under 200 KB; the whole site, with the class
 # overview, the app's icons and the worker, under 256 KB.
-bytes=$(cat "$site"/* | wc -c)
-page=$(cat "$site"/{index.html,lirn.js,lirn.css,checker.js} | wc -c)
-echo "$site: $(ls "$site" | wc -l) files, $bytes bytes; the main page loads $page of them"
+# Sizes by stat, one process for them all: under load each process costs the no-op run more
+# than its work.
+files=("$site"/*)
+read -r bytes page < <(stat -c '%s %n' "${files[@]}" | awk '
+  { bytes += $1 } $2 ~ /\/(index\.html|lirn\.js|lirn\.css|checker\.js)$/ { page += $1 } END { print bytes, page }')
+echo "$site: ${#files[@]} files, $bytes bytes; the main page loads $page of them"
 if [ "$page" -ge 200000 ] || [ "$bytes" -ge 256000 ]; then
   echo "tools/web.sh: the main page must stay under 200 KB, the site under 256 KB" >&2
   exit 1
