@@ -131,7 +131,7 @@ done
 # What opening the main page loads stays under 200 KB; the whole site, with the class
 # overview, the app's icons and the worker, under 256 KB.
 bytes=$(cat "$site"/* | wc -c)
-page=$(cat "$site"/{index.html,lirn.js,lirn.css,checker.js} | wc -c)
+page=$(cat "$site"/{index.html,lirn.css,checker.js,common.js,finding.js,keypad.js,message.js,marks.js,panel.js,about.js,lirn.js} | wc -c)
 echo "$site: $(ls "$site" | wc -l) files, $bytes bytes; the main page loads $page of them"
 if [ "$page" -ge 200000 ] || [ "$bytes" -ge 256000 ]; then
   echo "tools/web.sh: the main page must stay under 200 KB, the site under 256 KB" >&2
