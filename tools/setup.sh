@@ -21,8 +21,8 @@ LIRN_SCREENSHOT_PACKAGES=(xvfb xauth x11-utils openbox xdotool imagemagick)
 LIRN_CROSS_PACKAGES=(g++-s390x-linux-gnu qemu-user)
 
 # tools/web.sh: the checker compiled to WebAssembly, the browser its tests drive, and
-# rsvg-convert for the page's icons.
-LIRN_WEB_PACKAGES=(emscripten chromium librsvg2-bin)
+# rsvg-convert and optipng for the page's icons.
+LIRN_WEB_PACKAGES=(emscripten chromium librsvg2-bin optipng)
 # The page's tests in the other engines: Firefox, and WebKit through WebKitGTK's WebDriver.
 LIRN_ENGINE_PACKAGES=(firefox-esr webkit2gtk-driver)
 

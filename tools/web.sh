@@ -58,13 +58,16 @@ fi
 
 # The manifest's icons, from the desktop's SVG: as it is at 192 and 512 px, and a maskable
 # one, its drawing shrunk into the middle of a full square, which a launcher may cut to a
-# circle. Rendered again when older than the SVG or than this script.
+# circle. Rendered again when older than the SVG or than this script; then recompressed by
+# optipng, the same pixels in a quarter fewer bytes.
 icons=$out/icons
 mkdir -p "$icons"
 icon=data/io.github.lirn.Lirn.svg
 fresh() { [ "$1" -nt "$icon" ] && [ "$1" -nt tools/web.sh ]; }
+shrink() { optipng -quiet -o2 -strip all "$1" || { rm -f "$1"; return 1; }; }
 for size in 192 512; do
-  fresh "$icons/icon-$size.png" || rsvg-convert -w $size -h $size "$icon" -o "$icons/icon-$size.png"
+  fresh "$icons/icon-$size.png" ||
+    { rsvg-convert -w $size -h $size "$icon" -o "$icons/icon-$size.png" && shrink "$icons/icon-$size.png"; }
 done
 if ! fresh "$icons/icon-maskable-192.png"; then
   drawing=$(sed -e '1,/<svg /d' -e '/<\/svg>/,$d' "$icon")
@@ -73,6 +76,7 @@ if ! fresh "$icons/icon-maskable-192.png"; then
     '<rect width="128" height="128" fill="#2c5a94"/>' \
     '<g transform="translate(64 64) scale(0.7) translate(-64 -64)">' "$drawing" '</g></svg>' |
     rsvg-convert -w 192 -h 192 -o "$icons/icon-maskable-192.png"
+  shrink "$icons/icon-maskable-192.png"
 fi
 
 # The offline worker keeps every other file of the list, in a cache named after the digest
@@ -125,7 +129,9 @@ done
 # than its work.
 files=("$site"/*)
 read -r bytes page < <(stat -c '%s %n' "${files[@]}" | awk '
-  { bytes += $1 } $2 ~ /\/(index\.html|lirn\.js|lirn\.css|checker\.js)$/ { page += $1 } END { print bytes, page }')
+  { bytes += $1 }
+  $2 ~ /\/(index\.html|lirn\.css|checker\.js|common\.js|finding\.js|keypad\.js|message\.js|marks\.js|panel\.js|about\.js|lirn\.js)$/ { page += $1 }
+  END { print bytes, page }')
 echo "$site: ${#files[@]} files, $bytes bytes; the main page loads $page of them"
 if [ "$page" -ge 200000 ] || [ "$bytes" -ge 256000 ]; then
   echo "tools/web.sh: the main page must stay under 200 KB, the site under 256 KB" >&2

@@ -1,29 +1,30 @@
-// Added to the checker's module: check(entry) gives {rule, message, marks, places, hint,
-// failing, passing, mend} from glue.cpp's numbers. rule is "" for the verdict,
-// marks flat [first, last, …] in a Uint32Array; mend is null or {entry, changed,
-// outcome: {rule, message, marks}}, its marks flat in the same way.
+// Added to the checker's module: check(entry) gives the page's finding from glue.cpp's
+// numbers, {rule, message, marks, places, hint, example, mend}: rule null for the verdict,
+// marks [[first, last], …] in UTF-16 units from 1, both included, places "Tegn 3–4 og
+// 8–9." in characters, the hint and the rule's example {failing, passing} null for the
+// verdict; mend null or {entry, changed, outcome: {rule, message, marks}}, changed and the
+// outcome's marks in units of the mended entry. lirn.check counts the marks in characters.
 Module['check'] = function (entry) {
-  let texts = Module['lirnTexts'] || (Module['lirnTexts'] = Module['texts']());
   Module['checkEntry'](entry);
   // A copy: texts() below runs in wasm, and a heap that grows there takes the view's memory away.
   const numbers = Module['lastNumbers']().slice();
+  // The table holds every fixed text from the start, the verdict's among them: fetched
+  // once, after the numbers.
+  let texts = Module['lirnTexts'];
+  if (!texts || texts.length === 0) texts = Module['lirnTexts'] = Module['texts']();
   let at = 0;
-  const text = (index) => {
-    if (index >= texts.length) texts = Module['lirnTexts'] = Module['texts']();
-    return texts[index];
-  };
-  const rule = (number) => (number === 0 ? '' : 'R' + number);
+  const text = () => texts[numbers[at++]];
+  const rule = (number) => (number === 0 ? null : 'R' + number);
   const marks = () => {
-    const count = numbers[at++];
-    const flat = numbers.slice(at, at + 2 * count);
-    at += 2 * count;
-    return flat;
+    const out = new Array(numbers[at++]);
+    for (let i = 0; i < out.length; ++i, at += 2) out[i] = [numbers[at], numbers[at + 1]];
+    return out;
   };
   const ruleNumber = numbers[at++];
-  const message = text(numbers[at++]);
-  const hint = numbers[at++];
-  const failing = numbers[at++];
-  const passing = numbers[at++];
+  const message = text();
+  const hint = text();
+  const failing = text();
+  const passing = text();
   const placesLength = numbers[at++];
   // The strings close the numbers, a unit each, which fromCharCode takes as they are.
   const strings = (from, length) => {
@@ -33,21 +34,21 @@ Module['check'] = function (entry) {
     }
     return out;
   };
+  const broke = ruleNumber !== 0;
   const found = {
     rule: rule(ruleNumber),
     message,
     marks: marks(),
     places: '',
-    hint: ruleNumber === 0 ? '' : text(hint),
-    failing: ruleNumber === 0 ? '' : text(failing),
-    passing: ruleNumber === 0 ? '' : text(passing),
+    hint: broke ? hint : null,
+    example: broke ? { failing, passing } : null,
     mend: null,
   };
   if (numbers[at++] === 1) {
     const length = numbers[at++];
     const changed = marks();
     const outcomeRule = rule(numbers[at++]);
-    const outcomeMessage = text(numbers[at++]);
+    const outcomeMessage = text();
     const outcome = { rule: outcomeRule, message: outcomeMessage, marks: marks() };
     found.mend = { entry: strings(at + placesLength, length), changed, outcome };
   }

@@ -71,10 +71,11 @@ std::uint32_t RuleNumber(std::string_view rule) {
     return number;
 }
 
-void PushMarks(std::vector<std::uint32_t>& out, std::u16string_view text, const std::vector<lirn::Mark>& marks) {
-    const std::vector<lirn::Mark> inCodePoints = lirn::CodePointMarks(text, marks);
-    out.push_back(static_cast<std::uint32_t>(inCodePoints.size()));
-    for (const lirn::Mark& mark : inCodePoints) {
+// In UTF-16 units, which the page slices and draws with; lirn.check counts them in
+// characters, as lirn-check does (web/common.js).
+void PushMarks(std::vector<std::uint32_t>& out, const std::vector<lirn::Mark>& marks) {
+    out.push_back(static_cast<std::uint32_t>(marks.size()));
+    for (const lirn::Mark& mark : marks) {
         out.push_back(static_cast<std::uint32_t>(mark.first));
         out.push_back(static_cast<std::uint32_t>(mark.last));
     }
@@ -82,8 +83,7 @@ void PushMarks(std::vector<std::uint32_t>& out, std::u16string_view text, const 
 
 // Numbers: rule (0 for the verdict), message, hint, failing, passing (texts by place;
 // the last three 0 for the verdict), the places' length, the marks (a count, then first
-// and last of each, 1-based and inclusive in code points, as lirn-check --format=json
-// counts them), and 1 with a mend: the mended entry's length, what it put in as marks,
+// and last of each, 1-based and inclusive in UTF-16 units), and 1 with a mend: the mended entry's length, what it put in as marks,
 // its outcome's rule, message and marks; else 0. Then the places ("Tegn 3–5.", empty
 // without marks) and the mended entry, a UTF-16 unit a number: a string handed back
 // by embind goes through a TextDecoder, which makes a lone surrogate U+FFFD.
@@ -101,15 +101,15 @@ void Check(const std::u16string& entry) {
     out.push_back(broke ? texts.Add(finding.example.failing) : 0);
     out.push_back(broke ? texts.Add(finding.example.passing) : 0);
     out.push_back(static_cast<std::uint32_t>(places.size()));
-    PushMarks(out, entry, finding.marks);
+    PushMarks(out, finding.marks);
     out.push_back(finding.mend ? 1 : 0);
     if (finding.mend) {
         const lirn::Mend& mend = *finding.mend;
         out.push_back(static_cast<std::uint32_t>(mend.entry.size()));
-        PushMarks(out, mend.entry, mend.changed);
+        PushMarks(out, mend.changed);
         out.push_back(RuleNumber(mend.outcome.rule));
         out.push_back(texts.Add(mend.outcome.message));
-        PushMarks(out, mend.entry, mend.outcome.marks);
+        PushMarks(out, mend.outcome.marks);
     }
     out.insert(out.end(), places.begin(), places.end());
     if (finding.mend) out.insert(out.end(), finding.mend->entry.begin(), finding.mend->entry.end());

@@ -285,7 +285,8 @@ for (const name of engineNames) describe(`the class overview in ${name}`, { skip
     const loaded = [...fresh.requests];
     // And perhaps its icon, for the tab.
     assert.deepEqual(loaded.map((url) => path.basename(url)).filter((file) => file !== 'icon-192.png').sort(),
-      ['checker.js', 'klasse.css', 'klasse.html', 'klasse.js', 'papaparse.min.js']);
+      ['checker.js', 'common.js', 'klasse-chart.js', 'klasse-export.js', 'klasse-read.js', 'klasse-table.js',
+        'klasse-tally.js', 'klasse.css', 'klasse.html', 'klasse.js', 'papaparse.min.js']);
     await fresh.evaluate(() => {
       window.violations = [];
       document.addEventListener('securitypolicyviolation', (event) => window.violations.push(event.violatedDirective));

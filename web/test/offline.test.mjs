@@ -10,10 +10,11 @@ import { pathToFileURL } from 'node:url';
 import { messageBox, serve, setEntry, siteDir } from './browser.mjs';
 import { engineNames, engineTitle, missing, startEngine, whenReady } from './engines.mjs';
 
-// The site's files as web/site-files.txt names them; the main page loads four of them.
+// The site's files as web/site-files.txt names them; the main page loads eleven of them.
 const files = fs.readFileSync(new URL('../site-files.txt', import.meta.url), 'utf8')
   .split('\n').filter((line) => line && !line.startsWith('#')).map((line) => line.split(/\s+/)[0]).sort();
-const mainPageFiles = ['checker.js', 'index.html', 'lirn.css', 'lirn.js'];
+const mainPageFiles = ['about.js', 'checker.js', 'common.js', 'finding.js', 'index.html', 'keypad.js', 'lirn.css',
+  'lirn.js', 'marks.js', 'message.js', 'panel.js'];
 const icons = { 'icon-192.png': 192, 'icon-512.png': 512, 'icon-maskable-192.png': 192 };
 const r17 = 'Det skal ikke være parentes kring tall.';
 
@@ -119,7 +120,7 @@ for (const name of engineNames) describe(`the site in ${name}`, { skip: missing(
     await load(page, `${base}index.html`);
     const asked = page.requests;
     assert.deepEqual(leaving(asked, base), []);
-    // The four it needs, and perhaps its icon for the tab.
+    // The files it needs, and perhaps its icon for the tab.
     assert.deepEqual(asked.map((url) => url.slice(base.length)).filter((file) => file !== 'icon-192.png').sort(), mainPageFiles);
   });
 

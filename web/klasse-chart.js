@@ -1,0 +1,65 @@
+// The class overview's chart: one bar a rule, and one for the answers written right and
+// one for those not given; each a button that filters the table.
+(function (window) {
+  'use strict';
+
+  const Lirn = (window.Lirn = window.Lirn || {});
+  const { answersText, ruleName } = Lirn.tally;
+
+  const chart = document.getElementById('Chart');
+
+  const svgNs = 'http://www.w3.org/2000/svg';
+  function svg(name, attributes, text) {
+    const element = document.createElementNS(svgNs, name);
+    for (const [key, value] of Object.entries(attributes)) element.setAttribute(key, String(value));
+    if (text !== undefined) element.textContent = text;
+    return element;
+  }
+
+  // counts [{rule, count}], the bar of shownRule pressed; choose(rule, bar) for a bar
+  // chosen. A bar is named for a screen reader as "R21: 12 svar", the words it shows (the
+  // blank after the rule keeps them apart when its text is read as one).
+  function draw(counts, shownRule, choose) {
+    const small = matchMedia('(max-width: 720px), (pointer: coarse)').matches;
+    const rowHeight = small ? 44 : 30;
+    const width = Math.max(240, chart.clientWidth);
+    const labelWidth = 48;
+    const countWidth = 96;
+    const most = Math.max(1, ...counts.map((c) => c.count));
+    const drawing = svg('svg', {
+      width, height: counts.length * rowHeight, viewBox: `0 0 ${width} ${counts.length * rowHeight}`,
+      role: 'group', 'aria-labelledby': 'ChartHeading',
+    });
+    counts.forEach(({ rule, count }, i) => {
+      const y = i * rowHeight;
+      const barWidth = Math.max(2, Math.round(((width - labelWidth - countWidth) * count) / most));
+      const bar = svg('g', {
+        role: 'button', tabindex: 0, 'aria-pressed': String(shownRule === rule),
+        'aria-label': `${ruleName(rule)}: ${answersText(count)}`,
+        'data-name': 'Bar', 'data-rule': rule, 'data-count': count,
+        class: rule === '' ? 'right' : rule === '-' ? 'unanswered' : 'wrong',
+      });
+      bar.append(
+        svg('rect', { class: 'hit', x: 0, y, width, height: rowHeight }),
+        svg('text', { class: 'label', x: 6, y: y + rowHeight / 2, 'dominant-baseline': 'central' }, `${ruleName(rule)} `),
+        svg('rect', { class: 'bar', x: labelWidth, y: y + rowHeight * 0.2, width: barWidth, height: rowHeight * 0.6 }),
+        svg('text', { class: 'count', x: labelWidth + barWidth + 6, y: y + rowHeight / 2, 'dominant-baseline': 'central' },
+          answersText(count)),
+      );
+      bar.addEventListener('click', () => choose(rule, bar));
+      bar.addEventListener('keydown', (event) => {
+        if (event.key === 'Enter' || event.key === ' ') {
+          event.preventDefault();
+          choose(rule, bar);
+        }
+      });
+      drawing.append(bar);
+    });
+    chart.replaceChildren(drawing);
+  }
+
+  // The bar of rule, drawn anew, takes the focus.
+  const focus = (rule) => chart.querySelector(`[data-rule="${rule}"]`)?.focus();
+
+  Lirn.chart = { draw, focus };
+})(window);
