@@ -59,9 +59,9 @@ a folder without a cache|1||dev build -DLIRN_WERROR=OFF
 the same again|0||dev build -DLIRN_WERROR=OFF
 another -D value|1||dev build -DLIRN_WERROR=ON
 another preset for the folder|1||native build -DLIRN_WERROR=ON
-a cache changed since, by hand|1|sleep 0.01; touch build/CMakeCache.txt|native build -DLIRN_WERROR=ON
+a cache changed since, by hand|1|sleep 0.05; touch build/CMakeCache.txt|native build -DLIRN_WERROR=ON
 the cache gone|1|rm build/CMakeCache.txt|native build -DLIRN_WERROR=ON
-CMakePresets.json changed|1|sleep 0.01; echo '{ }' > CMakePresets.json|native build -DLIRN_WERROR=ON
+CMakePresets.json changed|1|sleep 0.05; echo '{ }' > CMakePresets.json|native build -DLIRN_WERROR=ON
 unchanged after all that|0||native build -DLIRN_WERROR=ON
 a configure that failed|1||broken build
 and is tried again|1||broken build

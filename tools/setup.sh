@@ -172,8 +172,10 @@ lirn_configure() {
   stamp="$preset $*"
   # Builtins only: this runs on every build that has nothing to do.
   [ -f "$dir/lirn-preset" ] && read -r last < "$dir/lirn-preset"
-  if [ "$last" = "$stamp" ] && [ -f "$dir/CMakeCache.txt" ] && [ "$dir/lirn-preset" -nt "$dir/CMakeCache.txt" ] &&
-    [ "$dir/lirn-preset" -nt CMakePresets.json ]; then
+  # Changed since means newer than the stamp: a file's time moves in the kernel's ticks, so a
+  # stamp written in the same tick as the cache it follows has the same time, not a later one.
+  if [ "$last" = "$stamp" ] && [ -f "$dir/CMakeCache.txt" ] && ! [ "$dir/CMakeCache.txt" -nt "$dir/lirn-preset" ] &&
+    ! [ CMakePresets.json -nt "$dir/lirn-preset" ]; then
     return 0
   fi
   mkdir -p "$dir"
