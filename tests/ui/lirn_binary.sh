@@ -2,7 +2,7 @@
 # The real lirn binary.
 #   no-display LIRN: with no display at all it says so in one line and exits 1.
 #   offscreen LIRN: with no display but Qt's own -platform option, it starts and keeps running.
-#   x11 LIRN: under Xvfb the X server gets the caption exactly as written (no
+#   x11 LIRN: under an Xvfb of its own the X server gets the caption exactly as written (no
 #   application name appended), the class, and the main window's place and size.
 set -u
 mode=$1 lirn=$2
@@ -48,9 +48,9 @@ offscreen)
   echo "ran until stopped with -platform offscreen and --platform offscreen"
   ;;
 x11)
-  # Runs inside xvfb-run, with no window manager: the window is where the program put it.
+  # Runs on an X server of its own, with no window manager: the window is where the program put it.
   if [ -z "${LIRN_X11_INNER:-}" ]; then
-    exec xvfb-run -a -s "-screen 0 1024x300x24 -dpi 96" env -u QT_QPA_PLATFORM LIRN_X11_INNER=1 "$0" "$@"
+    exec "$(dirname "$0")/own_x_server.sh" 1024x300x24 env -u QT_QPA_PLATFORM LIRN_X11_INNER=1 "$0" "$@"
   fi
   "$lirn" 2>/dev/null &
   pid=$!
