@@ -37,8 +37,14 @@ EOF
   echo "said, for example: $err"
   ;;
 offscreen)
+  # Both at once: each is stopped after two seconds, which it waits out.
+  declare -A runs=()
   for option in -platform --platform; do
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 2 "$lirn" "$option" offscreen 2>/dev/null
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 2 "$lirn" "$option" offscreen 2>/dev/null &
+    runs[$option]=$!
+  done
+  for option in -platform --platform; do
+    wait "${runs[$option]}"
     status=$?
     if [ "$status" -ne 124 ]; then
       echo "FAIL: lirn $option offscreen ended with status $status before it was stopped"
