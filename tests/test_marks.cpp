@@ -19,7 +19,7 @@ struct MarkCase {
     std::vector<Mark> marks;
 };
 
-void PrintTo(const MarkCase& c, std::ostream* os) { *os << '"' << Utf8(c.entry) << "\" -> " << c.rule; }
+void PrintTo(const MarkCase& c, std::ostream* os) { *os << '"' << test::Printable(c.entry) << "\" -> " << c.rule; }
 
 std::string Show(const std::vector<Mark>& marks) {
     std::string out;

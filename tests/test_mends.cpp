@@ -23,7 +23,7 @@ struct MendCase {
     std::string_view next = "";  // the outcome's rule; empty for the verdict
 };
 
-std::ostream& operator<<(std::ostream& out, const MendCase& c) { return out << Utf8(c.entry); }
+std::ostream& operator<<(std::ostream& out, const MendCase& c) { return out << test::Printable(c.entry); }
 
 class Mends : public ::testing::TestWithParam<MendCase> {};
 

@@ -30,7 +30,7 @@ struct CharacterCase {
     std::u16string places;
 };
 
-void PrintTo(const CharacterCase& c, std::ostream* os) { *os << '"' << Utf8(c.entry) << "\" -> " << c.codePoints; }
+void PrintTo(const CharacterCase& c, std::ostream* os) { *os << '"' << test::Printable(c.entry) << "\" -> " << c.codePoints; }
 
 class InCharacters : public ::testing::TestWithParam<CharacterCase> {};
 
@@ -74,7 +74,7 @@ struct CaretCase {
     std::string carets;
 };
 
-void PrintTo(const CaretCase& c, std::ostream* os) { *os << '"' << Utf8(c.entry) << "\" " << Show(c.marks); }
+void PrintTo(const CaretCase& c, std::ostream* os) { *os << '"' << test::Printable(c.entry) << "\" " << Show(c.marks); }
 
 class Carets : public ::testing::TestWithParam<CaretCase> {};
 

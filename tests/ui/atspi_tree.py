@@ -91,7 +91,7 @@ def have_atspi():
 def outer(argv):
     if not have_atspi():
         return 1
-    for tool in ("xvfb-run", "dbus-run-session", "xdotool"):
+    for tool in ("Xvfb", "dbus-run-session", "xdotool"):
         if not shutil.which(tool):
             print(f"FAIL: {tool} is missing; tools/setup.sh installs it")
             return 1
@@ -100,7 +100,9 @@ def outer(argv):
         return cannot_start(f"the D-Bus session bus cannot start: {probe.stderr.strip()}")
     env = {key: value for key, value in os.environ.items() if key != "QT_QPA_PLATFORM"}
     env["LIRN_ATSPI_INNER"] = "1"
-    command = ["xvfb-run", "-a", "-s", "-screen 0 1024x300x24 -dpi 96",
+    # An X server of its own, which picks a free display itself: the tests run side by side.
+    own_x_server = os.path.join(os.path.dirname(os.path.abspath(__file__)), "own_x_server.sh")
+    command = [own_x_server, "1024x300x24",
                "dbus-run-session", "--", sys.executable, os.path.abspath(__file__), *argv]
     return subprocess.run(command, env=env).returncode
 

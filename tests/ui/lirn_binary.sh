@@ -2,7 +2,7 @@
 # The real lirn binary.
 #   no-display LIRN: with no display at all it says so in one line and exits 1.
 #   offscreen LIRN: with no display but Qt's own -platform option, it starts and keeps running.
-#   x11 LIRN: under Xvfb the X server gets the caption exactly as written (no
+#   x11 LIRN: under an Xvfb of its own the X server gets the caption exactly as written (no
 #   application name appended), the class, and the main window's place and size.
 set -u
 mode=$1 lirn=$2
@@ -37,8 +37,14 @@ EOF
   echo "said, for example: $err"
   ;;
 offscreen)
+  # Both at once: each is stopped after two seconds, which it waits out.
+  declare -A runs=()
   for option in -platform --platform; do
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 2 "$lirn" "$option" offscreen 2>/dev/null
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 2 "$lirn" "$option" offscreen 2>/dev/null &
+    runs[$option]=$!
+  done
+  for option in -platform --platform; do
+    wait "${runs[$option]}"
     status=$?
     if [ "$status" -ne 124 ]; then
       echo "FAIL: lirn $option offscreen ended with status $status before it was stopped"
@@ -48,9 +54,9 @@ offscreen)
   echo "ran until stopped with -platform offscreen and --platform offscreen"
   ;;
 x11)
-  # Runs inside xvfb-run, with no window manager: the window is where the program put it.
+  # Runs on an X server of its own, with no window manager: the window is where the program put it.
   if [ -z "${LIRN_X11_INNER:-}" ]; then
-    exec xvfb-run -a -s "-screen 0 1024x300x24 -dpi 96" env -u QT_QPA_PLATFORM LIRN_X11_INNER=1 "$0" "$@"
+    exec "$(dirname "$0")/own_x_server.sh" 1024x300x24 env -u QT_QPA_PLATFORM LIRN_X11_INNER=1 "$0" "$@"
   fi
   "$lirn" 2>/dev/null &
   pid=$!

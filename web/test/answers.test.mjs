@@ -8,7 +8,7 @@ import { after, before, describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
 import { drawnMarks, messageBox, pageUrl, setEntry } from './browser.mjs';
-import { engineNames, missing, startEngine, whenReady } from './engines.mjs';
+import { engineNames, missing, startEngine, whenReady, withChromium } from './engines.mjs';
 import { doubledParens, entries, nested } from './entries.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -60,7 +60,7 @@ const list = entries(12000);
 const longOnes = [nested(), doubledParens(), `x=${'(5)+'.repeat(8190)}55`.slice(0, 32767)];
 const expected = nativeAnswers([...list, ...longOnes]);
 
-test('the generated entries reach every rule and every message', () => {
+if (withChromium) test('the generated entries reach every rule and every message', () => {
   const messages = new Set(expected.map((answer) => answer.message));
   const rules = new Set(expected.map((answer) => answer.rule));
   for (const rule of native(['--rules', '--format=json'], '')) {

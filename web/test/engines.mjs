@@ -12,20 +12,29 @@ import puppeteer from 'puppeteer-core';
 
 import { launch as launchChromium, painted } from './browser.mjs';
 
-export const engineNames = ['chromium', 'firefox', 'webkit'];
+const allEngines = ['chromium', 'firefox', 'webkit'];
+// LIRN_ENGINE=name runs a suite in that engine alone, so that CTest runs the three side by
+// side; unset, the suite runs in each in turn.
+export const engineNames = process.env.LIRN_ENGINE ? [process.env.LIRN_ENGINE] : allEngines;
+if (!engineNames.every((name) => allEngines.includes(name))) {
+  throw new Error(`LIRN_ENGINE is ${process.env.LIRN_ENGINE}, not one of ${allEngines.join(', ')}`);
+}
+// The tests that need no engine of the three, or only Chromium, run with Chromium's.
+export const withChromium = engineNames.includes('chromium');
 // As a skip's reason names them.
 export const engineTitle = { chromium: 'Chromium', firefox: 'Firefox', webkit: 'WebKit' };
 
 const firefoxPath = process.env.LIRN_FIREFOX || '/usr/bin/firefox-esr';
 const webkitDriverPath = process.env.LIRN_WEBKIT_DRIVER || '/usr/bin/WebKitWebDriver';
 const miniBrowserPath = process.env.LIRN_MINIBROWSER || '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
+const xvfbPath = '/usr/bin/Xvfb';
 
 // Why an engine cannot run here, or null.
 export function missing(name) {
   const needs = {
     chromium: [process.env.LIRN_CHROMIUM || '/usr/bin/chromium'],
     firefox: [firefoxPath],
-    webkit: [webkitDriverPath, miniBrowserPath, '/usr/bin/xvfb-run'],
+    webkit: [webkitDriverPath, miniBrowserPath, xvfbPath],
   }[name];
   const absent = needs.filter((file) => !fs.existsSync(file));
   return absent.length ? `${name} needs ${absent.join(' and ')}` : null;
@@ -162,14 +171,124 @@ function freePort() {
   });
 }
 
+// Resolves once the child has ended; ended tells whether it has.
+function watched(child) {
+  child.ended = false;
+  child.gone = new Promise((resolve) => {
+    child.once('exit', () => {
+      child.ended = true;
+      resolve();
+    });
+  });
+  return child;
+}
+
+// An X server of its own: Xvfb picks a free display itself and names it on a pipe once it
+// takes connections (-displayfd), so that servers started at once never meet on one, as
+// two xvfb-run -a can. {display, close()}.
+async function startXServer(screen) {
+  const server = watched(spawn(xvfbPath, ['-displayfd', '3', '-nolisten', 'tcp', '-screen', '0', screen], {
+    stdio: ['ignore', 'ignore', 'pipe', 'pipe'],
+  }));
+  let log = '';
+  server.stderr.on('data', (data) => {
+    log = (log + data).slice(-4000);
+  });
+  let named = '';
+  const display = await new Promise((resolve, reject) => {
+    server.stdio[3].on('data', (data) => {
+      named += data;
+      if (named.includes('\n')) resolve(`:${named.trim()}`);
+    });
+    server.gone.then(() => reject(new Error(`Xvfb ended before it named a display: ${log}`)));
+  });
+  return {
+    display,
+    close: async () => {
+      server.kill('SIGTERM');
+      await server.gone;
+    },
+  };
+}
+
+// The sockets that listen on port, as /proc/net/tcp and tcp6 list them: their inodes.
+function listeners(port) {
+  const local = `:${port.toString(16).toUpperCase().padStart(4, '0')}`;
+  const inodes = new Set();
+  for (const table of ['/proc/net/tcp', '/proc/net/tcp6']) {
+    const rows = fs.existsSync(table) ? fs.readFileSync(table, 'utf8').split('\n').slice(1) : [];
+    for (const row of rows) {
+      const [, address, , state, , , , , , inode] = row.trim().split(/\s+/);
+      if (address?.endsWith(local) && state === '0A') inodes.add(inode);  // 0A: LISTEN
+    }
+  }
+  return inodes;
+}
+
+// Whether process pid holds a socket that listens on port.
+function listensOn(pid, port) {
+  const inodes = listeners(port);
+  if (!inodes.size) return false;
+  try {
+    return fs.readdirSync(`/proc/${pid}/fd`).some((fd) => {
+      try {
+        return inodes.has(/^socket:\[(\d+)\]$/.exec(fs.readlinkSync(`/proc/${pid}/fd/${fd}`))?.[1]);
+      } catch {
+        return false;  // closed as it was read
+      }
+    });
+  } catch {
+    return false;  // ended
+  }
+}
+
+// WebKitWebDriver on a port of its own, on display. freePort's port is free when asked
+// for, and another process may take it before the driver does: the driver then ends, and
+// another port is found. The port is the driver's only once the driver listens on it;
+// before that, a request to it could reach whoever else does.
+async function startWebKitDriver(display) {
+  const deadline = Date.now() + 60000;
+  for (;;) {
+    const port = await freePort();
+    // A process group of its own, which MiniBrowser and its processes join: all go at the end.
+    const driver = watched(spawn(webkitDriverPath, [`--port=${port}`], {
+      detached: true,
+      stdio: 'ignore',
+      env: { ...process.env, DISPLAY: display },
+    }));
+    while (!driver.ended && !listensOn(driver.pid, port)) {
+      if (Date.now() > deadline) {
+        process.kill(-driver.pid, 'SIGKILL');
+        throw new Error(`WebKitWebDriver did not listen on port ${port} within a minute`);
+      }
+      await pause(20);
+    }
+    if (!driver.ended) return { driver, port };
+  }
+}
+
 // WebKitGTK: one WebDriver session at a time, so the engine has one tab.
 async function startWebKit() {
-  const port = await freePort();
-  // Its own process group: xvfb-run's pid is not the driver's, and both must go.
-  const driver = spawn('xvfb-run', ['-a', '-s', '-screen 0 1280x1024x24', webkitDriverPath, `--port=${port}`], {
-    detached: true,
-    stdio: 'ignore',
-  });
+  const xServer = await startXServer('1280x1024x24');
+  let driver = null;
+  const stop = async () => {
+    if (driver) {
+      try {
+        process.kill(-driver.pid, 'SIGTERM');
+      } catch {
+        // already gone
+      }
+      await driver.gone;
+    }
+    await xServer.close();
+  };
+  let port;
+  try {
+    ({ driver, port } = await startWebKitDriver(xServer.display));
+  } catch (error) {
+    await stop();
+    throw error;
+  }
   const base = `http://127.0.0.1:${port}`;
   const call = async (method, route, body) => {
     const response = await fetch(base + route, {
@@ -186,22 +305,19 @@ async function startWebKit() {
     }
     return answer.value;
   };
-  let session = null;
-  for (let tries = 0; tries < 100 && !session; ++tries) {
-    try {
-      session = await call('POST', '/session', {
-        capabilities: {
-          alwaysMatch: {
-            'webkitgtk:browserOptions': { binary: miniBrowserPath, args: ['--automation'] },
-          },
+  let session;
+  try {
+    session = await call('POST', '/session', {
+      capabilities: {
+        alwaysMatch: {
+          'webkitgtk:browserOptions': { binary: miniBrowserPath, args: ['--automation'] },
         },
-      });
-    } catch (error) {
-      if (!String(error).includes('fetch failed') && !String(error).includes('ECONNREFUSED')) throw error;
-      await pause(100);
-    }
+      },
+    });
+  } catch (error) {
+    await stop();
+    throw error;
   }
-  if (!session) throw new Error('WebKitWebDriver did not start');
   const id = session.sessionId;
   const version = session.capabilities?.browserVersion || '';
   const inSession = (method, route, body) => call(method, `/session/${id}${route}`, body);
@@ -307,11 +423,7 @@ async function startWebKit() {
       try {
         await inSession('DELETE', '');
       } finally {
-        try {
-          process.kill(-driver.pid, 'SIGTERM');
-        } catch {
-          // already gone
-        }
+        await stop();
       }
     },
   };

@@ -14,7 +14,7 @@ import { fileURLToPath, pathToFileURL } from 'node:url';
 import Papa from 'papaparse';
 
 import { launch, openPage, pageUrl, siteDir } from './browser.mjs';
-import { engineNames, engineTitle, missing, startEngine, whenReady } from './engines.mjs';
+import { engineNames, engineTitle, missing, startEngine, whenReady, withChromium } from './engines.mjs';
 
 const require = createRequire(import.meta.url);
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -309,7 +309,7 @@ for (const name of engineNames) describe(`the class overview in ${name}`, { skip
   });
 });
 
-describe('the class overview on every screen', {
+if (withChromium) describe('the class overview on every screen', {
   skip: missing('chromium') ?? false,
 }, () => {
   let browser;

@@ -8,7 +8,7 @@ import { after, before, describe, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
 import { messageBox, serve, setEntry, siteDir } from './browser.mjs';
-import { engineNames, engineTitle, missing, startEngine, whenReady } from './engines.mjs';
+import { engineNames, engineTitle, missing, startEngine, whenReady, withChromium } from './engines.mjs';
 
 // The site's files as web/site-files.txt names them; the main page loads eleven of them.
 const files = fs.readFileSync(new URL('../site-files.txt', import.meta.url), 'utf8')
@@ -62,7 +62,7 @@ function offlineReady(page) {
   });
 }
 
-describe('the site', () => {
+if (withChromium) describe('the site', () => {
   test('is the files web/site-files.txt names, the main page\'s under 200 KB, all under 256 KB; the icons are the sizes named', () => {
     assert.deepEqual(fs.readdirSync(siteDir).sort(), files);
     const size = (list) => list.reduce((sum, file) => sum + fs.statSync(path.join(siteDir, file)).size, 0);
