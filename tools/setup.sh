@@ -184,3 +184,28 @@ lirn_configure() {
   [ -f "$dir/CMakeCache.txt" ] || { echo "The preset $preset configured another folder than $dir" >&2; return 1; }
   echo "$stamp" > "$dir/lirn-preset"
 }
+
+# What a pass of the tests stands on: every file of the checkout git tracks or would add,
+# the Debian packages the runs use, how build/ is configured, and LIRN_WERROR. Prints
+# nothing outside a git checkout, where no pass is kept.
+lirn_test_inputs() {
+  git rev-parse --is-inside-work-tree > /dev/null 2>&1 || return 0
+  {
+    echo "LIRN_WERROR=${LIRN_WERROR:-}"
+    git ls-files -z --cached --others --exclude-standard | xargs -0 sha1sum 2>&1
+    dpkg-query -W -f='${Package} ${Version}\n' "$@" 2>&1
+    sha1sum build/CMakeCache.txt 2>&1
+  } | sha1sum | cut -d' ' -f1
+}
+
+# lirn_passed NAME INPUTS: whether the tests NAME passed last on these inputs; never in CI
+# or with LIRN_RETEST=1.
+lirn_passed() {
+  local last=
+  [ -n "$2" ] && [ -z "${CI:-}" ] && [ -z "${LIRN_RETEST:-}" ] || return 1
+  [ -f "build/lirn-passed-$1" ] && read -r last < "build/lirn-passed-$1"
+  [ "$last" = "$2" ]
+}
+# lirn_pass NAME INPUTS: the tests NAME passed on these inputs. Any run of them forgets first.
+lirn_pass() { [ -z "$2" ] || echo "$2" > "build/lirn-passed-$1"; }
+lirn_forget() { rm -f "build/lirn-passed-$1"; }
