@@ -77,7 +77,7 @@ Pos FirstDoubleSignStart(const Equation& e) {
 }
 
 // The first ")" and the first "(" (or 0) of the first half whose first ")" comes before
-// its first "("; {0, 0} when there is none.
+// its first "("; not found when no half's does.
 struct ClosingFirstHalf {
     bool found = false;
     Pos closing = 0;
