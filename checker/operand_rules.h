@@ -6,7 +6,8 @@
 
 namespace lirn {
 
-// Each step returns its rule's fault, or Pass, at the first and last position to mark.
+// Each step returns its rule's fault, or Pass; a fault's payload is a FaultSpan of the
+// first and last position to mark.
 Fault CheckDecimalPoints(const Equation& equation);      // R8, R9, R10: at the run
 Fault CheckOperandFragments(const Equation& equation);   // R17, R18
 Fault CheckParenthesisedHalf(const Equation& equation);  // R19
