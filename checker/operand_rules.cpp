@@ -1,5 +1,9 @@
 #include "operand_rules.h"
 
+#include <span>
+
+#include "mixing_rules.h"
+
 namespace lirn {
 namespace {
 
@@ -111,6 +115,16 @@ Fault FirstHalfInParens(const Equation& w) {
     return e != 0 ? Broke(Rule::R19, FaultSpan{e - 3, e}) : Pass;
 }
 
+// Whether a mark of a meets one of b.
+bool Overlap(std::span<const Mark> a, std::span<const Mark> b) {
+    for (const Mark& m : a) {
+        for (const Mark& n : b) {
+            if (m.first <= n.last && n.first <= m.last) return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 // Rejects a misplaced or second decimal point in an operand run, run by run: x=.5 and x=1.2.3 fail, x=1.5 passes.
@@ -162,5 +176,14 @@ void MendUnknownAsDigitInGroup(const Fault& fault, RunState& run, Edits& edits) 
     MendUnknownAsDigit(fault, run, edits);
     InsertBefore(edits, last + 1, u")");
 }
+
+// R21 breaks at what the plain mend put in: parentheses round the product may end the mixing there.
+bool MixesAtTheProduct(const Mend& plain) {
+    return plain.outcome.rule == kRuleR21.name && Overlap(plain.outcome.marks, plain.changed);
+}
+
+// Only where they do: else R21's own mend of the plain product puts the whole chain in
+// parentheses, as in 3·12·x+1=5.
+bool EndsTheMixing(const Mend& fuller) { return fuller.outcome.rule != kRuleR21.name; }
 
 }  // namespace lirn

@@ -19,6 +19,10 @@ void MarkDecimalPoints(const Fault& fault, RunState& run, Marks& marks);
 void MendDecimalPoints(const Fault& fault, RunState& run, Edits& edits);
 void MendUnknownAsDigit(const Fault& fault, RunState& run, Edits& edits);
 void MendUnknownAsDigitInGroup(const Fault& fault, RunState& run, Edits& edits);
+// R18 offers the product in parentheses where the plain mend leads to R21 breaking at what
+// it put in, and only where that ends the mixing.
+bool MixesAtTheProduct(const Mend& plain);
+bool EndsTheMixing(const Mend& fuller);
 
 inline constexpr std::u16string_view kPointFirstMessages[] = {u"Stikket skal ikke stå først i tall."};
 inline constexpr std::u16string_view kPointLastMessages[] = {u"Stikket skal ikke stå sist i tall."};
@@ -69,7 +73,7 @@ inline constexpr RuleDescriptor kRuleR18{
     .step = kOperandFragmentsStep, .stepOfRuleBefore = true,
     .mark = MarkFaultSpan,
     .marks = "the number that x is written into", .mend = MendUnknownAsDigit,
-    .mendWhenMixed = MendUnknownAsDigitInGroup,
+    .fuller = {MendUnknownAsDigitInGroup, MixesAtTheProduct, EndsTheMixing},
     .mends = "a \"·\" between the number and x; the product also in parentheses where that ends the mixing "
              "R21 would find next",
     .failing = u"12x=5", .passing = u"12·x=5"};

@@ -132,6 +132,15 @@ using Edits = std::vector<Edit, UnfilledAllocator<Edit>>;
 // Writes, in order of position, the edits of the rewrite that is clearly what was meant
 // by the fault; none when no one rewrite is.
 using Mender = void (*)(const Fault&, RunState&, Edits&);
+// A second, fuller rewrite that a rule offers in place of its plain mend where checking
+// the plain one shows that it falls short: written beside it, tried where wanted says so
+// of the plain mend checked, and offered where it mends the fault too and better says so
+// of it checked.
+struct FullerMend {
+    Mender mend = nullptr;
+    bool (*wanted)(const Mend& plain) = nullptr;
+    bool (*better)(const Mend& fuller) = nullptr;
+};
 // Which of a rule's hints fits the fault, where one message covers faults that need different help.
 using HintChooser = std::uint8_t (*)(const Fault&, RunState&);
 
@@ -153,9 +162,7 @@ struct RuleDescriptor {
     Marker mark = nullptr;     // none for a rule about the whole entry
     std::string_view marks;    // what the marks show, in words
     Mender mend = nullptr;     // none where no rewrite is safe to offer
-    // A fuller mend, offered instead when the plain one leads to R21 breaking at what it
-    // put in: R18 then also puts the product it made in parentheses.
-    Mender mendWhenMixed = nullptr;
+    FullerMend fuller = {};    // none for most rules
     std::string_view mends = {};  // what the mend does, in words; empty without one
     std::u16string_view failing;
     std::u16string_view passing;
