@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <new>
 #include <span>
@@ -29,7 +28,7 @@ enum class Rule : std::uint8_t {
 // again: a struct of the rule's own that names up to three positions (1-based in the
 // equation text, or what the rule says), each a Pos.
 template <class P>
-concept FaultPayload = std::is_trivially_copyable_v<P> && sizeof(P) % sizeof(Pos) == 0 && sizeof(P) <= 3 * sizeof(Pos);
+concept FaultPayload = std::is_aggregate_v<P> && sizeof(P) % sizeof(Pos) == 0 && sizeof(P) <= 3 * sizeof(Pos);
 
 // A step's answer: the rule that broke, which of its messages, and the rule's payload,
 // read back as the type it was written as. None: the text keeps every rule the step decides.
@@ -37,19 +36,33 @@ class Fault {
 public:
     constexpr Fault() noexcept = default;
     explicit constexpr Fault(Rule broken, std::uint8_t which = 0) noexcept : rule(broken), message(which) {}
-    // Copied in and out as bytes: the page's standard library has no std::bit_cast.
+    // A payload's positions in the order it names them. Both ways are always inlined: the
+    // page's build, for size, inlines nothing unasked, and a call for each cost it 0.9 KB.
     template <FaultPayload P>
-    Fault(Rule broken, const P& payload, std::uint8_t which = 0) noexcept : rule(broken), message(which) {
-        std::memcpy(at_, &payload, sizeof(P));
+    [[gnu::always_inline]] constexpr Fault(Rule broken, const P& payload, std::uint8_t which = 0) noexcept
+        : rule(broken), message(which) {
+        if constexpr (sizeof(P) == sizeof(Pos)) {
+            const auto [a] = payload;
+            at_[0] = a;
+        } else if constexpr (sizeof(P) == 2 * sizeof(Pos)) {
+            const auto [a, b] = payload;
+            at_[0] = a;
+            at_[1] = b;
+        } else {
+            const auto [a, b, c] = payload;
+            at_[0] = a;
+            at_[1] = b;
+            at_[2] = c;
+        }
     }
 
     explicit constexpr operator bool() const noexcept { return rule != Rule::None; }
     // The payload the step wrote, read as the type it was written as.
     template <FaultPayload P>
-    P Payload() const noexcept {
-        P payload;
-        std::memcpy(&payload, at_, sizeof(P));
-        return payload;
+    [[gnu::always_inline]] constexpr P Payload() const noexcept {
+        if constexpr (sizeof(P) == sizeof(Pos)) return P{at_[0]};
+        else if constexpr (sizeof(P) == 2 * sizeof(Pos)) return P{at_[0], at_[1]};
+        else return P{at_[0], at_[1], at_[2]};
     }
 
     Rule rule = Rule::None;
@@ -63,7 +76,7 @@ inline constexpr Fault Pass{};
 
 constexpr Fault Broke(Rule rule) noexcept { return Fault(rule); }
 template <FaultPayload P>
-Fault Broke(Rule rule, const P& payload) noexcept { return Fault(rule, payload); }
+constexpr Fault Broke(Rule rule, const P& payload) noexcept { return Fault(rule, payload); }
 
 // The payload of the rules whose marker marks one stretch, first to last: R8 to R10's
 // operand run, R16's two characters, R17's and R19's parentheses with what they hold,
