@@ -47,23 +47,51 @@ consteval std::size_t OnlyBetweenDigits() {
 }
 constexpr const LookAlike& kCommaForPoint = kLookAlikes[OnlyBetweenDigits()];
 
-// Of each Latin-1 unit, its place in kLookAlikes plus one, or 0; the few above Latin-1
-// are looked for one by one.
-consteval std::array<std::uint8_t, 256> BuildLatinLookAlikes() {
-    std::array<std::uint8_t, 256> places{};
-    for (std::size_t i = 0; i < std::size(kLookAlikes); ++i) {
-        if (kLookAlikes[i].unit < 256) places[kLookAlikes[i].unit] = static_cast<std::uint8_t>(i + 1);
-    }
-    return places;
-}
-constexpr std::array<std::uint8_t, 256> kLatinLookAlikes = BuildLatinLookAlikes();
+// A look-alike is found by its unit in one of 64 slots, as a switch over them would find
+// it but in a table the page carries in 64 bytes: the slot is the top bits of the unit
+// times a multiplier that sends no two look-alikes to one slot, sought at compile time.
+constexpr unsigned kSlotBits = 6;
 
-const LookAlike* LookAlikeOf(char16_t c) {
-    if (c < 256) return kLatinLookAlikes[c] == 0 ? nullptr : &kLookAlikes[kLatinLookAlikes[c] - 1];
-    for (const LookAlike& look : kLookAlikes) {
-        if (look.unit == c) return &look;
+consteval std::uint32_t FindSpreader() {
+    std::uint32_t k = 0x9E3779B1u;  // 2^32 over the golden ratio, and odd multipliers a step of it apart
+    for (int tries = 0; tries < 4096; ++tries, k = (k + 0x3C6EF372u) | 1) {
+        std::uint64_t taken = 0;
+        bool apart = true;
+        for (const LookAlike& look : kLookAlikes) {
+            const std::uint64_t slot = std::uint64_t{1} << ((std::uint32_t{look.unit} * k) >> (32 - kSlotBits));
+            apart = apart && (taken & slot) == 0;
+            taken |= slot;
+        }
+        if (apart) return k;
     }
-    return nullptr;
+    throw "no multiplier keeps the look-alikes apart";
+}
+constexpr std::uint32_t kSpreader = FindSpreader();
+
+constexpr unsigned SlotOf(char16_t c) { return (std::uint32_t{c} * kSpreader) >> (32 - kSlotBits); }
+
+// Of each slot, the place in kLookAlikes of the look-alike there, plus one; 0 for none.
+consteval std::array<std::uint8_t, std::size_t{1} << kSlotBits> BuildSlots() {
+    std::array<std::uint8_t, std::size_t{1} << kSlotBits> slots{};
+    for (std::size_t i = 0; i < std::size(kLookAlikes); ++i) slots[SlotOf(kLookAlikes[i].unit)] = static_cast<std::uint8_t>(i + 1);
+    return slots;
+}
+constexpr auto kSlots = BuildSlots();
+
+// The look-alike whose unit c is, or none: a unit that is no look-alike finds another's
+// slot, or an empty one.
+const LookAlike* LookAlikeOf(char16_t c) {
+    const std::uint8_t place = kSlots[SlotOf(c)];
+    return place != 0 && kLookAlikes[place - 1].unit == c ? &kLookAlikes[place - 1] : nullptr;
+}
+
+// The look-alike at index at of an equation text, or none: a comma only between digits.
+const LookAlike* LookAlikeAt(TextView text, std::size_t at) {
+    const LookAlike* look = LookAlikeOf(text[at]);
+    if (look != nullptr && look->onlyBetweenDigits &&
+        !(at > 0 && at + 1 < text.size() && IsDigit(text[at - 1]) && IsDigit(text[at + 1])))
+        return nullptr;
+    return look;
 }
 
 // A letter of the Latin alphabets, ÆØÅ and the like with the plain ones.
@@ -199,14 +227,6 @@ void MarkBalancedHalves(const Fault&, RunState& run, Marks& marks) {
 std::uint8_t OneEqualsHint(const Fault&, RunState& run) { return CountIn(run.equation, EqualsChar) == 0 ? 1 : 0; }
 
 std::uint8_t OneUnknownHint(const Fault&, RunState& run) { return CountIn(run.equation, UnknownChar) == 0 ? 1 : 0; }
-
-const LookAlike* LookAlikeAt(TextView text, std::size_t at) {
-    const LookAlike* look = LookAlikeOf(text[at]);
-    if (look != nullptr && look->onlyBetweenDigits &&
-        !(at > 0 && at + 1 < text.size() && IsDigit(text[at - 1]) && IsDigit(text[at + 1])))
-        return nullptr;
-    return look;
-}
 
 // The hint for the first character that is not permitted: a look-alike's own, or one for
 // a letter, the capital X first among them.

@@ -108,9 +108,6 @@ inline constexpr LookAlike kLookAlikes[] = {
     {u'}', kBrackets, u")"},
 };
 
-// The look-alike at index at of an equation text, or none: a comma only between digits.
-const LookAlike* LookAlikeAt(TextView text, std::size_t at);
-
 inline constexpr std::u16string_view kBalancedWholeHints[] = {
     u"Hver «(» trenger en «)» som lukker den: sett inn den som mangler, eller fjern den merkede."};
 inline constexpr std::u16string_view kBalancedHalvesHints[] = {
