@@ -23,7 +23,7 @@ struct detail::CheckWorkspace {
     MixingStack groups;                 // R21's stack
     bool entryHasBlanks = false;        // of the entry last run
     EntryPositions kept;                // of the entry last run, for marks and mends
-    Finding finding;                    // what Check(entry) gives a copy of
+    Finding finding;                    // Check(entry)'s: its marks copied out, its mend given
     std::u16string ownMend;             // an entry that was the reused finding's mend
     MendScratch mends;
 };
