@@ -5,14 +5,13 @@
 
 #include <utf8proc.h>
 
+#include "lirn/utf16.h"
+
 namespace lirn {
 namespace {
 
 constexpr std::size_t kTabStop = 8;
 constexpr char32_t kReplacement = 0xFFFD;
-
-bool IsHigh(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
-bool IsLow(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
 void AppendUtf8(std::string& out, char32_t c) {
     utf8proc_uint8_t bytes[4];
@@ -28,9 +27,9 @@ public:
     bool Next() {
         if (next_ >= text_.size()) return false;
         char32_t c = text_[next_++];
-        if (IsHigh(static_cast<char16_t>(c)) && next_ < text_.size() && IsLow(text_[next_])) {
+        if (IsHighSurrogate(static_cast<char16_t>(c)) && next_ < text_.size() && IsLowSurrogate(text_[next_])) {
             c = 0x10000 + ((c - 0xD800) << 10) + (text_[next_++] - 0xDC00);
-        } else if (IsHigh(static_cast<char16_t>(c)) || IsLow(static_cast<char16_t>(c))) {
+        } else if (IsSurrogate(static_cast<char16_t>(c))) {
             c = kReplacement;
         }
         column_ += width_;

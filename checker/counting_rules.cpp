@@ -1,9 +1,98 @@
 #include "counting_rules.h"
 
+#include <array>
+#include <iterator>
+
 namespace lirn {
 namespace {
 
 bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+// Each look-alike once, none a character R4 permits, each with a look-alike's hint and a
+// replacement of permitted characters; and each look-alike's hint given to one or more.
+consteval bool LookAlikesAreSound() {
+    for (std::size_t i = 0; i < std::size(kLookAlikes); ++i) {
+        const LookAlike& look = kLookAlikes[i];
+        if (look.unit < 256 && In(PermittedChars, look.unit)) return false;
+        if (look.hint == kAnyCharacter || look.hint >= kCapitalX) return false;
+        for (const char16_t c : look.replacement) {
+            if (c >= 256 || !In(PermittedChars, c)) return false;
+        }
+        for (std::size_t j = 0; j < i; ++j) {
+            if (kLookAlikes[j].unit == look.unit) return false;
+        }
+    }
+    for (unsigned hint = kDecimalComma; hint < kCapitalX; ++hint) {
+        bool given = false;
+        for (const LookAlike& look : kLookAlikes) given |= look.hint == hint;
+        if (!given) return false;
+    }
+    return true;
+}
+static_assert(LookAlikesAreSound(), "kLookAlikes must list each look-alike once, with its hint and a permitted replacement");
+
+// The one look-alike that stands for a permitted character only between two digits: the
+// mender writes its replacement a word at a time, in place, as it is one unit for one.
+// Found by its place: gcc's sanitizers take no address compared as a constant.
+consteval std::size_t OnlyBetweenDigits() {
+    constexpr std::size_t none = std::size(kLookAlikes);
+    std::size_t found = none;
+    for (std::size_t i = 0; i < none; ++i) {
+        if (!kLookAlikes[i].onlyBetweenDigits) continue;
+        if (found != none) throw "one look-alike only stands for something between digits";
+        found = i;
+    }
+    if (found == none || kLookAlikes[found].replacement.size() != 1) throw "the comma stands for one unit between digits";
+    return found;
+}
+constexpr const LookAlike& kCommaForPoint = kLookAlikes[OnlyBetweenDigits()];
+
+// A look-alike is found by its unit in one of 64 slots, as a switch over them would find
+// it but in a table the page carries in 64 bytes: the slot is the top bits of the unit
+// times a multiplier that sends no two look-alikes to one slot, sought at compile time.
+constexpr unsigned kSlotBits = 6;
+
+consteval std::uint32_t FindSpreader() {
+    std::uint32_t k = 0x9E3779B1u;  // 2^32 over the golden ratio, and odd multipliers a step of it apart
+    for (int tries = 0; tries < 4096; ++tries, k = (k + 0x3C6EF372u) | 1) {
+        std::uint64_t taken = 0;
+        bool apart = true;
+        for (const LookAlike& look : kLookAlikes) {
+            const std::uint64_t slot = std::uint64_t{1} << ((std::uint32_t{look.unit} * k) >> (32 - kSlotBits));
+            apart = apart && (taken & slot) == 0;
+            taken |= slot;
+        }
+        if (apart) return k;
+    }
+    throw "no multiplier keeps the look-alikes apart";
+}
+constexpr std::uint32_t kSpreader = FindSpreader();
+
+constexpr unsigned SlotOf(char16_t c) { return (std::uint32_t{c} * kSpreader) >> (32 - kSlotBits); }
+
+// Of each slot, the place in kLookAlikes of the look-alike there, plus one; 0 for none.
+consteval std::array<std::uint8_t, std::size_t{1} << kSlotBits> BuildSlots() {
+    std::array<std::uint8_t, std::size_t{1} << kSlotBits> slots{};
+    for (std::size_t i = 0; i < std::size(kLookAlikes); ++i) slots[SlotOf(kLookAlikes[i].unit)] = static_cast<std::uint8_t>(i + 1);
+    return slots;
+}
+constexpr auto kSlots = BuildSlots();
+
+// The look-alike whose unit c is, or none: a unit that is no look-alike finds another's
+// slot, or an empty one.
+const LookAlike* LookAlikeOf(char16_t c) {
+    const std::uint8_t place = kSlots[SlotOf(c)];
+    return place != 0 && kLookAlikes[place - 1].unit == c ? &kLookAlikes[place - 1] : nullptr;
+}
+
+// The look-alike at index at of an equation text, or none: a comma only between digits.
+const LookAlike* LookAlikeAt(TextView text, std::size_t at) {
+    const LookAlike* look = LookAlikeOf(text[at]);
+    if (look != nullptr && look->onlyBetweenDigits &&
+        !(at > 0 && at + 1 < text.size() && IsDigit(text[at - 1]) && IsDigit(text[at + 1])))
+        return nullptr;
+    return look;
+}
 
 // A letter of the Latin alphabets, ÆØÅ and the like with the plain ones.
 bool IsLetter(char16_t c) {
@@ -139,44 +228,16 @@ std::uint8_t OneEqualsHint(const Fault&, RunState& run) { return CountIn(run.equ
 
 std::uint8_t OneUnknownHint(const Fault&, RunState& run) { return CountIn(run.equation, UnknownChar) == 0 ? 1 : 0; }
 
-namespace {
-
-// The hint for the first character that is not permitted, from what students type
-// instead of a permitted one.
-PermittedHint HintForCharacter(TextView t, std::size_t at) {
-    const char16_t c = t[at];
-    switch (c) {
-        case u',':
-            return at > 0 && at + 1 < t.size() && IsDigit(t[at - 1]) && IsDigit(t[at + 1]) ? kDecimalComma
-                                                                                         : kAnyCharacter;
-        case u'*': case u'\u00D7': case u'\u2219': case u'\u22C5':
-            return kTimesLookAlike;
-        case u'\u00F7':
-            return kDivideLookAlike;
-        case u'\u2212': case u'\u2013': case u'\u2014':
-            return kMinusLookAlike;
-        case u'\t': case u'\u00A0': case u'\u2007': case u'\u202F': case u'\u200B':
-            return kInvisible;
-        case u'^':
-            return kCaret;
-        case u'\u00B2': case u'\u00B3': case u'\u00B9':
-            return kSuperscript;
-        case u'[': case u']': case u'{': case u'}':
-            return kBrackets;
-        case u'X':
-            return kCapitalX;
-        default:
-            break;
-    }
-    return IsLetter(c) ? kLetter : kAnyCharacter;
-}
-
-}  // namespace
-
+// The hint for the first character that is not permitted: a look-alike's own, or one for
+// a letter, the capital X first among them.
 std::uint8_t PermittedCharsHint(const Fault&, RunState& run) {
     const Equation& e = run.equation;
     for (Pos i = 1; i <= e.size(); ++i) {
-        if (!e.Is(i, PermittedChars)) return HintForCharacter(e.text(), static_cast<std::size_t>(i - 1));
+        if (e.Is(i, PermittedChars)) continue;
+        const auto at = static_cast<std::size_t>(i - 1);
+        if (const LookAlike* look = LookAlikeAt(e.text(), at)) return look->hint;
+        const char16_t c = e.text()[at];
+        return c == u'X' ? kCapitalX : IsLetter(c) ? kLetter : kAnyCharacter;
     }
     return kAnyCharacter;
 }
@@ -205,39 +266,6 @@ void MendOneUnknown(const Fault&, RunState& run, Edits& edits) {
     if (letter != 0) Replace(edits, letter, u"x");
 }
 
-namespace {
-
-// What a look-alike stands for; the unit itself when there is no clear one. Empty: it goes.
-// A comma stands for the decimal point only between digits.
-TextView PermittedFor(TextView t, std::size_t at) {
-    switch (t[at]) {
-        case u',':
-            return at > 0 && at + 1 < t.size() && IsDigit(t[at - 1]) && IsDigit(t[at + 1]) ? u"." : t.substr(at, 1);
-        case u'*': case u'\u00D7': case u'\u2219': case u'\u22C5':
-            return u"\u00B7";
-        case u'\u00F7':
-            return u":";
-        case u'\u2212': case u'\u2013':
-            return u"-";
-        case u'[': case u'{':
-            return u"(";
-        case u']': case u'}':
-            return u")";
-        case u'\t': case u'\u00A0': case u'\u2007': case u'\u202F': case u'\u200B':
-            return {};
-        case u'^':
-            return u"/";
-        case u'\u00B2':
-            return u"/2";
-        case u'\u00B3':
-            return u"/3";
-        default:
-            return t.substr(at, 1);
-    }
-}
-
-}  // namespace
-
 // Each look-alike becomes the character it stands for; others stay for the student.
 void MendPermittedChars(const Fault&, RunState& run, Edits& edits) {
     const Equation& e = run.equation;
@@ -265,8 +293,8 @@ void MendPermittedChars(const Fault&, RunState& run, Edits& edits) {
             unsigned commas = 1;
             for (Word hits = bad; hits != 0; hits &= hits - 1) {
                 const Pos i = static_cast<Pos>(w) * kWordBits + std::countr_zero(hits);
-                commas &= t[static_cast<std::size_t>(i - 1)] == u',';
-                *out++ = Replacement(i, u".");
+                commas &= t[static_cast<std::size_t>(i - 1)] == kCommaForPoint.unit;
+                *out++ = Replacement(i, kCommaForPoint.replacement);
             }
             if (commas) continue;
             out = start;
@@ -274,9 +302,8 @@ void MendPermittedChars(const Fault&, RunState& run, Edits& edits) {
         inPlace = false;
         for (Word hits = bad; hits != 0; hits &= hits - 1) {
             const Pos i = static_cast<Pos>(w) * kWordBits + std::countr_zero(hits);
-            const auto at = static_cast<std::size_t>(i - 1);
-            const TextView replacement = PermittedFor(t, at);
-            if (replacement.data() != t.data() + at) *out++ = Replacement(i, replacement);
+            if (const LookAlike* look = LookAlikeAt(t, static_cast<std::size_t>(i - 1)))
+                *out++ = Replacement(i, look->replacement);
         }
     }
     edits.resize(static_cast<std::size_t>(out - edits.data()));

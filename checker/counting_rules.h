@@ -1,7 +1,9 @@
 // Whole-equation counts: one "=", one x, a number, permitted characters, balanced parentheses.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "equation.h"
 #include "rule.h"
@@ -69,6 +71,43 @@ inline constexpr std::u16string_view kPermittedHints[] = {
     u"Skriv den ukjente med liten «x», ikke med stor X.",
     u"Bare x kan stå som bokstav: fjern den merkede bokstaven, eller bytt den ut med x eller et tall.",
 };
+
+// A character students type for one that R4 permits: the hint R4 gives for it, and what R4's
+// mend puts in its place; an empty replacement, for what cannot be seen, takes it out. The
+// comma is a decimal point only between two digits, and elsewhere no look-alike.
+struct LookAlike {
+    char16_t unit;
+    PermittedHint hint;
+    std::u16string_view replacement;
+    bool onlyBetweenDigits = false;
+};
+
+// The one list of them, which R4's hint, its mend and the table in docs/rules.md are read from.
+inline constexpr LookAlike kLookAlikes[] = {
+    {u',', kDecimalComma, u".", true},
+    {u'*', kTimesLookAlike, u"\u00B7"},
+    {u'\u00D7', kTimesLookAlike, u"\u00B7"},  // ×
+    {u'\u2219', kTimesLookAlike, u"\u00B7"},  // ∙
+    {u'\u22C5', kTimesLookAlike, u"\u00B7"},  // ⋅
+    {u'\u00F7', kDivideLookAlike, u":"},      // ÷
+    {u'\u2212', kMinusLookAlike, u"-"},       // −
+    {u'\u2013', kMinusLookAlike, u"-"},       // –
+    {u'\u2014', kMinusLookAlike, u"-"},       // —
+    {u'\t', kInvisible, u""},
+    {u'\u00A0', kInvisible, u""},  // no-break space
+    {u'\u2007', kInvisible, u""},  // figure space
+    {u'\u202F', kInvisible, u""},  // narrow no-break space
+    {u'\u200B', kInvisible, u""},  // zero-width space
+    {u'^', kCaret, u"/"},
+    {u'\u00B2', kSuperscript, u"/2"},  // ²
+    {u'\u00B3', kSuperscript, u"/3"},  // ³
+    {u'\u00B9', kSuperscript, u"/1"},  // ¹
+    {u'[', kBrackets, u"("},
+    {u']', kBrackets, u")"},
+    {u'{', kBrackets, u"("},
+    {u'}', kBrackets, u")"},
+};
+
 inline constexpr std::u16string_view kBalancedWholeHints[] = {
     u"Hver «(» trenger en «)» som lukker den: sett inn den som mangler, eller fjern den merkede."};
 inline constexpr std::u16string_view kBalancedHalvesHints[] = {
@@ -95,7 +134,8 @@ inline constexpr RuleDescriptor kRuleR4{
     .step = [](RunState& r) { return CheckPermittedChars(r.equation); }, .mark = MarkPermittedChars,
     .marks = "every character that is not permitted", .mend = MendPermittedChars,
     .mends = "each look-alike becomes what it stands for: a comma between digits \".\", * × ∙ ⋅ \"·\", ÷ \":\", "
-             "− – \"-\", [ { \"(\", ] } \")\", ^ \"/\", ² \"/2\", ³ \"/3\"; a tab or a no-break or zero-width space goes",
+             "− – — \"-\", [ { \"(\", ] } \")\", ^ \"/\", ² \"/2\", ³ \"/3\", ¹ \"/1\"; a tab or a no-break or "
+             "zero-width space goes",
     .failing = u"x=2,5", .passing = u"x=2.5"};
 inline constexpr RuleDescriptor kRuleR5{
     .id = Rule::R5, .name = "R5", .messages = kBalancedWholeMessages, .hints = kBalancedWholeHints,

@@ -43,7 +43,7 @@ Fault FirstDoubledPair(const Equation& equation, std::vector<std::size_t>& openi
                 const auto w = static_cast<std::size_t>(inner / kWordBits);
                 if (!((innerOpening(w) >> (inner % kWordBits)) & 1)) continue;
                 const Pos outer = equation.Is(inner - 1, OpeningParen) ? inner - 1 : inner - 2;
-                if (q == 0 || q > i || q < outer) return Broke(Rule::R20, outer, inner, i);
+                if (q == 0 || q > i || q < outer) return Broke(Rule::R20, DoubledPair{outer, inner, i});
             }
         }
     }
@@ -58,9 +58,7 @@ Fault CheckDoubledParens(const Equation& equation, std::vector<std::size_t>& ope
 }
 
 void MarkDoubledParens(const Fault& fault, RunState&, Marks& marks) {
-    const Pos outer = fault.at[0];
-    const Pos inner = fault.at[1];
-    const Pos innerClose = fault.at[2];  // the next ")" closes outer
+    const auto [outer, inner, innerClose] = fault.Payload<DoubledPair>();
     if (inner == outer + 1) {
         AddMark(marks, outer, inner);
     } else {
@@ -72,8 +70,9 @@ void MarkDoubledParens(const Fault& fault, RunState&, Marks& marks) {
 
 // The outer pair goes: (-(x+1)) keeps its meaning as -(x+1), where dropping the inner pair would not.
 void MendDoubledParens(const Fault& fault, RunState&, Edits& edits) {
-    Remove(edits, fault.at[0]);
-    Remove(edits, fault.at[2] + 1);
+    const DoubledPair pair = fault.Payload<DoubledPair>();
+    Remove(edits, pair.outer);
+    Remove(edits, pair.innerClose + 1);
 }
 
 }  // namespace lirn

@@ -9,9 +9,16 @@
 
 namespace lirn {
 
-// Returns R20's fault when two pairs of parentheses enclose one group, at the outer and
-// the inner opening and at the ")" that closes the inner one; else Pass. openings is
-// scratch space, kept by the caller so that its capacity carries over.
+// Where R20's step found the first doubled pair: the outer and the inner opening, and the
+// ")" that closes the inner one, which the next ")" follows to close the outer.
+struct DoubledPair {
+    Pos outer;
+    Pos inner;
+    Pos innerClose;
+};
+
+// Returns R20's fault when two pairs of parentheses enclose one group; else Pass.
+// openings is scratch space, kept by the caller so that its capacity carries over.
 Fault CheckDoubledParens(const Equation& equation, std::vector<std::size_t>& openings);
 
 // The two openings and the two closings of the first doubled pair.

@@ -50,9 +50,6 @@ public:
 
     TextView text() const noexcept { return text_; }
     Pos size() const noexcept { return static_cast<Pos>(text_.size()); }
-    ClassBits Bits(Pos i) const noexcept {
-        return i >= 1 && i <= size() ? BitsOf(text_[static_cast<std::size_t>(i - 1)]) : 0;
-    }
     bool Is(Pos i, const CharClass& cls) const noexcept {
         const auto p = static_cast<std::size_t>(i);
         return (PlaneStart(cls)[p / kWordBits * Plane::kStride] >> (p % kWordBits)) & 1;

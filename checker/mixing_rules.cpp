@@ -193,16 +193,17 @@ Fault CheckOperationMixing(const Equation& equation, TextView unknownHalf, TextV
         if (FirstIn(equation, NonSignOperationChars, first, first + static_cast<Pos>(halves[which].size()) - 1) == 0) continue;
         const MixFinding found = FirstMixInHalf(equation, halves[which], stack);
         if (found.message >= 0) {
-            return {Rule::R21, static_cast<std::uint8_t>(found.message),
-                    {which, static_cast<Pos>(found.openIndex), static_cast<Pos>(found.depth)}};
+            return Fault(Rule::R21, MixedGroup{which, static_cast<Pos>(found.openIndex), static_cast<Pos>(found.depth)},
+                         static_cast<std::uint8_t>(found.message));
         }
     }
     return Pass;
 }
 
 void MarkOperationMixing(const Fault& fault, RunState& run, Marks& marks) {
-    const TextView half = fault.at[0] == 0 ? run.halves.unknownHalf : run.halves.knownHalf;
-    const auto openIndex = static_cast<std::size_t>(fault.at[1]);
+    const MixedGroup found = fault.Payload<MixedGroup>();
+    const TextView half = found.half == 0 ? run.halves.unknownHalf : run.halves.knownHalf;
+    const auto openIndex = static_cast<std::size_t>(found.openIndex);
     const Pos offset = StartOf(run.equation, half);  // the position of half[0]
     // The wrapping group is the whole half and has no parentheses of its own;
     // any other group starts at half[openIndex - 1].
@@ -212,7 +213,7 @@ void MarkOperationMixing(const Fault& fault, RunState& run, Marks& marks) {
         AddMark(marks, offset + static_cast<Pos>(i) - 1, offset + static_cast<Pos>(i) - 1);
     }
     // Every operation the group counts as its own mixes with another kind there.
-    OpenGroup group{fault.at[2], openIndex};
+    OpenGroup group{found.depth, openIndex};
     std::ptrdiff_t nested = 0;
     for (; i < half.size(); ++i) {
         const char16_t c = half[i];
@@ -235,8 +236,9 @@ void MarkOperationMixing(const Fault& fault, RunState& run, Marks& marks) {
 // to make, so the other messages get no mend.
 void MendOperationMixing(const Fault& fault, RunState& run, Edits& edits) {
     if (fault.message != 0) return;
-    const TextView half = fault.at[0] == 0 ? run.halves.unknownHalf : run.halves.knownHalf;
-    const auto openIndex = static_cast<std::size_t>(fault.at[1]);
+    const MixedGroup found = fault.Payload<MixedGroup>();
+    const TextView half = found.half == 0 ? run.halves.unknownHalf : run.halves.knownHalf;
+    const auto openIndex = static_cast<std::size_t>(found.openIndex);
     const Pos offset = StartOf(run.equation, half);
     constexpr std::uint8_t binding = kTimes | kDivide | kRaise | kLower;
     constexpr std::size_t none = static_cast<std::size_t>(-1);
@@ -257,7 +259,7 @@ void MendOperationMixing(const Fault& fault, RunState& run, Edits& edits) {
         signStart = none;
         chainEnd = last;
     };
-    OpenGroup group{fault.at[2], openIndex};
+    OpenGroup group{found.depth, openIndex};
     for (std::size_t i = openIndex; i < half.size(); ++i) {
         const char16_t c = half[i];
         if (c == u')') break;  // the group's own

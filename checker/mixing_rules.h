@@ -7,11 +7,16 @@
 
 namespace lirn {
 
+// Where R21's step found the group that mixes kinds.
+struct MixedGroup {
+    Pos half;       // 0 the unknown, 1 the known
+    Pos openIndex;  // the group's "(", 1-based within the half; 0 for the whole half
+    Pos depth;
+};
+
 // Returns the fault of the first group that mixes kinds, deepest depth first and left
-// to right within a depth, UnknownHalf before KnownHalf; Pass when none does. It is at
-// the half (0 the unknown, 1 the known), the group's "(" within it (0 for the whole
-// half) and its depth, and its message says which kind mixes.
-// The halves are views of the equation's text.
+// to right within a depth, UnknownHalf before KnownHalf; Pass when none does. Its
+// message says which kind mixes. The halves are views of the equation's text.
 Fault CheckOperationMixing(const Equation& equation, TextView unknownHalf, TextView knownHalf, MixingStack& stack);
 
 // The failing group's own parentheses and its operations; for a whole half, its operations.

@@ -1,5 +1,9 @@
 #include "operand_rules.h"
 
+#include <span>
+
+#include "mixing_rules.h"
+
 namespace lirn {
 namespace {
 
@@ -27,9 +31,9 @@ Fault FirstPointFault(const Equation& equation) {
     if (at == 0) return Pass;
     const Pos first = LastWhere(equation, 1, at, [&](std::size_t w) { return operand.At(w) & ~operand.At(w, -1); });
     const Pos last = FirstWhere(equation, at, n, [&](std::size_t w) { return operand.At(w) & ~operand.At(w, 1); });
-    if (equation.Is(first, PointChar)) return Broke(Rule::R8, first, last);
-    if (equation.Is(last, PointChar)) return Broke(Rule::R9, first, last);
-    return Broke(Rule::R10, first, last);
+    if (equation.Is(first, PointChar)) return Broke(Rule::R8, FaultSpan{first, last});
+    if (equation.Is(last, PointChar)) return Broke(Rule::R9, FaultSpan{first, last});
+    return Broke(Rule::R10, FaultSpan{first, last});
 }
 
 // The stretch of the operand scan around position p: the stretch whose fragment holds it,
@@ -74,14 +78,14 @@ Fault FirstFragmentFault(const Equation& equation) {
         const StretchEnds st = StretchAround(equation, x);
         if (st.start == 0 || (bare != 0 && st.end >= bare)) continue;
         if (CountIn(equation, ScanChars, st.start, st.end) + 2 > 3) {
-            digit = Broke(Rule::R18, equation.Is(st.start - 1, ScanChars) ? st.start - 1 : st.start,
-                          equation.Is(st.end, ScanChars) ? st.end : st.end - 1);
+            digit = Broke(Rule::R18, FaultSpan{equation.Is(st.start - 1, ScanChars) ? st.start - 1 : st.start,
+                                               equation.Is(st.end, ScanChars) ? st.end : st.end - 1});
         }
     }
     if (digit) return digit;
     if (bare == 0) return Pass;
     // Nothing between the "(" and the ")" ends a run, so the "(" is the last one before.
-    return Broke(Rule::R17, LastWhere(equation, 1, bare - 1, [&](std::size_t w) { return opening.At(w); }), bare);
+    return Broke(Rule::R17, FaultSpan{LastWhere(equation, 1, bare - 1, [&](std::size_t w) { return opening.At(w); }), bare});
 }
 
 // The first stretch that closes a half of one signed operand in parentheses: "(", the sign, the operand, ")".
@@ -108,7 +112,17 @@ Fault FirstHalfInParens(const Equation& w) {
     Pos e = 0;
     if (q > 0 && leftRuns == 1) e = first(4, q - 1);
     if (e == 0 && rightRuns == 1) e = first(q > 4 ? q : 4, n);
-    return e != 0 ? Broke(Rule::R19, e - 3, e) : Pass;
+    return e != 0 ? Broke(Rule::R19, FaultSpan{e - 3, e}) : Pass;
+}
+
+// Whether a mark of a meets one of b.
+bool Overlap(std::span<const Mark> a, std::span<const Mark> b) {
+    for (const Mark& m : a) {
+        for (const Mark& n : b) {
+            if (m.first <= n.last && n.first <= m.last) return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -123,8 +137,7 @@ Fault CheckOperandFragments(const Equation& equation) { return FirstFragmentFaul
 Fault CheckParenthesisedHalf(const Equation& equation) { return FirstHalfInParens(equation); }
 
 void MarkDecimalPoints(const Fault& fault, RunState& run, Marks& marks) {
-    const Pos first = fault.at[0];
-    const Pos last = fault.at[1];
+    const auto [first, last] = fault.Payload<FaultSpan>();
     run.marksApart = true;
     if (fault.rule == Rule::R8) return AddMark(marks, first, first);
     if (fault.rule == Rule::R9) return AddMark(marks, last, last);
@@ -140,15 +153,15 @@ void MendDecimalPoints(const Fault& fault, RunState& run, Edits& edits) {
     const TextView t = e.text();
     const auto digitAt = [&](Pos i) { return i >= 1 && i <= e.size() && t[static_cast<std::size_t>(i - 1)] >= u'0' &&
                                              t[static_cast<std::size_t>(i - 1)] <= u'9'; };
-    if (fault.rule == Rule::R8 && digitAt(fault.at[0] + 1)) InsertBefore(edits, fault.at[0], u"0", true);
-    if (fault.rule == Rule::R9 && digitAt(fault.at[1] - 1)) Remove(edits, fault.at[1]);
+    const auto [first, last] = fault.Payload<FaultSpan>();
+    if (fault.rule == Rule::R8 && digitAt(first + 1)) InsertBefore(edits, first, u"0", true);
+    if (fault.rule == Rule::R9 && digitAt(last - 1)) Remove(edits, last);
 }
 
 // 12x is 12·x: a "·" on each side of the x that touches the number.
 void MendUnknownAsDigit(const Fault& fault, RunState& run, Edits& edits) {
     const Equation& e = run.equation;
-    const Pos first = fault.at[0];
-    const Pos last = fault.at[1];
+    const auto [first, last] = fault.Payload<FaultSpan>();
     Pos x = first;
     while (x <= last && !e.Is(x, UnknownChar)) ++x;
     if (x > last) return;
@@ -158,9 +171,19 @@ void MendUnknownAsDigit(const Fault& fault, RunState& run, Edits& edits) {
 
 // The same, with the product in parentheses, for where it stands among + and -.
 void MendUnknownAsDigitInGroup(const Fault& fault, RunState& run, Edits& edits) {
-    InsertBefore(edits, fault.at[0], u"(", true);
+    const auto [first, last] = fault.Payload<FaultSpan>();
+    InsertBefore(edits, first, u"(", true);
     MendUnknownAsDigit(fault, run, edits);
-    InsertBefore(edits, fault.at[1] + 1, u")");
+    InsertBefore(edits, last + 1, u")");
 }
+
+// R21 breaks at what the plain mend put in: parentheses round the product may end the mixing there.
+bool MixesAtTheProduct(const Mend& plain) {
+    return plain.outcome.rule == kRuleR21.name && Overlap(plain.outcome.marks, plain.changed);
+}
+
+// Only where they do: else R21's own mend of the plain product puts the whole chain in
+// parentheses, as in 3·12·x+1=5.
+bool EndsTheMixing(const Mend& fuller) { return fuller.outcome.rule != kRuleR21.name; }
 
 }  // namespace lirn

@@ -6,7 +6,8 @@
 
 namespace lirn {
 
-// Each step returns its rule's fault, or Pass, at the first and last position to mark.
+// Each step returns its rule's fault, or Pass; a fault's payload is a FaultSpan of the
+// first and last position to mark.
 Fault CheckDecimalPoints(const Equation& equation);      // R8, R9, R10: at the run
 Fault CheckOperandFragments(const Equation& equation);   // R17, R18
 Fault CheckParenthesisedHalf(const Equation& equation);  // R19
@@ -18,6 +19,10 @@ void MarkDecimalPoints(const Fault& fault, RunState& run, Marks& marks);
 void MendDecimalPoints(const Fault& fault, RunState& run, Edits& edits);
 void MendUnknownAsDigit(const Fault& fault, RunState& run, Edits& edits);
 void MendUnknownAsDigitInGroup(const Fault& fault, RunState& run, Edits& edits);
+// R18 offers the product in parentheses where the plain mend leads to R21 breaking at what
+// it put in, and only where that ends the mixing.
+bool MixesAtTheProduct(const Mend& plain);
+bool EndsTheMixing(const Mend& fuller);
 
 inline constexpr std::u16string_view kPointFirstMessages[] = {u"Stikket skal ikke stå først i tall."};
 inline constexpr std::u16string_view kPointLastMessages[] = {u"Stikket skal ikke stå sist i tall."};
@@ -68,7 +73,7 @@ inline constexpr RuleDescriptor kRuleR18{
     .step = kOperandFragmentsStep, .stepOfRuleBefore = true,
     .mark = MarkFaultSpan,
     .marks = "the number that x is written into", .mend = MendUnknownAsDigit,
-    .mendWhenMixed = MendUnknownAsDigitInGroup,
+    .fuller = {MendUnknownAsDigitInGroup, MixesAtTheProduct, EndsTheMixing},
     .mends = "a \"·\" between the number and x; the product also in parentheses where that ends the mixing "
              "R21 would find next",
     .failing = u"12x=5", .passing = u"12·x=5"};

@@ -47,8 +47,8 @@ Fault FirstBoundaryFault(TextView unknownHalf, TextView knownHalf) {
     for (Pos which = 0; which < 2; ++which) {
         const TextView half = halves[which];
         if (half.empty()) continue;
-        if (!In(HalfStartChars, half.front())) return Broke(Rule::R11, which);
-        if (!In(HalfEndChars, half.back())) return Broke(Rule::R12, which);
+        if (!In(HalfStartChars, half.front())) return Broke(Rule::R11, BoundaryHalf{which});
+        if (!In(HalfEndChars, half.back())) return Broke(Rule::R12, BoundaryHalf{which});
     }
     return Pass;
 }
@@ -77,7 +77,7 @@ Pos FirstDoubleSignStart(const Equation& e) {
 }
 
 // The first ")" and the first "(" (or 0) of the first half whose first ")" comes before
-// its first "("; {0, 0} when there is none.
+// its first "("; not found when no half's does.
 struct ClosingFirstHalf {
     bool found = false;
     Pos closing = 0;
@@ -122,8 +122,8 @@ Fault FirstAdjacencyHit(const Equation& e) {
         const Pos i = first[k];
         if (i == 0) continue;
         const AdjacencyScan& scan = kAdjacencyScans[k];
-        if (e.Is(i - 1, *scan.leftNeighbour)) return Fault{Rule::R16, scan.leftMessage, {i - 1, i, 0}};
-        return Fault{Rule::R16, scan.rightMessage, {i, i + 1, 0}};
+        if (e.Is(i - 1, *scan.leftNeighbour)) return Fault(Rule::R16, FaultSpan{i - 1, i}, scan.leftMessage);
+        return Fault(Rule::R16, FaultSpan{i, i + 1}, scan.rightMessage);
     }
     return Pass;
 }
@@ -133,7 +133,7 @@ Fault FirstAdjacencyHit(const Equation& e) {
 // Rejects an operation followed by a second one, unless that is one sign: 2·--3 fails, 2·-3 passes.
 Fault CheckLoneOperations(const Equation& equation) {
     const Pos i = FirstCrowdedOperation(equation);
-    return i != 0 ? Broke(Rule::R7, i) : Pass;
+    return i != 0 ? Broke(Rule::R7, OperationCrowd{i}) : Pass;
 }
 
 // Rejects a half that begins or ends with the wrong character, the half with x first: ·3=x+ fails on x+, 3=x passes.
@@ -144,57 +144,59 @@ Fault CheckHalfBoundaries(TextView unknownHalf, TextView knownHalf) {
 // Rejects two signs framed by opening parentheses: (+-(x)=1 fails, (-(x))=1 passes.
 Fault CheckSignBetweenOpenings(const Equation& equation) {
     const Pos i = FirstSignBetweenOpenings(equation);
-    return i != 0 ? Broke(Rule::R13, i) : Pass;
+    return i != 0 ? Broke(Rule::R13, SignsBetweenOpenings{i}) : Pass;
 }
 
 // Rejects two signs before the first operand of a depth: x=--3 fails, x=-3 passes.
 Fault CheckSignBeforeFirstOperand(const Equation& equation) {
     const Pos p = FirstDoubleSignStart(equation);
-    return p >= 0 ? Broke(Rule::R14, p) : Pass;
+    return p >= 0 ? Broke(Rule::R14, DoubleSignStart{p}) : Pass;
 }
 
 // Rejects a half whose first ")" comes before its first "(": x)+(3=5 fails, (x)+3=5 passes.
 Fault CheckOpeningFirst(const Equation& equation) {
     const ClosingFirstHalf half = FirstClosingFirstHalf(equation);
-    return half.found ? Broke(Rule::R15, half.closing, half.opening) : Pass;
+    return half.found ? Broke(Rule::R15, ClosingBeforeOpening{half.closing, half.opening}) : Pass;
 }
 
 // Rejects a parenthesis of the wrong kind beside a number, an operation or a parenthesis: x=3(2+1) fails, x=3·(2+1) passes.
 Fault CheckParenAdjacency(const Equation& equation) { return FirstAdjacencyHit(equation); }
 
 void MarkLoneOperations(const Fault& fault, RunState& run, Marks& marks) {
-    const Pos i = fault.at[0];
+    const Pos i = fault.Payload<OperationCrowd>().first;
     Pos last = i + 1;
     while (run.equation.Is(last + 1, OperationChars)) ++last;
     AddMark(marks, i, last);
 }
 
 void MarkHalfBoundaries(const Fault& fault, RunState& run, Marks& marks) {
-    const TextView half = fault.at[0] == 0 ? run.halves.unknownHalf : run.halves.knownHalf;
+    const TextView half = fault.Payload<BoundaryHalf>().half == 0 ? run.halves.unknownHalf : run.halves.knownHalf;
     const Pos start = StartOf(run.equation, half);
     const Pos at = fault.rule == Rule::R11 ? start : start + static_cast<Pos>(half.size()) - 1;
     AddMark(marks, at, at);
 }
 
 void MarkSignBetweenOpenings(const Fault& fault, RunState&, Marks& marks) {
-    AddMark(marks, fault.at[0] - 1, fault.at[0] + 2);
+    const Pos sign = fault.Payload<SignsBetweenOpenings>().firstSign;
+    AddMark(marks, sign - 1, sign + 2);
 }
 
 void MarkSignBeforeFirstOperand(const Fault& fault, RunState&, Marks& marks) {
-    const Pos p = fault.at[0];
+    const Pos p = fault.Payload<DoubleSignStart>().before;
     AddMark(marks, p == 0 ? 1 : p, p + 2);
 }
 
 void MarkOpeningFirst(const Fault& fault, RunState&, Marks& marks) {
-    AddMark(marks, fault.at[0], fault.at[0]);
-    if (fault.at[1] != 0) AddMark(marks, fault.at[1], fault.at[1]);
+    const auto [closing, opening] = fault.Payload<ClosingBeforeOpening>();
+    AddMark(marks, closing, closing);
+    if (opening != 0) AddMark(marks, opening, opening);
 }
 
 // A crowd of one operation typed over again, such as 2··3, is that operation once.
 void MendLoneOperations(const Fault& fault, RunState& run, Edits& edits) {
     const Equation& e = run.equation;
     const TextView t = e.text();
-    const Pos i = fault.at[0];
+    const Pos i = fault.Payload<OperationCrowd>().first;
     Pos last = i + 1;
     while (e.Is(last + 1, OperationChars)) ++last;
     for (Pos j = i + 1; j <= last; ++j) {
@@ -206,8 +208,7 @@ void MendLoneOperations(const Fault& fault, RunState& run, Edits& edits) {
 // A number against "(", or ")" against a number or "(", is a product: 3(2+1) is 3·(2+1).
 void MendParenAdjacency(const Fault& fault, RunState& run, Edits& edits) {
     const Equation& e = run.equation;
-    const Pos left = fault.at[0];
-    const Pos right = fault.at[1];
+    const auto [left, right] = fault.Payload<FaultSpan>();
     const bool leftEnds = e.Is(left, OperandChars) || e.Is(left, ClosingParen);
     const bool rightStarts = e.Is(right, OperandChars) || e.Is(right, OpeningParen);
     if (leftEnds && rightStarts && !(e.Is(left, OperandChars) && e.Is(right, OperandChars)))

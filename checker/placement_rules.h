@@ -8,13 +8,32 @@
 
 namespace lirn {
 
+// Where each rule's step found its fault.
+struct OperationCrowd {  // R7
+    Pos first;           // the first operation of the crowd
+};
+struct BoundaryHalf {  // R11 and R12
+    Pos half;          // 0 the unknown half, 1 the known
+};
+struct SignsBetweenOpenings {  // R13
+    Pos firstSign;
+};
+struct DoubleSignStart {  // R14
+    Pos before;           // the "=" or "(" the two signs follow; 0 at the start of the text
+};
+struct ClosingBeforeOpening {  // R15, of the first half at fault
+    Pos closing;               // its first ")"
+    Pos opening;               // its first "(", or 0
+};
+// R16's is a FaultSpan: the two characters tested, left and right.
+
 // Each step returns its rule's fault, or Pass.
-Fault CheckLoneOperations(const Equation& equation);                   // R7: at the first crowded operation
-Fault CheckHalfBoundaries(TextView unknownHalf, TextView knownHalf);  // R11, R12: at 0 for the unknown half, 1 the known
-Fault CheckSignBetweenOpenings(const Equation& equation);              // R13: at the first sign
-Fault CheckSignBeforeFirstOperand(const Equation& equation);           // R14: at the "=" or "(" before, or 0
-Fault CheckOpeningFirst(const Equation& equation);                     // R15: at the first ")", the first "(" or 0
-Fault CheckParenAdjacency(const Equation& equation);                   // R16: at the two characters tested
+Fault CheckLoneOperations(const Equation& equation);                   // R7
+Fault CheckHalfBoundaries(TextView unknownHalf, TextView knownHalf);  // R11, R12
+Fault CheckSignBetweenOpenings(const Equation& equation);              // R13
+Fault CheckSignBeforeFirstOperand(const Equation& equation);           // R14
+Fault CheckOpeningFirst(const Equation& equation);                     // R15
+Fault CheckParenAdjacency(const Equation& equation);                   // R16
 
 // Where each broke, from the fault alone; R7's marks run on to the last operation of the crowd.
 void MarkLoneOperations(const Fault& fault, RunState& run, Marks& marks);

@@ -8,6 +8,7 @@
 #include <new>
 #include <span>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -23,20 +24,67 @@ enum class Rule : std::uint8_t {
     R1, R2, R3, R4, R5, R6, R7, R8, R9, R10, R11, R12, R13, R14, R15, R16, R17, R18, R19, R20, R21,
 };
 
-// A step's answer: the rule that broke, which of its messages, and the positions the
-// step found it at (1-based in the equation text; what each means is the rule's own),
-// which its marker draws without searching again. None: the text keeps every rule the
-// step decides.
-struct Fault {
+// Where a step found its fault, for the marker and the mender to read without searching
+// again: a struct of the rule's own that names up to three positions (1-based in the
+// equation text, or what the rule says), each a Pos.
+template <class P>
+concept FaultPayload = std::is_aggregate_v<P> && sizeof(P) % sizeof(Pos) == 0 && sizeof(P) <= 3 * sizeof(Pos);
+
+// A step's answer: the rule that broke, which of its messages, and the rule's payload,
+// read back as the type it was written as. None: the text keeps every rule the step decides.
+class Fault {
+public:
+    constexpr Fault() noexcept = default;
+    explicit constexpr Fault(Rule broken, std::uint8_t which = 0) noexcept : rule(broken), message(which) {}
+    // A payload's positions in the order it names them. Both ways are always inlined: the
+    // page's build, for size, inlines nothing unasked, and a call for each cost it 0.9 KB.
+    template <FaultPayload P>
+    [[gnu::always_inline]] constexpr Fault(Rule broken, const P& payload, std::uint8_t which = 0) noexcept
+        : rule(broken), message(which) {
+        if constexpr (sizeof(P) == sizeof(Pos)) {
+            const auto [a] = payload;
+            at_[0] = a;
+        } else if constexpr (sizeof(P) == 2 * sizeof(Pos)) {
+            const auto [a, b] = payload;
+            at_[0] = a;
+            at_[1] = b;
+        } else {
+            const auto [a, b, c] = payload;
+            at_[0] = a;
+            at_[1] = b;
+            at_[2] = c;
+        }
+    }
+
+    explicit constexpr operator bool() const noexcept { return rule != Rule::None; }
+    // The payload the step wrote, read as the type it was written as.
+    template <FaultPayload P>
+    [[gnu::always_inline]] constexpr P Payload() const noexcept {
+        if constexpr (sizeof(P) == sizeof(Pos)) return P{at_[0]};
+        else if constexpr (sizeof(P) == 2 * sizeof(Pos)) return P{at_[0], at_[1]};
+        else return P{at_[0], at_[1], at_[2]};
+    }
+
     Rule rule = Rule::None;
     std::uint8_t message = 0;
-    Pos at[3] = {0, 0, 0};
-    explicit constexpr operator bool() const noexcept { return rule != Rule::None; }
+
+private:
+    Pos at_[3] = {0, 0, 0};
 };
 
 inline constexpr Fault Pass{};
 
-constexpr Fault Broke(Rule rule, Pos a = 0, Pos b = 0, Pos c = 0) noexcept { return {rule, 0, {a, b, c}}; }
+constexpr Fault Broke(Rule rule) noexcept { return Fault(rule); }
+template <FaultPayload P>
+constexpr Fault Broke(Rule rule, const P& payload) noexcept { return Fault(rule, payload); }
+
+// The payload of the rules whose marker marks one stretch, first to last: R8 to R10's
+// operand run, R16's two characters, R17's and R19's parentheses with what they hold,
+// and the number R18 finds x written into.
+struct FaultSpan {
+    Pos first;
+    Pos last;
+};
 
 // What the steps of one run share; the stacks are scratch that a Checker keeps.
 struct RunState {
@@ -97,6 +145,15 @@ using Edits = std::vector<Edit, UnfilledAllocator<Edit>>;
 // Writes, in order of position, the edits of the rewrite that is clearly what was meant
 // by the fault; none when no one rewrite is.
 using Mender = void (*)(const Fault&, RunState&, Edits&);
+// A second, fuller rewrite that a rule offers in place of its plain mend where checking
+// the plain one shows that it falls short: written beside it, tried where wanted says so
+// of the plain mend checked, and offered where it mends the fault too and better says so
+// of it checked.
+struct FullerMend {
+    Mender mend = nullptr;
+    bool (*wanted)(const Mend& plain) = nullptr;
+    bool (*better)(const Mend& fuller) = nullptr;
+};
 // Which of a rule's hints fits the fault, where one message covers faults that need different help.
 using HintChooser = std::uint8_t (*)(const Fault&, RunState&);
 
@@ -118,9 +175,7 @@ struct RuleDescriptor {
     Marker mark = nullptr;     // none for a rule about the whole entry
     std::string_view marks;    // what the marks show, in words
     Mender mend = nullptr;     // none where no rewrite is safe to offer
-    // A fuller mend, offered instead when the plain one leads to R21 breaking at what it
-    // put in: R18 then also puts the product it made in parentheses.
-    Mender mendWhenMixed = nullptr;
+    FullerMend fuller = {};    // none for most rules
     std::string_view mends = {};  // what the mend does, in words; empty without one
     std::u16string_view failing;
     std::u16string_view passing;
@@ -150,9 +205,10 @@ bool NoTwoTouch(const Equation& e, Pos from, Pos to, F bits) {
     return FirstWhere(e, from + 1, to, [&](std::size_t w) { return bits(w, 0) & bits(w, -1); }) == 0;
 }
 
-// The marker of a rule whose step found the one stretch to mark: at[0] to at[1].
+// The marker of a rule whose step found the one stretch to mark.
 inline void MarkFaultSpan(const Fault& fault, RunState& run, Marks& marks) {
-    AddMark(marks, fault.at[0], fault.at[1]);
+    const auto [first, last] = fault.Payload<FaultSpan>();
+    AddMark(marks, first, last);
     run.marksApart = true;
 }
 
@@ -166,10 +222,11 @@ inline void InsertBefore(Edits& edits, Pos at, TextView text, bool withNext = fa
     edits.push_back({text.data(), static_cast<std::uint32_t>(at - 1), static_cast<std::uint16_t>(text.size()), false, withNext});
 }
 
-// The mender of a rule whose fault is a pair of parentheses that should go: at[0] and at[1].
+// The mender of a rule whose fault is a pair of parentheses that should go: the stretch's ends.
 inline void RemoveFaultParens(const Fault& fault, RunState&, Edits& edits) {
-    Remove(edits, fault.at[0]);
-    Remove(edits, fault.at[1]);
+    const auto [opening, closing] = fault.Payload<FaultSpan>();
+    Remove(edits, opening);
+    Remove(edits, closing);
 }
 
 }  // namespace lirn

@@ -138,6 +138,12 @@ deretter: R18: $r18${nl}1.5x+2=5$nl^~~~$nl" "" --explain '12x+3=27' '1,5x+2=5'
 run_args "json: a mend's outcome with its marks" 1 \
   '{"line":1,"entry":"1,5x+2=5","rule":"R4","message":"'"$permitted_json"'","marks":[[2,2]],"hint":"Desimaltegnet skrives med punktum: 1.5, ikke 1,5.","example":{"failing":"x=2,5","passing":"x=2.5"},"mend":{"entry":"1.5x+2=5","changed":[[2,2]],"outcome":{"rule":"R18","message":"'"$r18"'","marks":[[1,4]]}}}'"$nl" \
   "" --format=json '1,5x+2=5'
+# The em dash and the superscript one get the mends their hints promise, as their kin do.
+r4_example='"example":{"failing":"x=2,5","passing":"x=2.5"}'
+run_args "json: the mends of an em dash and of a superscript one" 1 \
+  '{"line":1,"entry":"x=5—3","rule":"R4","message":"'"$permitted_json"'","marks":[[4,4]],"hint":"Skriv minus med den korte streken «-»: det merkede tegnet ligner, men er en lang strek.",'"$r4_example$(mend_right 'x=5-3' '[[4,4]]')$nl"\
+'{"line":2,"entry":"x=3¹","rule":"R4","message":"'"$permitted_json"'","marks":[[4,4]],"hint":"Skriv opphøyde tall med «/»: x/2 i stedet for x².",'"$r4_example$(mend_right 'x=3/1' '[[4,5]]')$nl" \
+  "" --format=json 'x=5—3' 'x=3¹'
 e=$'\033'
 coloured="argument 1: $e[1mR17$e[0m: $paren_number${nl}x=(5)$nl  $e[31m^~~$e[0m${nl}hjelp: $hint_paren_number${nl}forslag: x=5$nl${passes}argument 2: $right$nl"
 plain="argument 1: R17: $paren_number${nl}x=(5)$nl  ^~~${nl}hjelp: $hint_paren_number${nl}forslag: x=5$nl${passes}argument 2: $right$nl"

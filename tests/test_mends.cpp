@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "counting_rules.h"
 #include "lirn/check_run.h"
 #include "text_printing.h"
 
@@ -64,6 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
         {u"x = 2,5 + 1,25", "R4", u"x = 2.5 + 1.25", {{6, 6}, {12, 12}}},
         {u"x=6÷3", "R4", u"x=6:3", {{4, 4}}},
         {u"x=5−3–1", "R4", u"x=5-3-1", {{4, 4}, {6, 6}}},
+        {u"x=5—3", "R4", u"x=5-3", {{4, 4}}},  // the em dash as the others
+        {u"x=3¹", "R4", u"x=3/1", {{4, 5}}},   // as ² and ³, with what the hint says
         {u"2·[x+1]=4", "R4", u"2·(x+1)=4", {{3, 3}, {7, 7}}},
         {u"x\t=\u00A05\u200B", "R4", u"x=5"},  // what is invisible goes
         {u"x=2^3", "R4", u"x=2/3", {{4, 4}}},
@@ -108,6 +111,19 @@ INSTANTIATE_TEST_SUITE_P(
         {u"x+2·(3+4·5)=1", "R21", u"x+2·(3+(4·5))=1", {{8, 8}, {12, 12}}, "R21"},  // the deepest group first
         {u"2·3:4=x", "R21", u""},  // which of two others comes first is no one's guess
     }));
+
+// Every look-alike of R4's table, between two digits, gets its own hint and the mend that
+// puts in what the table says it stands for.
+TEST(Mends, EachLookAlikeGetsItsHintAndItsMend) {
+    for (const LookAlike& look : kLookAlikes) {
+        const std::u16string unit(1, look.unit);
+        const Finding finding = Check(u"x=5" + unit + u"3");
+        ASSERT_EQ(finding.rule, "R4") << Utf8(unit);
+        EXPECT_EQ(Utf8(finding.hint), Utf8(kPermittedHints[look.hint])) << Utf8(unit);
+        ASSERT_TRUE(finding.mend) << Utf8(unit);
+        EXPECT_EQ(Utf8(finding.mend->entry), Utf8(u"x=5" + std::u16string(look.replacement) + u"3")) << Utf8(unit);
+    }
+}
 
 // The comma's neighbours are read from the planes, 64 positions a word: a comma on
 // either side of a word's edge, with a digit or not across it.

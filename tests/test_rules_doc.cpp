@@ -3,11 +3,16 @@
 // deliberate change, run this test with LIRN_WRITE_RULES_DOC=1.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "counting_rules.h"
 #include "lirn/caret_lines.h"
 #include "lirn/check_run.h"
 #include "text_printing.h"
@@ -18,6 +23,29 @@ namespace {
 using test::Utf8;
 
 const std::string kPath = std::string(LIRN_SOURCE_DIR) + "/docs/rules.md";
+
+// R4's look-alikes as the table its hint and its mend read them from; what goes cannot be
+// seen, so it is shown by its code alone.
+std::string LookAlikeTable() {
+    std::ostringstream out;
+    out << "Look-alikes, with the hint each gets and what the mend puts in its place:\n\n"
+           "| typed | becomes | hint |\n"
+           "|---|---|---|\n";
+    for (const LookAlike& look : kLookAlikes) {
+        char code[8];
+        std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(look.unit));
+        out << "| ";
+        if (!look.replacement.empty()) out << "`" << Utf8(std::u16string(1, look.unit)) << "` ";
+        out << code << (look.onlyBetweenDigits ? " between digits" : "") << " | ";
+        if (look.replacement.empty())
+            out << "nothing";
+        else
+            out << "`" << Utf8(look.replacement) << "`";
+        out << " | " << Utf8(kPermittedHints[look.hint]) << " |\n";
+    }
+    out << "\n";
+    return out.str();
+}
 
 std::string RulesDocument() {
     std::ostringstream out;
@@ -58,6 +86,7 @@ std::string RulesDocument() {
         for (const std::u16string_view hint : rule.hints) out << "- " << Utf8(hint) << "\n";
         out << "\nMarks: " << rule.marks << ".\n\n";
         if (!rule.mends.empty()) out << "Mend: " << rule.mends << ".\n\n";
+        if (rule.id == "R4") out << LookAlikeTable();
         const Finding finding = Check(rule.failing);
         const CaretLines lines = DrawCarets(rule.failing, finding.marks);  // as --explain draws them
         out << "```\n" << lines.shown << "\n";
@@ -77,6 +106,37 @@ TEST(RulesDoc, EachExampleBreaksItsRuleAndTheOtherIsWrittenRight) {
         EXPECT_EQ(Utf8(finding.example.passing), Utf8(rule.passing));
         EXPECT_EQ(Utf8(Check(rule.passing).message), "Lirnet er rett.") << Utf8(rule.passing);
     }
+}
+
+// R4's Mend line names each look-alike that can be seen beside what it becomes, in words
+// the table above it would give: nothing more, nothing else. The comma and what goes are
+// named in words.
+TEST(RulesDoc, R4sMendLineNamesTheLookAlikesOfItsTable) {
+    std::map<std::string, std::string> table;
+    for (const LookAlike& look : kLookAlikes) {
+        if (!look.onlyBetweenDigits && !look.replacement.empty())
+            table[Utf8(std::u16string(1, look.unit))] = Utf8(look.replacement);
+    }
+    // "… stands for: a comma between digits ".", * × ∙ ⋅ "·", ÷ ":", …": each quoted
+    // replacement ends a run of the characters it stands for.
+    // A word of one character other than a letter, such as "a", is one of them.
+    const auto lookAlike = [](const std::string& word) {
+        const auto lead = static_cast<unsigned char>(word[0]);
+        return word.size() == (lead < 0x80 ? 1u : lead < 0xE0 ? 2u : lead < 0xF0 ? 3u : 4u) && !std::isalpha(lead);
+    };
+    std::map<std::string, std::string> named;
+    std::vector<std::string> pending;
+    std::istringstream words{std::string(RuleCatalogue()[3].mends)};
+    for (std::string word; words >> word;) {
+        if (word.front() == '"') {
+            const std::string becomes = word.substr(1, word.find_last_of('"') - 1);
+            for (const std::string& unit : pending) named[unit] = becomes;
+            pending.clear();
+        } else if (lookAlike(word)) {
+            pending.push_back(word);
+        }
+    }
+    EXPECT_EQ(named, table) << RuleCatalogue()[3].mends;
 }
 
 TEST(RulesDoc, MatchesTheCatalogue) {

@@ -14,6 +14,7 @@
 #include "lirn/caret_lines.h"
 #include "lirn/finding.h"
 #include "lirn/render.h"
+#include "lirn/utf16.h"
 
 namespace lirn_check {
 namespace {
@@ -36,7 +37,7 @@ std::size_t CutAt(std::string_view bytes, std::size_t at) {
     return at;
 }
 std::size_t CutAt(std::u16string_view units, std::size_t at) {
-    if (at < units.size() && units[at] >= 0xDC00 && units[at] <= 0xDFFF) --at;
+    if (at < units.size() && lirn::IsLowSurrogate(units[at])) --at;
     return at;
 }
 

@@ -63,13 +63,6 @@ public:
 
 private:
     detail::CheckWorkspace& Workspace();
-    // reuse: the finding's own buffers are written; else the workspace's, copied out at their size.
-    void CheckInto(std::u16string_view entryText, Finding& finding, bool reuse);
-    // The rule, message and marks of a check, without hint or mend.
-    void OutcomeInto(std::u16string_view entryText, Outcome& outcome, bool reuse);
-    // The rewritten entry in mend checked, into mend's outcome; false when the fault stays
-    // where it was: at moved, where the rewrite put the finding's first marked unit.
-    bool MendInto(const Finding& finding, std::size_t moved, Mend& mend, bool reuse);
 
     std::unique_ptr<detail::CheckWorkspace> workspace_;
 };

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "lirn/finding.h"
+#include "lirn/utf16.h"
 
 namespace lirn {
 
@@ -37,13 +38,11 @@ private:
     // Characters in the first `units` units.
     std::size_t CountTo(std::size_t units) {
         for (; unit_ < units && unit_ < text_.size(); ++unit_) {
-            const bool secondHalf = unit_ > 0 && IsLow(text_[unit_]) && IsHigh(text_[unit_ - 1]);
+            const bool secondHalf = unit_ > 0 && IsLowSurrogate(text_[unit_]) && IsHighSurrogate(text_[unit_ - 1]);
             if (!secondHalf) ++count_;
         }
         return count_;
     }
-    static bool IsHigh(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
-    static bool IsLow(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
     std::u16string_view text_;
     std::size_t unit_ = 0;
