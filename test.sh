@@ -20,17 +20,20 @@ lirn_phase build
 lirn_configure dev build -DLIRN_WERROR="${LIRN_WERROR:-OFF}"
 cmake --build --preset dev
 failed=()
-# A suite that passed on exactly these files and tools is not run again: nothing it stands
-# on has changed. LIRN_RETEST=1 runs it anyway; CI always does.
+# Tests that passed on exactly these files and tools are not run again: nothing they stand
+# on has changed. LIRN_RETEST=1 runs them anyway; CI always does.
 inputs=$(lirn_test_inputs "${LIRN_RUN_PACKAGES[@]}" "${LIRN_TEST_PACKAGES[@]}" "${LIRN_WEB_PACKAGES[@]}" \
   "${LIRN_ENGINE_PACKAGES[@]}")
+run_tests() {  # NAME PRESET
+  if lirn_passed "$1" "$inputs"; then
+    echo "test.sh: the $1 tests passed on these very files and tools last time (LIRN_RETEST=1 runs them again)"
+    return 0
+  fi
+  lirn_forget "$1"
+  ctest --preset "$2" -j "$(nproc)" && lirn_pass "$1" "$inputs"
+}
 lirn_phase native-tests
-if lirn_passed native "$inputs"; then
-  echo "test.sh: the native tests passed on these very files and tools last time (LIRN_RETEST=1 runs them again)"
-else
-  lirn_forget native
-  if ctest --preset dev -j "$(nproc)"; then lirn_pass native "$inputs"; else failed+=("native tests"); fi
-fi
+run_tests native dev || failed+=("native tests")
 
 # The web page: emscripten, Chromium, Firefox and WebKit, node and npm, puppeteer-core
 # from npm; then the site.
@@ -42,12 +45,7 @@ lirn_phase web-install
   web=
 if [ -n "$web" ]; then
   lirn_phase web-tests
-  if lirn_passed web "$inputs"; then
-    echo "test.sh: the web tests passed on these very files and tools last time (LIRN_RETEST=1 runs them again)"
-  else
-    lirn_forget web
-    if ctest --preset web -j "$(nproc)"; then lirn_pass web "$inputs"; else failed+=("web tests"); fi
-  fi
+  run_tests web web || failed+=("web tests")
 else
   failed+=("web tests (not run)")
   echo "test.sh: the web tools could not be set up (see above), so the web page's tests did not run;" \
