@@ -9,7 +9,10 @@
 #include "check_workspace.h"
 #include "entry_positions.h"
 #include "equation.h"
+#include "explanations.h"
+#include "hints.h"
 #include "mends.h"
+#include "notes.h"
 #include "rule.h"
 #include "run_table.h"
 
@@ -129,10 +132,13 @@ void CheckInto(detail::CheckWorkspace& w, std::u16string_view entryText, Finding
     RunState run{w.equation, {}, w.openings, w.groups};
     const Fault fault = RunRules(w, run, entryText);
     finding.marks.clear();
+    // Before the mend, whose check takes the equation over.
+    WriteNotes(w.equation, entryText, finding.notes);
     if (!fault) {
         finding.rule = {};
         finding.message = VerdictText;
-        finding.hint = {};
+        finding.hint.clear();
+        finding.explanation = {};
         finding.example = {};
         finding.mend.reset();
         return;
@@ -140,10 +146,11 @@ void CheckInto(detail::CheckWorkspace& w, std::u16string_view entryText, Finding
     const RuleDescriptor& rule = DescriptorOf(fault.rule);
     finding.rule = rule.name;
     finding.message = rule.messages[fault.message];
-    finding.hint = HintOf(fault, run);
-    finding.example = {rule.failing, rule.passing};
+    finding.explanation = ExplanationsOf(fault.rule)[fault.message];
+    finding.example = ExampleOf(fault, run);
     w.kept.Read(entryText, w.entryHasBlanks, w.equation.text().size());
     MarkFault(w, run, rule, fault, entryText, finding.marks);
+    WriteHint(fault, run, entryText, finding.marks, finding.hint);
     MendFault(w, run, rule, fault, entryText, finding);
 }
 
@@ -162,7 +169,7 @@ Finding Checker::Check(std::u16string_view entryText) {
     CheckInto(w, entryText, kept);
     // The marks are made in a buffer the Checker keeps and copied out at their size, so that
     // a finding with many marks costs one allocation of its own; the mend is made anew.
-    return {kept.rule, kept.message, kept.marks, kept.hint, kept.example, std::move(kept.mend)};
+    return {kept.rule, kept.message, kept.marks, kept.hint, kept.explanation, kept.notes, kept.example, std::move(kept.mend)};
 }
 
 void Checker::Check(std::u16string_view entryText, Finding& finding) { CheckInto(Workspace(), entryText, finding); }

@@ -167,10 +167,14 @@ void MendFault(detail::CheckWorkspace& w, RunState& run, const RuleDescriptor& r
     // Both rewrites are written before either is checked, which ends this run's state.
     s.edits.clear();
     run.editsInPlace = false;
+    run.mendUnsure = false;
     rule.mend(fault, run, s.edits);
     const bool inPlace = run.editsInPlace;
+    const Applicability plainSureness = run.mendUnsure ? Applicability::Unsure : Applicability::Safe;
     s.fullerEdits.clear();
+    run.mendUnsure = false;
     if (rule.fuller.mend != nullptr && !s.edits.empty()) rule.fuller.mend(fault, run, s.fullerEdits);
+    const Applicability fullerSureness = run.mendUnsure ? Applicability::Unsure : Applicability::Safe;
     if (s.edits.empty()) {
         finding.mend.reset();
         return;
@@ -189,6 +193,7 @@ void MendFault(detail::CheckWorkspace& w, RunState& run, const RuleDescriptor& r
     if (!finding.mend) finding.mend.emplace();
     Mend& mend = *finding.mend;
     Rewrite(entryText, *edits, mend, inPlace);
+    mend.applicability = plainSureness;
     const std::size_t movedTo = moved(*edits);
     // Millions of edits are no longer needed once they are written: they go before the
     // rewrite is checked, when its marks are made. Fewer stay for the next entry.
@@ -201,6 +206,7 @@ void MendFault(detail::CheckWorkspace& w, RunState& run, const RuleDescriptor& r
     }
     if (!fullerEdits->empty() && rule.fuller.wanted(mend)) {
         Rewrite(entryText, *fullerEdits, s.fuller, false);
+        s.fuller.applicability = fullerSureness;
         if (Mends(w, finding, moved(*fullerEdits), s.fuller) && rule.fuller.better(s.fuller)) std::swap(mend, s.fuller);
     }
 }

@@ -99,6 +99,8 @@ struct RunState {
     // a unit or more between each two: the rewrite then writes them over a copy of the
     // entry, with a stretch apiece, and looks at none of them first.
     bool editsInPlace = false;
+    // Set by a mender whose rewrite is the likely meaning rather than the certain one.
+    bool mendUnsure = false;
 };
 
 using Step = Fault (*)(RunState&);
@@ -177,6 +179,7 @@ struct RuleDescriptor {
     Mender mend = nullptr;     // none where no rewrite is safe to offer
     FullerMend fuller = {};    // none for most rules
     std::string_view mends = {};  // what the mend does, in words; empty without one
+    std::string_view unsureMends = {};  // which of those rewrites are unsure, in words; empty when none is
     std::u16string_view failing;
     std::u16string_view passing;
 };

@@ -22,7 +22,7 @@ Module['check'] = function (entry) {
   };
   const ruleNumber = numbers[at++];
   const message = text();
-  const hint = text();
+  const hintLength = numbers[at++];
   const failing = text();
   const passing = text();
   const placesLength = numbers[at++];
@@ -40,7 +40,7 @@ Module['check'] = function (entry) {
     message,
     marks: marks(),
     places: '',
-    hint: broke ? hint : null,
+    hint: null,
     example: broke ? { failing, passing } : null,
     mend: null,
   };
@@ -52,7 +52,9 @@ Module['check'] = function (entry) {
     const outcome = { rule: outcomeRule, message: outcomeMessage, marks: marks() };
     found.mend = { entry: strings(at + placesLength, length), changed, outcome };
   }
-  found.places = strings(at, placesLength);  // the numbers end here
+  found.places = strings(at, placesLength);
+  const mendLength = found.mend ? found.mend.entry.length : 0;
+  if (broke) found.hint = strings(at + placesLength + mendLength, hintLength);  // the numbers end here
   return found;
 };
 

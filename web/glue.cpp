@@ -1,7 +1,7 @@
 // The checker for the web page. Crossing between JavaScript and wasm costs more than a
 // short check, so a check crosses twice: the entry in, and a view of numbers that say
 // the rest, the places and the mended entry a unit each at their end. The fixed texts,
-// every message, hint and example, cross once, as a table; checker_api.js builds the finding.
+// every message and example, cross once, as a table; checker_api.js builds the finding.
 #include <emscripten/bind.h>
 
 #include <cstdint>
@@ -36,7 +36,6 @@ struct TextTable {
         Add(lirn::VerdictText);
         for (const lirn::RuleInfo& rule : lirn::RuleCatalogue()) {
             for (const std::u16string_view text : rule.messages) Add(text);
-            for (const std::u16string_view text : rule.hints) Add(text);
             Add(rule.failing);
             Add(rule.passing);
         }
@@ -81,11 +80,11 @@ void PushMarks(std::vector<std::uint32_t>& out, const std::vector<lirn::Mark>& m
     }
 }
 
-// Numbers: rule (0 for the verdict), message, hint, failing, passing (texts by place;
-// the last three 0 for the verdict), the places' length, the marks (a count, then first
+// Numbers: rule (0 for the verdict), message, the hint's length, failing, passing (texts
+// by place; the last two 0 for the verdict), the places' length, the marks (a count, then first
 // and last of each, 1-based and inclusive in UTF-16 units), and 1 with a mend: the mended entry's length, what it put in as marks,
 // its outcome's rule, message and marks; else 0. Then the places ("Tegn 3–5.", empty
-// without marks) and the mended entry, a UTF-16 unit a number: a string handed back
+// without marks), the mended entry and the hint, made for this entry, a UTF-16 unit a number: a string handed back
 // by embind goes through a TextDecoder, which makes a lone surrogate U+FFFD.
 void Check(const std::u16string& entry) {
     static lirn::Finding finding;  // checked into check after check, its buffers kept
@@ -97,7 +96,7 @@ void Check(const std::u16string& entry) {
     out.push_back(RuleNumber(finding.rule));
     out.push_back(texts.Add(finding.message));
     const bool broke = !finding.rule.empty();
-    out.push_back(broke ? texts.Add(finding.hint) : 0);
+    out.push_back(static_cast<std::uint32_t>(finding.hint.size()));
     out.push_back(broke ? texts.Add(finding.example.failing) : 0);
     out.push_back(broke ? texts.Add(finding.example.passing) : 0);
     out.push_back(static_cast<std::uint32_t>(places.size()));
@@ -113,6 +112,7 @@ void Check(const std::u16string& entry) {
     }
     out.insert(out.end(), places.begin(), places.end());
     if (finding.mend) out.insert(out.end(), finding.mend->entry.begin(), finding.mend->entry.end());
+    out.insert(out.end(), finding.hint.begin(), finding.hint.end());
 }
 
 // A view into the wasm memory, good until the next allocation: read at once.

@@ -184,7 +184,8 @@ void FindingWriter::WriteJson(const lirn::Finding& finding, std::u16string_view 
     if (finding.rule.empty()) {
         out_.append(",\"hint\":null,\"example\":null,\"mend\":null}\n");
     } else {
-        out_.append(",\"hint\":").append(Encoded(finding.hint));
+        out_.append(",\"hint\":");
+        AppendJsonString(std::u16string_view(finding.hint));  // made for this entry: not a fixed text
         out_.append(",\"example\":{\"failing\":").append(Encoded(finding.example.failing));
         out_.append(",\"passing\":").append(Encoded(finding.example.passing)).append("}");
         if (const auto& mend = finding.mend) {
@@ -220,7 +221,7 @@ void FindingWriter::WriteExplanation(const lirn::Finding& finding, std::u16strin
     if (!finding.rule.empty()) {
         const lirn::CaretStyle style = colour_ ? lirn::CaretStyle{kRed, kReset} : lirn::CaretStyle{};
         AppendCaretLines(entry, finding.marks, style);
-        out_.append("hjelp: ").append(Encoded(finding.hint)).push_back('\n');
+        out_.append("hjelp: ").append(Utf8(finding.hint)).push_back('\n');
         if (finding.mend) WriteMend(*finding.mend, style);
     }
     Write(out_);

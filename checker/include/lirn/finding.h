@@ -40,6 +40,11 @@ struct Outcome {
     friend bool operator==(const Outcome&, const Outcome&) = default;
 };
 
+// How sure a mend is of what was meant. Safe: the rewrite keeps the meaning beyond doubt
+// ("==" once, a comma between digits a point) and may be applied at one key. Unsure: the
+// likely meaning, for the student to look at first (a parenthesis closed, a unit dropped).
+enum class Applicability : std::uint8_t { Safe, Unsure };
+
 // The entry rewritten as the fault shows was meant, and what checking it gives. It is
 // offered only when the rewrite mends the fault where it was: the outcome is the verdict,
 // another rule, or the same rule somewhere else.
@@ -47,20 +52,26 @@ struct Mend {
     std::u16string entry;       // as the student typed it, with the rewrite; blanks kept
     std::vector<Mark> changed;  // what the rewrite put in, in units of entry; what it only took out shows no mark
     Outcome outcome;
+    Applicability applicability = Applicability::Safe;
 };
 
 struct Finding {
     std::string_view rule;        // "R1" … "R21"; empty for the verdict
     std::u16string_view message;  // the exact message, or "Lirnet er rett."; a fixed text
     std::vector<Mark> marks;      // sorted and disjoint; none for the verdict or a rule about the whole entry
-    std::u16string_view hint;     // what to do, in everyday words; empty for the verdict
-    Example example;              // the rule's own; empty for the verdict
+    std::u16string hint;          // what to do with this entry, in everyday words; empty for the verdict
+    std::u16string_view explanation;  // the message in a student's words; a fixed text, empty for the verdict
+    // What the entry may not say as meant, the verdict's too: "/" is a power in Lirn. Often none.
+    std::vector<std::u16string> notes;
+    Example example;              // a pair that shows this fault; empty for the verdict
     std::optional<Mend> mend;     // none where no rewrite is clearly what was meant
 };
 
 // One rule as people read about it: its id, its messages in the order of first
-// use, the hints that go with them (one per message, then those for particular
-// faults), what its marks show and its mend does, an entry that breaks it and one that keeps it.
+// use with their explanations (one each), the hints that go with them (one per message,
+// then those for particular faults, as written before the entry's own characters go in),
+// what its marks show and its mend does, which of its mends are unsure, an entry that
+// breaks it and one that keeps it.
 struct RuleInfo {
     std::string_view id;
     std::span<const std::u16string_view> messages;
@@ -69,6 +80,8 @@ struct RuleInfo {
     std::string_view mends;  // what its mend rewrites, in words; empty for a rule with none
     std::u16string_view failing;
     std::u16string_view passing;
+    std::span<const std::u16string_view> explanations;
+    std::string_view unsureMends;  // the rewrites among mends that are Unsure, in words; empty when all are safe
 };
 
 // R1 to R21, in the order of the run.
