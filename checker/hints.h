@@ -19,4 +19,7 @@ void WriteHint(const Fault& fault, RunState& run, std::u16string_view entry, std
 // it has several of, as R4's comma or star.
 Example ExampleOf(const Fault& fault, RunState& run);
 
+// Every pair ExampleOf may give for the rule, its own first.
+std::span<const Example> ExamplesOf(Rule rule);
+
 }  // namespace lirn

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "explanations.h"
+#include "hints.h"
 #include "lirn/finding.h"
 #include "run_table.h"
 
@@ -21,19 +22,20 @@ consteval bool EachMessageExplained() {
 }
 static_assert(EachMessageExplained(), "every message of every rule needs its explanation");
 
-constexpr std::array<RuleInfo, std::size(kRules)> BuildInfos() {
+std::array<RuleInfo, std::size(kRules)> BuildInfos() {
     std::array<RuleInfo, std::size(kRules)> infos{};
     for (std::size_t i = 0; i < infos.size(); ++i) {
         const RuleDescriptor& rule = kRules[i];
         infos[i] = {rule.name,    rule.messages, rule.hints,   rule.marks, rule.mends, rule.failing, rule.passing,
-                    ExplanationsOf(rule.id), rule.unsureMends};
+                    ExplanationsOf(rule.id), rule.unsureMends, ExamplesOf(rule.id)};
     }
     return infos;
 }
-constexpr std::array<RuleInfo, std::size(kRules)> kInfos = BuildInfos();
-
 }  // namespace
 
-std::span<const RuleInfo> RuleCatalogue() { return kInfos; }
+std::span<const RuleInfo> RuleCatalogue() {
+    static const std::array<RuleInfo, std::size(kRules)> infos = BuildInfos();  // ready for a caller's own statics
+    return infos;
+}
 
 }  // namespace lirn

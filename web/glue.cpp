@@ -36,8 +36,11 @@ struct TextTable {
         Add(lirn::VerdictText);
         for (const lirn::RuleInfo& rule : lirn::RuleCatalogue()) {
             for (const std::u16string_view text : rule.messages) Add(text);
-            Add(rule.failing);
-            Add(rule.passing);
+            for (const std::u16string_view text : rule.explanations) Add(text);
+            for (const lirn::Example& pair : rule.examples) {
+                Add(pair.failing);
+                Add(pair.passing);
+            }
         }
     }
     std::uint32_t Add(std::u16string_view text) {

@@ -71,7 +71,7 @@ struct Finding {
 // use with their explanations (one each), the hints that go with them (one per message,
 // then those for particular faults, as written before the entry's own characters go in),
 // what its marks show and its mend does, which of its mends are unsure, an entry that
-// breaks it and one that keeps it.
+// breaks it and one that keeps it, and the pairs its findings show.
 struct RuleInfo {
     std::string_view id;
     std::span<const std::u16string_view> messages;
@@ -82,6 +82,7 @@ struct RuleInfo {
     std::u16string_view passing;
     std::span<const std::u16string_view> explanations;
     std::string_view unsureMends;  // the rewrites among mends that are Unsure, in words; empty when all are safe
+    std::span<const Example> examples;  // every pair a finding of the rule may show, failing and passing first
 };
 
 // R1 to R21, in the order of the run.
