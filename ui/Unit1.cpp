@@ -144,10 +144,8 @@ void TForm1::AppendKeypadChar(QChar c) {
 void TForm1::Button1Click() {
     const QString entry = Edit1->text();
     const Finding finding = checker_.Check(ToView(entry));
-    const QString message = ToQString(finding.message);
-    ShowMessage(message);
-    Edit1->ShowMarks(entry, finding.marks, message, ToQString(finding.hint),
-                     finding.mend ? QString::fromStdU16String(finding.mend->entry) : QString());
+    ShowMessage(ToQString(finding.message));
+    Edit1->ShowFinding(entry, finding);
 }
 
 void TForm1::ShowMessage(const QString& message) {

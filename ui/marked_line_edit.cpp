@@ -9,12 +9,14 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStringList>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTextLayout>
 #include <QtMath>
 
 #include <algorithm>
+#include <span>
 #include <string_view>
 
 #include "lirn/render.h"
@@ -31,6 +33,10 @@ constexpr int kCaretRectLead = 5;
 constexpr int kVerticalMargin = 1;
 // A suggestion as long as the entry can be shows shortened in the menu and the tooltip.
 constexpr int kSuggestionWidth = 480;
+QString ToQString(std::u16string_view text) { return QStringView(text).toString(); }
+
+// A menu item's text as it reads: a lone "&" would be taken for a mnemonic.
+QString MenuText(QString text) { return text.replace(u'&', QStringLiteral("&&")); }
 
 // The text as QLineEdit 6.4 lays it out: control characters, line breaks and the
 // object replacement character show as blanks.
@@ -119,48 +125,75 @@ std::vector<LineSpan> Merged(std::vector<LineSpan> spans) {
 
 }  // namespace
 
-MarkedLineEdit::MarkedLineEdit(QWidget* parent) : QLineEdit(parent), mendAction_(new QAction(this)) {
+MarkedLineEdit::MarkedLineEdit(QWidget* parent)
+    : QLineEdit(parent), mendAction_(new QAction(this)), unsureMendAction_(new QAction(this)) {
     connect(this, &QLineEdit::textChanged, this, &MarkedLineEdit::ClearMarks);
     // Ctrl+. as code editors offer their quick fix; only while the line has the focus.
     mendAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Period));
     mendAction_->setShortcutContext(Qt::WidgetShortcut);
     mendAction_->setEnabled(false);
-    connect(mendAction_, &QAction::triggered, this, &MarkedLineEdit::ApplySuggestion);
+    connect(mendAction_, &QAction::triggered, this, &MarkedLineEdit::MendKey);
     addAction(mendAction_);
+    unsureMendAction_->setEnabled(false);
+    connect(unsureMendAction_, &QAction::triggered, this, &MarkedLineEdit::ApplySuggestion);
 }
 
 MarkedLineEdit::~MarkedLineEdit() = default;
 
-void MarkedLineEdit::ShowMarks(const QString& markedText, std::span<const Mark> marks, const QString& message,
-                               const QString& hint, const QString& suggestion) {
-    std::vector<std::pair<int, int>> stretches = Stretches(marks, markedText.size());
-    if (stretches.empty() || markedText != text()) {
+void MarkedLineEdit::ShowFinding(const QString& markedText, const Finding& finding) {
+    const bool verdict = finding.rule.empty();
+    if (markedText != text() || (verdict && finding.notes.empty())) {
         ClearMarks();
         return;
     }
-    marks_ = std::move(stretches);
-    LayOutMarks();
+    marks_ = Stretches(finding.marks, markedText.size());
+    if (marks_.empty()) {
+        spans_.clear();
+        layout_.reset();
+    } else {
+        LayOutMarks();
+    }
     // A suggestion the line cannot hold whole would be cut: none is better.
-    suggestion_ = suggestion.size() <= maxLength() ? suggestion : QString();
-    QString tip = message + u'\n' + hint;
+    suggestion_ = finding.mend && qsizetype(finding.mend->entry.size()) <= maxLength()
+                      ? QString::fromStdU16String(finding.mend->entry)
+                      : QString();
+    suggestionUnsure_ = !suggestion_.isEmpty() && finding.mend->applicability == Applicability::Unsure;
+
+    const QString message = ToQString(finding.message);
+    QStringList help;  // what the tooltip and the description both say after the message
+    if (!finding.explanation.empty()) help.append(ToQString(finding.explanation));
+    if (!finding.hint.empty()) help.append(ToQString(finding.hint));
+    for (const std::u16string& note : finding.notes) help.append(ToQString(note));
+    mendAction_->setEnabled(!suggestion_.isEmpty());
+    unsureMendAction_->setEnabled(suggestionUnsure_);
     if (!suggestion_.isEmpty()) {
         const QString shown = fontMetrics().elidedText(suggestion_, Qt::ElideMiddle, kSuggestionWidth);
-        QString label = QStringLiteral("Bruk forslaget: ") + shown;
-        mendAction_->setText(label.replace(u'&', QStringLiteral("&&")));
-        mendAction_->setEnabled(true);
-        tip += QStringLiteral("\nForslag: ") + shown + QStringLiteral(" (") +
-               mendAction_->shortcut().toString(QKeySequence::NativeText) + u')';
+        const QString key = mendAction_->shortcut().toString(QKeySequence::NativeText);
+        // An unsure mend is the likely meaning, not the certain one: the student looks before it goes in.
+        const QString check = QStringLiteral("sjekk at det var dette du mente");
+        mendAction_->setText(MenuText(QStringLiteral("Bruk forslaget: ") + shown));
+        unsureMendAction_->setText(MenuText(QStringLiteral("Bruk forslaget: %1 (%2)").arg(shown, check)));
+        help.append(suggestionUnsure_ ? QStringLiteral("Forslag: %1 – %2 (%3)").arg(shown, check, key)
+                                      : QStringLiteral("Forslag: %1 (%2)").arg(shown, key));
     }
-    setToolTip(tip);
-    const std::u16string_view entry(QStringView(markedText).utf16(), static_cast<std::size_t>(markedText.size()));
-    SetDescription(message + u' ' + QString::fromStdU16String(PlacesText(entry, marks)) + u' ' + hint);
+    helpShown_ = true;
+    setToolTip((QStringList{message} + help).join(u'\n'));
+    QStringList description{message};
+    if (!marks_.empty()) {
+        const std::u16string_view entry(QStringView(markedText).utf16(), static_cast<std::size_t>(markedText.size()));
+        description.append(QString::fromStdU16String(PlacesText(entry, finding.marks)));
+    }
+    SetDescription((description + help).join(u' '));
     update();
 }
 
 void MarkedLineEdit::ClearMarks() {
-    if (marks_.empty()) return;
+    if (marks_.empty() && !helpShown_) return;
     suggestion_.clear();
+    suggestionUnsure_ = false;
+    helpShown_ = false;
     mendAction_->setEnabled(false);
+    unsureMendAction_->setEnabled(false);
     marks_.clear();
     spans_.clear();
     layout_.reset();
@@ -177,11 +210,24 @@ void MarkedLineEdit::ApplySuggestion() {
     insert(suggestion);
 }
 
+// One key puts in only what was certainly meant; an unsure suggestion it shows in the
+// menu at the caret, chosen there with Enter or left with Escape.
+void MarkedLineEdit::MendKey() {
+    if (!suggestionUnsure_) {
+        ApplySuggestion();
+        return;
+    }
+    QMenu* menu = CreateContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(mapToGlobal(cursorRect().bottomLeft()));
+    menu->setActiveAction(unsureMendAction_);
+}
+
 QMenu* MarkedLineEdit::CreateContextMenu() {
     QMenu* menu = createStandardContextMenu();
     if (!suggestion_.isEmpty()) {
         QAction* first = menu->actions().value(0);
-        menu->insertAction(first, mendAction_);
+        menu->insertAction(first, suggestionUnsure_ ? unsureMendAction_ : mendAction_);
         menu->insertSeparator(first);
     }
     return menu;

@@ -7,7 +7,6 @@
 #include <QRect>
 
 #include <memory>
-#include <span>
 #include <utility>
 #include <vector>
 
@@ -32,16 +31,18 @@ public:
     explicit MarkedLineEdit(QWidget* parent = nullptr);
     ~MarkedLineEdit() override;
 
-    // Underlines the marks, positions in markedText, if the line still holds that text;
-    // the tooltip is then the message over the hint and the suggestion, if there is one,
-    // the accessible description the message, the places and the hint. No marks, or
-    // another text, clears them. While they show, the suggestion, a mended text, can be
-    // put in place of the text from the context menu or by Ctrl+. (MendAction).
-    void ShowMarks(const QString& markedText, std::span<const Mark> marks, const QString& message,
-                   const QString& hint, const QString& suggestion = QString());
+    // Shows what the check of markedText found, if the line still holds that text: the
+    // marks underlined, and as tooltip the message, its explanation, the hint, the notes
+    // and the suggestion (a mended text) if there is one, a line each; the accessible
+    // description says the same with the places after the message. The verdict shows its
+    // notes, and nothing when it has none. Another text clears what showed. A safe
+    // suggestion goes in place of the text from the context menu or by Ctrl+. (MendAction);
+    // an unsure one only from the menu, which Ctrl+. opens on it.
+    void ShowFinding(const QString& markedText, const Finding& finding);
     void ClearMarks();
 
-    // "Bruk forslaget: …", enabled while a suggestion shows; one edit that undo takes back.
+    // Ctrl+., enabled while a suggestion shows; "Bruk forslaget: …" in the menu for a safe one.
+    // Applying is one edit that undo takes back.
     QAction* MendAction() const { return mendAction_; }
     // The standard menu with the suggestion on top while one shows; the caller owns it.
     QMenu* CreateContextMenu();
@@ -59,6 +60,7 @@ protected:
 
 private:
     void ApplySuggestion();
+    void MendKey();
     void LayOutMarks();
     void SetDescription(const QString& description);
     QRect TextArea() const;
@@ -72,7 +74,10 @@ private:
     std::vector<LineSpan> spans_;  // the marked stretches as they show
     int textHeight_ = 0;  // what QLineEdit centres: the text's height, at least the font's
     QString suggestion_;  // empty: none
+    bool suggestionUnsure_ = false;
+    bool helpShown_ = false;  // a tooltip and description, with marks or without
     QAction* mendAction_;
+    QAction* unsureMendAction_;  // the menu's item for an unsure suggestion: no key
 };
 
 }  // namespace lirn

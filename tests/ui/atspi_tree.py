@@ -5,8 +5,8 @@
 
 Runs itself again under Xvfb and a private D-Bus session, starts the accessibility bus,
 then lirn, and reads from the bus what Orca would read: the window, every control, the
-check's message box, the entry line's description after a failing check, and the About
-box. Keys go in through the X server (xdotool), as a user's do.
+check's message box, the entry line's description after a failing check and after a right
+one with a note, and the About box. Keys go in through the X server (xdotool), as a user's do.
 
 Exit 77 (a skip) when the session bus or the accessibility bus cannot start; with CI=true
 that is a failure. On any failure the AT-SPI tree as read is printed.
@@ -25,6 +25,11 @@ CAPTION = "Lirn - tilsyn av skriveregler"
 ENTRY = "2·((x+1))=5"
 PLACES = "Tegn 3–4 og 8–9."  # where ENTRY's doubled parentheses stand, as checker/render.cpp words it
 HINT = "Fjern det ene av de to parentesparene: ((x+1)) skal være (x+1)."  # what R20 tells a student
+EXPLANATION = "To parentespar står rundt det samme: ett par er nok."  # R20's message in a student's words
+SUGGESTION = "Forslag: 2·(x+1)=5 (Ctrl+.)"  # the window's line for ENTRY's safe mend
+# A right entry whose "/" a student may read as division, and what the window notes of it.
+NOTED = "x/4=3"
+NOTE = "I Lirn betyr / opphøying, ikke deling: x/4 er x⁴ (x opphøyd i 4). Mente du deling, skriv x:4."
 
 # The controls in tab order, Edit1 and then Button1 to Button22: the symbol keys by
 # the names ui/Unit1.cpp's kKeypad gives them, the others by their captions.
@@ -298,7 +303,7 @@ def checker_message(lirn_check, entry):
     return json.loads(answer.stdout)["message"]
 
 
-def run(session, message):
+def run(session, message, verdict):
     # The window and its controls, with the keyboard in the entry line from the start. Lirn
     # is on the bus while its window is still being built: the keyboard in the entry line
     # says it is done.
@@ -340,7 +345,21 @@ def run(session, message):
         wait_for("the message box to go", lambda: not any(w.role == "alert" for w in session.windows()))
         entry, _ = session.wait_focus("text", "Likning")
         expect(f"entry line after {close_key}", ENTRY, entry.text)
-        expect(f"entry line description after {close_key}", f"{message} {PLACES} {HINT}", entry.description)
+        expect(f"entry line description after {close_key}", f"{message} {PLACES} {EXPLANATION} {HINT} {SUGGESTION}",
+               entry.description)
+
+    # The verdict says nothing of "/", the description does: it is a power here.
+    session.keys("ctrl+a")
+    session.type(NOTED)
+    session.wait_entry(NOTED)
+    session.keys("Return")
+    session.wait_focus("push button", "OK")
+    box = wait_for("the message box", lambda: session.window("alert", "Feilmelding"))
+    expect("texts in the box", [verdict], [n.name for n in box.walk() if n.role == "label" and n.name])
+    session.keys("Return")
+    wait_for("the message box to go", lambda: not any(w.role == "alert" for w in session.windows()))
+    entry, _ = session.wait_focus("text", "Likning")
+    expect(f"entry line description after {NOTED}", f"{verdict} {NOTE}", entry.description)
 
     # Shift+Tab to "Om", Space: a dialog "Om" with its three texts, the keyboard on "Lukk".
     for role, name in reversed(TAB_ORDER[-3:]):
@@ -363,12 +382,13 @@ def inner(argv):
         return 1
     lirn, lirn_check, launcher = argv
     message = checker_message(lirn_check, ENTRY)
+    verdict = checker_message(lirn_check, NOTED)
     session = Session(lirn, launcher)
     status = 0
     try:
         session.start_bus()
         session.start_lirn()
-        run(session, message)
+        run(session, message, verdict)
         print("\nOK: read from the bus as above")
     except BusDown as down:
         status = cannot_start(f"the AT-SPI bus cannot start: {down}")

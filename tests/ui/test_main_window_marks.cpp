@@ -1,12 +1,15 @@
 // The marks a failing check leaves in the entry line: a red wavy underline under the
-// marked characters, the message as tooltip, message and places for screen readers.
+// marked characters, the message and its help as tooltip, message, places and help for
+// screen readers; the notes a right entry gets; the suggestion, safe or unsure.
 #include <QAccessible>
 #include <QClipboard>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QSet>
+#include <QStringList>
 #include <QtMath>
 
 #include <algorithm>
@@ -43,11 +46,26 @@ bool CheckEntry(TForm1& form) {
     return watcher.seen.size() == 1;
 }
 
-// The tooltip while marks show: message, hint and, with a mend, the suggestion and its key.
+// What the line says of a finding after its message, a line each in the tooltip: the
+// explanation, the hint, the notes and, with a safe mend, the suggestion and its key.
+QStringList HelpOf(const lirn::Finding& finding) {
+    QStringList help;
+    if (!finding.explanation.empty()) help.append(Message(finding.explanation));
+    if (!finding.hint.empty()) help.append(Message(finding.hint));
+    for (const std::u16string& note : finding.notes) help.append(Message(note));
+    if (finding.mend) help.append(QStringLiteral("Forslag: %1 (Ctrl+.)").arg(Message(finding.mend->entry)));
+    return help;
+}
+
 QString ToolTipOf(const lirn::Finding& finding) {
-    QString tip = Message(finding.message) + u'\n' + Message(finding.hint);
-    if (finding.mend) tip += QStringLiteral("\nForslag: ") + Message(finding.mend->entry) + QStringLiteral(" (Ctrl+.)");
-    return tip;
+    return (QStringList{Message(finding.message)} + HelpOf(finding)).join(u'\n');
+}
+
+// "2·(x+1=4" as the check finds it, with a mend that closes the parenthesis made as sure as asked.
+lirn::Finding WithClosingMend(lirn::Applicability applicability) {
+    lirn::Finding finding = lirn::Check(u"2·(x+1=4");
+    finding.mend = lirn::Mend{u"2·(x+1)=4", {{7, 7}}, {{}, lirn::messages::kVerdict, {}}, applicability};
+    return finding;
 }
 
 bool Reddish(QRgb pixel) { return qRed(pixel) - std::max(qGreen(pixel), qBlue(pixel)) > 60; }
@@ -122,6 +140,10 @@ private slots:
     void marksBelongToTheCheckedText();
     void suggestionFromMenuAndKey();
     void noSuggestionWithoutMend();
+    void notesShow_data();
+    void notesShow();
+    void mendByApplicability_data();
+    void mendByApplicability();
     void everyRuleMarksItsExample_data();
     void everyRuleMarksItsExample();
 };
@@ -227,17 +249,24 @@ void MainWindowMarksTest::editClearsMarks() {
 void MainWindowMarksTest::noMarksWithoutPlaces_data() {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("message");
-    QTest::newRow("right") << QStringLiteral("2·(x+3)=10") << Message(lirn::messages::kVerdict);
+    QTest::addColumn<QString>("explanation");
+    QTest::newRow("right") << QStringLiteral("2·(x+3)=10") << Message(lirn::messages::kVerdict) << QString();
     // A rule about the whole entry has nothing to point at.
     for (const lirn::RuleInfo& rule : lirn::RuleCatalogue()) {
-        if (rule.id == "R3") QTest::newRow("R3") << Message(rule.failing) << Message(lirn::messages::kR3);
+        if (rule.id == "R3") {
+            QTest::newRow("R3") << Message(rule.failing) << Message(lirn::messages::kR3)
+                                << QStringLiteral("Likningen må ha minst ett tall skrevet med sifre, for eksempel 5 "
+                                                  "eller 0.5.");
+        }
     }
 }
 
-// A right entry, and a rule without places, leave the line as it was: no wave, no tooltip, no description.
+// A right entry with nothing to note leaves the line as it was: no wave, no tooltip, no
+// description. A rule without places draws no wave, and its help shows all the same.
 void MainWindowMarksTest::noMarksWithoutPlaces() {
     QFETCH(QString, entry);
     QFETCH(QString, message);
+    QFETCH(QString, explanation);
     TForm1 form;
     QVERIFY(ShowAndActivate(form));
     MarkedLineEdit* line = Entry(form);
@@ -249,6 +278,16 @@ void MainWindowMarksTest::noMarksWithoutPlaces() {
 
     QVERIFY(line->MarkRects().isEmpty());
     QVERIFY(FindRed(line).columns.isEmpty());
+    if (explanation.isEmpty()) {
+        QCOMPARE(line->toolTip(), QString());
+        QCOMPARE(Description(line), QString());
+        return;
+    }
+    const lirn::Finding finding = lirn::Check(ToView(entry));
+    QCOMPARE(line->toolTip(), ToolTipOf(finding));
+    QCOMPARE(line->toolTip().section(u'\n', 0, 1), message + u'\n' + explanation);
+    QCOMPARE(Description(line), (QStringList{message} + HelpOf(finding)).join(u' '));
+    QTest::keyClick(line, Qt::Key_Backspace);
     QCOMPARE(line->toolTip(), QString());
     QCOMPARE(Description(line), QString());
 }
@@ -321,25 +360,33 @@ void MainWindowMarksTest::descriptionAndToolTip_data() {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("places");
+    QTest::addColumn<QString>("explanation");
     namespace msg = lirn::messages;
-    QTest::newRow("one stretch") << QStringLiteral("x=(5)") << Message(msg::kR17) << QStringLiteral("Tegn 3–5.");
-    QTest::newRow("one character") << QStringLiteral("x=2a") << Message(msg::kR4) << QStringLiteral("Tegn 4.");
+    const QString permitted = QStringLiteral(
+        "Likningen har et tegn som ikke kan brukes i Lirn: bare x, sifrene 0–9, punktum og + - · : / \\ = ( ) er lov.");
+    QTest::newRow("one stretch") << QStringLiteral("x=(5)") << Message(msg::kR17) << QStringLiteral("Tegn 3–5.")
+                                 << QStringLiteral("Et tall eller x alene skal ikke stå i parentes: parentesene trengs "
+                                                   "ikke.");
+    QTest::newRow("one character") << QStringLiteral("x=2a") << Message(msg::kR4) << QStringLiteral("Tegn 4.")
+                                   << permitted;
     QTest::newRow("two stretches") << QStringLiteral("2·((x+1))=5") << Message(msg::kR20)
-                                   << QStringLiteral("Tegn 3–4 og 8–9.");
+                                   << QStringLiteral("Tegn 3–4 og 8–9.")
+                                   << QStringLiteral("To parentespar står rundt det samme: ett par er nok.");
     QTest::newRow("three characters") << QStringLiteral("x=2a+3b+4c") << Message(msg::kR4)
-                                      << QStringLiteral("Tegn 4, 7 og 10.");
+                                      << QStringLiteral("Tegn 4, 7 og 10.") << permitted;
     // U+1F600 is two code units and one character on screen.
     QTest::newRow("surrogate pair") << QStringLiteral("x\U0001F600=2a") << Message(msg::kR4)
-                                    << QStringLiteral("Tegn 2 og 5.");
+                                    << QStringLiteral("Tegn 2 og 5.") << permitted;
 }
 
-// While marks show, the tooltip is the message over the hint and the description says
-// message, places and hint; the text, selection and caret stay as they were. An edit
-// takes both away.
+// While marks show, the tooltip is the message over its explanation, the hint and any
+// suggestion, and the description says message, places and the rest; the text,
+// selection and caret stay as they were. An edit takes both away.
 void MainWindowMarksTest::descriptionAndToolTip() {
     QFETCH(QString, entry);
     QFETCH(QString, message);
     QFETCH(QString, places);
+    QFETCH(QString, explanation);
     TForm1 form;
     QVERIFY(ShowAndActivate(form));
     MarkedLineEdit* line = Entry(form);
@@ -353,8 +400,9 @@ void MainWindowMarksTest::descriptionAndToolTip() {
     QVERIFY(!hint.isEmpty());
     QVERIFY(CheckEntry(form));
     QCOMPARE(line->toolTip(), ToolTipOf(finding));
-    QVERIFY(line->toolTip().startsWith(message + u'\n' + hint));
-    QCOMPARE(Description(line), message + u' ' + places + u' ' + hint);
+    QVERIFY(line->toolTip().startsWith(message + u'\n' + explanation + u'\n' + hint));
+    QCOMPARE(Description(line), (QStringList{message, places} + HelpOf(finding)).join(u' '));
+    QVERIFY(Description(line).startsWith(message + u' ' + places + u' ' + explanation + u' ' + hint));
     QCOMPARE(line->text(), entry);
     QCOMPARE(line->selectionStart(), int(entry.size()) - 2);
     QCOMPARE(line->selectedText(), entry.right(2));
@@ -389,7 +437,7 @@ void MainWindowMarksTest::suggestionFromMenuAndKey() {
     QVERIFY(!line->MendAction()->isEnabled());
     line->setText(QStringLiteral("12x+3=27"));
     QVERIFY(CheckEntry(form));
-    QCOMPARE(line->toolTip().section(u'\n', 2), QStringLiteral("Forslag: (12·x)+3=27 (Ctrl+.)"));
+    QCOMPARE(line->toolTip().section(u'\n', -1), QStringLiteral("Forslag: (12·x)+3=27 (Ctrl+.)"));
 
     std::unique_ptr<QMenu> menu(line->CreateContextMenu());
     const QList<QAction*> actions = menu->actions();
@@ -426,10 +474,129 @@ void MainWindowMarksTest::noSuggestionWithoutMend() {
     line->setText(QStringLiteral("2·3:4=x"));
     QVERIFY(CheckEntry(form));
     QVERIFY(!line->MarkRects().isEmpty());
-    QCOMPARE(line->toolTip().count(u'\n'), 1);
+    QCOMPARE(line->toolTip().count(u'\n'), 2);  // message, explanation, hint
+    QVERIFY(!line->toolTip().contains(QStringLiteral("Forslag")));
     std::unique_ptr<QMenu> menu(line->CreateContextMenu());
     QVERIFY(!menu->actions().contains(line->MendAction()));
     QVERIFY(!line->MendAction()->isEnabled());
+}
+
+void MainWindowMarksTest::notesShow_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("notes");
+    namespace msg = lirn::messages;
+    const QString power = QStringLiteral(
+        "I Lirn betyr / opphøying, ikke deling: x/4 er x⁴ (x opphøyd i 4). Mente du deling, skriv x:4.");
+    QTest::newRow("right, with /") << QStringLiteral("x/4=3") << Message(msg::kVerdict) << QStringList{power};
+    QTest::newRow("right, with \\")
+        << QStringLiteral("x\\8=2") << Message(msg::kVerdict)
+        << QStringList{QStringLiteral("I Lirn betyr \\ omvendt opphøying, ikke deling: x\\8 er tallet som opphøyd i 8 "
+                                      "gir x. Mente du deling, skriv x:8.")};
+    QTest::newRow("failing, with /") << QStringLiteral("x/4=3+") << Message(msg::kR12) << QStringList{power};
+}
+
+// The notes show as the help does, after the hint, the verdict's too: a right x/4=3 says
+// that / is a power. The box is the message alone; an edit takes the notes away.
+void MainWindowMarksTest::notesShow() {
+    QFETCH(QString, entry);
+    QFETCH(QString, message);
+    QFETCH(QStringList, notes);
+    TForm1 form;
+    QVERIFY(ShowAndActivate(form));
+    MarkedLineEdit* line = Entry(form);
+    line->setText(entry);
+    BoxWatcher watcher;
+    QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
+    QCOMPARE(watcher.seen.size(), 1);
+    QCOMPARE(watcher.seen[0].text, message);
+
+    const lirn::Finding finding = lirn::Check(ToView(entry));
+    const bool verdict = finding.rule.empty();
+    QCOMPARE(line->MarkRects().isEmpty(), verdict);
+    QCOMPARE(line->toolTip(), ToolTipOf(finding));
+    QStringList lines = line->toolTip().split(u'\n');
+    if (finding.mend) lines.removeLast();
+    QCOMPARE(lines.mid(lines.size() - notes.size()), notes);
+    if (verdict) {
+        QCOMPARE(line->toolTip(), (QStringList{message} + notes).join(u'\n'));
+        QCOMPARE(Description(line), (QStringList{message} + notes).join(u' '));
+    } else {
+        QVERIFY(Description(line).contains(u' ' + notes.join(u' ')));
+    }
+
+    QTest::keyClick(line, Qt::Key_Backspace);
+    QCOMPARE(line->toolTip(), QString());
+    QCOMPARE(Description(line), QString());
+}
+
+void MainWindowMarksTest::mendByApplicability_data() {
+    QTest::addColumn<int>("applicability");
+    QTest::addColumn<QString>("suggestion");  // the tooltip's last line, and the description's end
+    QTest::addColumn<QString>("item");        // the menu's first item
+    QTest::newRow("safe") << int(lirn::Applicability::Safe) << QStringLiteral("Forslag: 2·(x+1)=4 (Ctrl+.)")
+                          << QStringLiteral("Bruk forslaget: 2·(x+1)=4");
+    QTest::newRow("unsure") << int(lirn::Applicability::Unsure)
+                            << QStringLiteral("Forslag: 2·(x+1)=4 – sjekk at det var dette du mente (Ctrl+.)")
+                            << QStringLiteral("Bruk forslaget: 2·(x+1)=4 (sjekk at det var dette du mente)");
+}
+
+// Ctrl+. puts a safe suggestion in at once. An unsure one it only shows, in the menu at
+// the caret with the suggestion chosen: Escape leaves the text as it was, Enter puts the
+// suggestion in, one edit that undo takes back.
+void MainWindowMarksTest::mendByApplicability() {
+    QFETCH(int, applicability);
+    QFETCH(QString, suggestion);
+    QFETCH(QString, item);
+    const bool unsure = applicability == int(lirn::Applicability::Unsure);
+    const QString entry = QStringLiteral("2·(x+1=4");
+    TForm1 form;
+    QVERIFY(ShowAndActivate(form));
+    MarkedLineEdit* line = Entry(form);
+    line->setText(entry);
+    line->ShowFinding(entry, WithClosingMend(lirn::Applicability(applicability)));
+    QVERIFY(!line->MarkRects().isEmpty());
+    QCOMPARE(line->toolTip().section(u'\n', -1), suggestion);
+    QVERIFY(Description(line).endsWith(u' ' + suggestion));
+
+    std::unique_ptr<QMenu> menu(line->CreateContextMenu());
+    QAction* first = menu->actions().value(0);
+    QCOMPARE(first->text(), item);
+    QCOMPARE(first->shortcut(), unsure ? QKeySequence() : QKeySequence(QStringLiteral("Ctrl+.")));
+    QCOMPARE(menu->actions().contains(line->MendAction()), !unsure);
+    QVERIFY(menu->actions().value(1)->isSeparator());
+    menu.reset();
+
+    QCOMPARE(QApplication::focusWidget(), line);
+    QTest::keyClick(line, Qt::Key_Period, Qt::ControlModifier);
+    if (unsure) {
+        QPointer<QMenu> shown = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(shown);
+        QCOMPARE(shown->activeAction()->text(), item);
+        QCOMPARE(line->text(), entry);
+        QTest::keyClick(shown, Qt::Key_Escape);
+        QTRY_VERIFY(shown.isNull());
+        QCOMPARE(line->text(), entry);
+        QCOMPARE(line->toolTip().section(u'\n', -1), suggestion);  // still on offer
+
+        // Offscreen, the closed menu leaves no window active, where a window system hands the form back.
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QCOMPARE(QApplication::focusWidget(), line);
+        QTest::keyClick(line, Qt::Key_Period, Qt::ControlModifier);
+        shown = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(shown);
+        QTest::keyClick(shown, Qt::Key_Return);
+        QTRY_VERIFY(shown.isNull());
+    } else {
+        QVERIFY(!QApplication::activePopupWidget());
+    }
+    QCOMPARE(line->text(), QStringLiteral("2·(x+1)=4"));
+    QVERIFY(line->MarkRects().isEmpty());
+    QCOMPARE(line->toolTip(), QString());
+    QVERIFY(!line->MendAction()->isEnabled());
+    QTest::keyClick(line, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(line->text(), entry);
 }
 
 void MainWindowMarksTest::everyRuleMarksItsExample_data() {
@@ -452,7 +619,7 @@ void MainWindowMarksTest::everyRuleMarksItsExample() {
     const QList<QRect> rects = line->MarkRects();
     QCOMPARE(rects.isEmpty(), finding.marks.empty());
     QCOMPARE(FindRed(line).columns.isEmpty(), finding.marks.empty());
-    QCOMPARE(line->toolTip(), finding.marks.empty() ? QString() : ToolTipOf(finding));
+    QCOMPARE(line->toolTip(), ToolTipOf(finding));
     // As many columns as the marked characters touch, by the font's advances.
     const QFontMetricsF metrics(line->font());
     QSet<int> touched;
