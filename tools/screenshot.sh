@@ -4,7 +4,9 @@
 #   check.png        the same after Enter, with the message box the check gives
 #   about-box.png    an About box over the main window
 #   marks.png        the window after a failing check, the faulty characters underlined,
-#                    the pointer over them and the entry's tooltip: message, hint, mend
+#                    the pointer over them and the entry's tooltip: message, explanation,
+#                    hint, mend
+#   note.png         the window after a right x/4=3, its tooltip the verdict and the note on "/"
 # LIRN_SCREENSHOT_BUILD names the build directory (build by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -118,7 +120,20 @@ window Feilmelding >/dev/null
 settle
 xdotool key Return
 settle
-# The pointer over the marked "((" until the tooltip shows; it hangs below the window.
+# The pointer over the marked "((" until the tooltip shows; its four lines hang below the window.
 xdotool mousemove --window "$main" 30 18
 sleep 1.5
-below=14 shoot marks.png "$main"
+below=30 shoot marks.png "$main"
+
+# A right entry with "/", which a student may mean as division: no marks, a note.
+xdotool mousemove --window "$main" 400 18 click 1
+xdotool key End shift+Home BackSpace
+xdotool type --delay 20 'x/4=3'
+xdotool key Return
+window Feilmelding >/dev/null
+settle
+xdotool key Return
+settle
+xdotool mousemove --window "$main" 30 18
+sleep 1.5
+below=2 shoot note.png "$main"
