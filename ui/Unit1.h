@@ -17,8 +17,8 @@ class TForm1 : public QWidget {
 public:
     explicit TForm1(QWidget* parent = nullptr);
 
-    // Checks the entry text, shows the checker's message in a modal box, then marks
-    // where the entry breaks the rule until the text changes.
+    // Checks the entry text, shows the checker's message alone in a modal box, then marks
+    // where the entry breaks the rule and shows the help in the entry line until the text changes.
     void Button1Click();
     // Opens one more About box.
     void Button20Click();

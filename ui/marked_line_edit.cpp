@@ -33,6 +33,7 @@ constexpr int kCaretRectLead = 5;
 constexpr int kVerticalMargin = 1;
 // A suggestion as long as the entry can be shows shortened in the menu and the tooltip.
 constexpr int kSuggestionWidth = 480;
+
 QString ToQString(std::u16string_view text) { return QStringView(text).toString(); }
 
 // A menu item's text as it reads: a lone "&" would be taken for a mnemonic.
