@@ -145,9 +145,9 @@ std::optional<std::vector<Token>> Tokens(std::u16string_view s) {
     return tokens;
 }
 
-// Reads one side's tokens into steps by the usual precedence: powers (right to left) over a
-// product written without a sign (3x, 2(x+1), so 1:3x is 1:(3x)) over · and : (left to right)
-// over + and -; a sign before an operand binds looser than a power, -x² being -(x²).
+// Reads one side's tokens into steps by the usual precedence: powers (right to left) over · and
+// : (left to right), a product written without a sign (3x, 2(x+1)) being one with "·", so that
+// 1:3x is (1:3)·x; over + and -. A sign before an operand binds looser than a power: -x² is -(x²).
 class Parser {
 public:
     Parser(const std::vector<Token>& tokens, std::size_t begin, std::size_t end, Side& side)
@@ -189,7 +189,7 @@ private:
     bool Term() {
         if (!Factor()) return false;
         while (true) {
-            if (Next(Kind::Times)) {
+            if (Next(Kind::Times) || StartsOperand()) {
                 if (!Factor()) return false;
                 Emit(Step::Kind::Multiply);
             } else if (Next(Kind::Divide)) {
@@ -200,8 +200,7 @@ private:
             }
         }
     }
-    // An operand of · or :, or of + and -, with any signs before it (2·-3, 5--3), or a
-    // product written without a sign.
+    // An operand of · or :, or of + and -, with any signs before it: 2·-3, 5--3.
     bool Factor() {
         if (++depth_ > kDeepest) return false;
         bool ok = false;
@@ -212,10 +211,6 @@ private:
             ok = Factor();
         } else {
             ok = Power();
-            while (ok && StartsOperand()) {
-                ok = Power();
-                Emit(Step::Kind::Multiply);
-            }
         }
         --depth_;
         return ok;
