@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdlib>
 #include <string>
 
 namespace lirn::reference {
@@ -99,7 +100,7 @@ std::optional<std::vector<Token>> Tokens(std::u16string_view s) {
                 for (++end; IsDigit(at(end)); ++end) digits.push_back(static_cast<char>(at(end)));
                 if (isPoint(at(end)) && IsDigit(at(end + 1))) return std::nullopt;  // 1.2.3
             }
-            double value = std::stod(digits.front() == '.' ? "0" + digits : digits);
+            double value = std::strtod(digits.c_str(), nullptr);  // past 1e308 an infinity, as no value
             if (const double part = VulgarFraction(at(end)); part >= 0) {  // 1½
                 value += part;
                 ++end;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <optional>
+#include <string>
 
 #include "meaning.h"
 #include "text_printing.h"
@@ -105,6 +106,10 @@ TEST(SameMeaning, SkipsWhereASideHasNoValueAndKeepsWhatCannotBeRead) {
     EXPECT_TRUE(MeaningKept(u"x:(x-x)=1", u"x=1"));
     EXPECT_TRUE(MeaningKept(u"x==4", u"x=4"));
     EXPECT_TRUE(MeaningKept(u"x=4", u"x=4="));
+    // A number past what a double holds has no value either, and is no fault of the reading.
+    const std::u16string huge = u"x=" + std::u16string(400, u'9');
+    EXPECT_TRUE(Read(huge));
+    EXPECT_TRUE(MeaningKept(huge, u"x=5"));
 }
 
 }  // namespace
