@@ -1,4 +1,5 @@
-// The fast checker against the step-by-step reference, message for message, on generated entries.
+// The fast checker against the step-by-step reference, message for message, on generated entries;
+// and every finding held to what any finding must satisfy, its safe mend to the entry's meaning.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,6 +28,9 @@ constexpr int kMaxReported = 20;
 // Entries behind a prefix of 0 to 200 characters, so that what the rules look for also
 // stands across the checker's words of 64 positions.
 constexpr int kShiftedPerSeed = 30'000;
+// Safe mends that change what the entry means (x.5 made x·.5, 3x\9 made (3·x)\9, (98)4 made
+// 984), as many as today's give; lowered to 0 as those mends are mended or made unsure.
+constexpr int kMostMeaningChanged = 1580;
 
 // The generator's entry behind a run of "1+", "(" or others, now and then edited once
 // more, so that the edit lands in the prefix too. The runs of signs and of blanks put a
@@ -47,6 +51,7 @@ struct Outcomes {
     std::u16string checker;
     std::u16string reference;
     std::string findingProblem;  // empty when the finding agrees with the message and its marks are sound
+    std::u16string meaningChanged;  // the safe mend that changes what the entry means; else empty
 };
 
 std::vector<Outcomes> ComputeOutcomes() {
@@ -58,10 +63,11 @@ std::vector<Outcomes> ComputeOutcomes() {
         std::uint64_t state = seed;
         for (int i = 0; i < kEntriesPerSeed + kShiftedPerSeed; ++i) {
             std::u16string entry = i < kEntriesPerSeed ? generator.Next() : Shifted(generator, state);
-            Outcomes o{entry, CheckEquation(entry), reference::CheckEquationStepByStep(entry), {}};
+            Outcomes o{entry, CheckEquation(entry), reference::CheckEquationStepByStep(entry), {}, {}};
             const Finding finding = checker.Check(entry);
             o.findingProblem = finding.message != o.checker ? "its message differs"
                                                             : reference::FindingProblem(entry, finding);
+            if (!reference::MendMeaningProblem(entry, finding).empty()) o.meaningChanged = finding.mend->entry;
             // Into one Finding entry after entry, as lirn-check does, whatever the last one left in it.
             checker.Check(entry, kept);
             if (const std::string part = reference::FindingDifference(kept, finding);
@@ -110,6 +116,17 @@ void CheckFindings(const std::vector<Outcomes>& outcomes) {
     EXPECT_EQ(count, 0);
 }
 
+// Safe mends that change the meaning: the first few printed, no more of them than today.
+void CheckMendMeanings(const std::vector<Outcomes>& outcomes) {
+    int count = 0;
+    for (const Outcomes& o : outcomes) {
+        if (o.meaningChanged.empty() || ++count > kMaxReported) continue;
+        std::cout << "  a safe mend changes the meaning: \"" << Utf8(o.entry) << "\" -> \"" << Utf8(o.meaningChanged) << "\"\n";
+    }
+    std::cout << "  " << count << " safe mends change the meaning\n";
+    EXPECT_LE(count, kMostMeaningChanged);
+}
+
 // Prints how many entries end with each text, and fails when a text is never reached or unknown.
 void CountResultTexts(const std::vector<Outcomes>& outcomes) {
     std::array<int, kResultTexts.size()> counts{};
@@ -133,6 +150,7 @@ TEST(Differential, CheckerMatchesStepByStepReference) {
     const std::vector<Outcomes> outcomes = ComputeOutcomes();
     CompareWithChecker(outcomes);
     CheckFindings(outcomes);
+    CheckMendMeanings(outcomes);
     CountResultTexts(outcomes);
 }
 

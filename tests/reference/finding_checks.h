@@ -1,11 +1,13 @@
 // What every finding must satisfy whatever the entry, for the differential test and the fuzz target.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "lirn/check_run.h"
+#include "meaning.h"
 
 namespace lirn::reference {
 
@@ -51,6 +53,12 @@ inline std::string FindingProblem(std::u16string_view entry, const Finding& find
     if (finding.rule.empty() != finding.hint.empty()) return finding.rule.empty() ? "a hint for the verdict" : "no hint";
     if (finding.rule.empty() != finding.example.failing.empty() || finding.rule.empty() != finding.example.passing.empty())
         return finding.rule.empty() ? "an example for the verdict" : "no example";
+    // The message in everyday words exactly when there is one to explain; a note says something.
+    if (finding.rule.empty() != finding.explanation.empty())
+        return finding.rule.empty() ? "an explanation for the verdict" : "no explanation";
+    for (const std::u16string& note : finding.notes) {
+        if (note.empty()) return "an empty note";
+    }
     if (!finding.mend) return {};
     const Mend& mend = *finding.mend;
     if (finding.rule.empty()) return "a mend for the verdict";
@@ -61,14 +69,29 @@ inline std::string FindingProblem(std::u16string_view entry, const Finding& find
     return {};
 }
 
+// Entries longer than this are not read for their meaning: it would cost the fuzz target
+// more than the check, and a pupil's line is far shorter.
+inline constexpr std::size_t kLongestRead = 200;
+
+// Empty when the finding's mend, if safe, keeps what the entry means where both can be read
+// (an unsure one offers the likely meaning, which may be another); else what is wrong.
+inline std::string MendMeaningProblem(std::u16string_view entry, const Finding& finding) {
+    if (!finding.mend || finding.mend->applicability != Applicability::Safe || entry.size() > kLongestRead ||
+        finding.mend->entry.size() > kLongestRead)
+        return {};
+    return MeaningKept(entry, finding.mend->entry) ? std::string() : "a safe mend that changes the meaning";
+}
+
 // Empty when two findings agree in every part; else the first part that differs.
 inline std::string FindingDifference(const Finding& a, const Finding& b) {
     if (a.rule != b.rule || a.message != b.message) return "rule or message";
     if (a.marks != b.marks) return "marks";
     if (a.hint != b.hint || a.example.failing != b.example.failing || a.example.passing != b.example.passing)
         return "hint or example";
+    if (a.explanation != b.explanation || a.notes != b.notes) return "explanation or notes";
     if (a.mend.has_value() != b.mend.has_value()) return "whether there is a mend";
-    if (a.mend && (a.mend->entry != b.mend->entry || a.mend->changed != b.mend->changed || a.mend->outcome != b.mend->outcome))
+    if (a.mend && (a.mend->entry != b.mend->entry || a.mend->changed != b.mend->changed ||
+                   a.mend->outcome != b.mend->outcome || a.mend->applicability != b.mend->applicability))
         return "mend";
     return {};
 }
