@@ -70,20 +70,6 @@ Module['check'] = function (entry) {
   return found;  // the numbers end here
 };
 
-// A message's explanation, for a message the tally gives as its text; undefined for any
-// other text. The pairs are fetched once, at the first call.
-Module['explanationOf'] = function (message) {
-  let explained = Module['lirnExplained'];
-  if (!explained) {
-    let texts = Module['lirnTexts'];
-    if (!texts || texts.length === 0) texts = Module['lirnTexts'] = Module['texts']();
-    const places = Module['explainedMessages']();
-    explained = Module['lirnExplained'] = new Map();
-    for (let i = 0; i < places.length; i += 2) explained.set(texts[places[i]], texts[places[i + 1]]);
-  }
-  return explained.get(message);
-};
-
 // The class overview's counts: tally(entries, lines) gives, for the answers and their line
 // numbers, what lirn-check --summary --format=json writes for them: {entries, right, wrong,
 // unanswered, shares: {right, wrong, unanswered}, unansweredLines, rules: [{rule, count,

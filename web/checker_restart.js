@@ -1,5 +1,5 @@
 // A check that traps leaves its module mid-check: the entry goes to a fresh module, once.
-// The class's tally likewise: it checks every answer; and the explanations it shows.
+// The class's tally likewise: it checks every answer.
 LirnChecker = ((make) => () => {
   let module = make();
   const again = (name) => (...args) => {
@@ -12,5 +12,5 @@ LirnChecker = ((make) => () => {
       return module[name](...args);
     }
   };
-  return { check: again('check'), tally: again('tally'), explanationOf: again('explanationOf') };
+  return { check: again('check'), tally: again('tally') };
 })(LirnChecker);

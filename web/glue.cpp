@@ -62,20 +62,6 @@ val TextList() {
     return list;
 }
 
-// Each message's place in the table, then its explanation's: the class overview shows a
-// tally's message, which crosses as its units, with its explanation.
-val ExplainedMessages() {
-    TextTable& texts = Texts();
-    val list = val::array();
-    for (const lirn::RuleInfo& rule : lirn::RuleCatalogue()) {
-        for (std::size_t i = 0; i < rule.messages.size(); ++i) {
-            list.call<void>("push", texts.Add(rule.messages[i]));
-            list.call<void>("push", texts.Add(rule.explanations[i]));
-        }
-    }
-    return list;
-}
-
 std::vector<std::uint32_t>& Numbers() {
     static std::vector<std::uint32_t> numbers;  // its size is kept from check to check
     return numbers;
@@ -203,6 +189,5 @@ EMSCRIPTEN_BINDINGS(lirn) {
     emscripten::function("checkEntry", &Check);
     emscripten::function("lastNumbers", &LastNumbers);
     emscripten::function("texts", &TextList);
-    emscripten::function("explainedMessages", &ExplainedMessages);
     emscripten::function("tallyEntries", &TallyEntries);
 }
