@@ -36,6 +36,17 @@ out=build-web
 site=$out/site
 mkdir -p "$site"
 
+# From npm, pinned in web/package-lock.json: papaparse, which the class overview reads
+# CSV with and the site carries, terser, which packs checker.js, and for the tests
+# puppeteer-core, which drives Debian's Chromium, and axe-core.
+if [ ! -f web/node_modules/.package-lock.json ] || [ web/package-lock.json -nt web/node_modules/.package-lock.json ]; then
+  echo "Installing papaparse and terser, and puppeteer-core and axe-core for the page's tests, into web/node_modules"
+  if ! (cd web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error); then
+    echo "tools/web.sh: npm could not install web/package-lock.json's packages from $(npm config get registry) (npm's error is above)" >&2
+    exit 1
+  fi
+fi
+
 # The checker: lirn_page of web/CMakeLists.txt, the checker library and the page's glue,
 # built by emscripten from the same CMake files as the native build, with the same warnings
 # (the "web" presets of CMakePresets.json).
@@ -45,16 +56,15 @@ cmake_dir=$out/cmake
 lirn_configure web "$cmake_dir" -DLIRN_WERROR="${LIRN_WERROR:-OFF}"
 cmake --build --preset web
 
-# From npm, pinned in web/package-lock.json: papaparse, which the class overview reads
-# CSV with and the site carries, and for the tests puppeteer-core, which drives Debian's
-# Chromium, and axe-core.
-if [ ! -f web/node_modules/.package-lock.json ] || [ web/package-lock.json -nt web/node_modules/.package-lock.json ]; then
-  echo "Installing papaparse, and puppeteer-core and axe-core for the page's tests, into web/node_modules"
-  if ! (cd web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error); then
-    echo "tools/web.sh: npm could not install web/package-lock.json's packages from $(npm config get registry) (npm's error is above)" >&2
-    exit 1
-  fi
-fi
+# Emscripten without Closure leaves the module's own names long: terser gives them short
+# ones (checker.js 19 KB smaller, of 140), and nothing else, as the module reaches its
+# parts by quoted names. The tests' copy goes through it too, so they test what ships.
+packed=$out/packed
+mkdir -p "$packed/test"
+for name in checker.js test/checker.js; do
+  [ "$packed/$name" -nt "$cmake_dir/web/$name" ] && [ "$packed/$name" -nt tools/web.sh ] ||
+    node web/node_modules/terser/bin/terser "$cmake_dir/web/$name" --compress --mangle -o "$packed/$name"
+done
 
 # The manifest's icons, from the desktop's SVG: as it is at 192 and 512 px, and a maskable
 # one, its drawing shrunk into the middle of a full square, which a launcher may cut to a
@@ -116,7 +126,7 @@ tests=$out/test-site
 mkdir -p "$tests"
 for file in "$site"/*; do
   name=${file##*/}
-  [ "$name" = checker.js ] && file=$cmake_dir/web/test/checker.js
+  [ "$name" = checker.js ] && file=$packed/test/checker.js
   cmp -s "$file" "$tests/$name" || cp "$file" "$tests/$name"
 done
 for file in "$tests"/*; do

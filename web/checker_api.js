@@ -1,9 +1,11 @@
 // Added to the checker's module: check(entry) gives the page's finding from glue.cpp's
-// numbers, {rule, message, marks, places, hint, example, mend}: rule null for the verdict,
-// marks [[first, last], …] in UTF-16 units from 1, both included, places "Tegn 3–4 og
-// 8–9." in characters, the hint and the rule's example {failing, passing} null for the
-// verdict; mend null or {entry, changed, outcome: {rule, message, marks}}, changed and the
-// outcome's marks in units of the mended entry. lirn.check counts the marks in characters.
+// numbers, {rule, message, explanation, notes, marks, places, hint, example, mend}: rule
+// null for the verdict, marks [[first, last], …] in UTF-16 units from 1, both included,
+// places "Tegn 3–4 og 8–9." in characters, the explanation, the hint and the fault's
+// example {failing, passing} null for the verdict, notes a list, the verdict's too; mend
+// null or {entry, changed, applicability: 'safe' or 'unsure', outcome: {rule, message,
+// marks}}, changed and the outcome's marks in units of the mended entry. lirn.check
+// counts the marks in characters.
 Module['check'] = function (entry) {
   Module['checkEntry'](entry);
   // A copy: texts() below runs in wasm, and a heap that grows there takes the view's memory away.
@@ -22,10 +24,12 @@ Module['check'] = function (entry) {
   };
   const ruleNumber = numbers[at++];
   const message = text();
+  const explanation = text();
   const hintLength = numbers[at++];
   const failing = text();
   const passing = text();
   const placesLength = numbers[at++];
+  const noteLengths = Array.from({ length: numbers[at++] }, () => numbers[at++]);
   // The strings close the numbers, a unit each, which fromCharCode takes as they are.
   const strings = (from, length) => {
     let out = '';
@@ -38,6 +42,8 @@ Module['check'] = function (entry) {
   const found = {
     rule: rule(ruleNumber),
     message,
+    explanation: broke ? explanation : null,
+    notes: [],
     marks: marks(),
     places: '',
     hint: null,
@@ -47,15 +53,21 @@ Module['check'] = function (entry) {
   if (numbers[at++] === 1) {
     const length = numbers[at++];
     const changed = marks();
+    const applicability = numbers[at++] === 1 ? 'unsure' : 'safe';
     const outcomeRule = rule(numbers[at++]);
     const outcomeMessage = text();
     const outcome = { rule: outcomeRule, message: outcomeMessage, marks: marks() };
-    found.mend = { entry: strings(at + placesLength, length), changed, outcome };
+    found.mend = { entry: strings(at + placesLength, length), changed, applicability, outcome };
   }
   found.places = strings(at, placesLength);
-  const mendLength = found.mend ? found.mend.entry.length : 0;
-  if (broke) found.hint = strings(at + placesLength + mendLength, hintLength);  // the numbers end here
-  return found;
+  at += placesLength + (found.mend ? found.mend.entry.length : 0);
+  if (broke) found.hint = strings(at, hintLength);
+  at += hintLength;
+  for (const length of noteLengths) {
+    found.notes.push(strings(at, length));
+    at += length;
+  }
+  return found;  // the numbers end here
 };
 
 // The class overview's counts: tally(entries, lines) gives, for the answers and their line

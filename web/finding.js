@@ -1,5 +1,5 @@
-// A finding, one shape for the whole page: {rule, message, marks, places, hint, example,
-// mend}, as checker_api.js makes it, its marks in the UTF-16 units the page draws with.
+// A finding, one shape for the whole page: {rule, message, explanation, notes, marks,
+// places, hint, example, mend}, as checker_api.js makes it, its marks in the UTF-16 units the page draws with.
 // lirn.check gives the same shape with every mark in characters, as lirn-check
 // --format=json counts them (a surrogate pair is one).
 (function (window) {
@@ -20,6 +20,7 @@
       mend: mend && {
         entry: mend.entry,
         changed: inCharacters(mend.entry, mend.changed),
+        applicability: mend.applicability,
         outcome: { ...mend.outcome, marks: inCharacters(mend.entry, mend.outcome.marks) },
       },
     };

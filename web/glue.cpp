@@ -1,7 +1,8 @@
 // The checker for the web page. Crossing between JavaScript and wasm costs more than a
 // short check, so a check crosses twice: the entry in, and a view of numbers that say
-// the rest, the places and the mended entry a unit each at their end. The fixed texts,
-// every message and example, cross once, as a table; checker_api.js builds the finding.
+// the rest, the places, the mended entry, the hint and the notes a unit each at their end.
+// The fixed texts, every message, explanation and example, cross once, as a table;
+// checker_api.js builds the finding.
 #include <emscripten/bind.h>
 
 #include <cstdint>
@@ -83,12 +84,15 @@ void PushMarks(std::vector<std::uint32_t>& out, const std::vector<lirn::Mark>& m
     }
 }
 
-// Numbers: rule (0 for the verdict), message, the hint's length, failing, passing (texts
-// by place; the last two 0 for the verdict), the places' length, the marks (a count, then first
-// and last of each, 1-based and inclusive in UTF-16 units), and 1 with a mend: the mended entry's length, what it put in as marks,
+// Numbers: rule (0 for the verdict), message, explanation, the hint's length, failing,
+// passing (texts by place; the explanation and the pair 0 for the verdict), the places'
+// length, the notes (a count, then each one's length), the marks (a count, then first and
+// last of each, 1-based and inclusive in UTF-16 units), and 1 with a mend: the mended
+// entry's length, what it put in as marks, 1 where it is unsure of what was meant, else 0,
 // its outcome's rule, message and marks; else 0. Then the places ("Tegn 3–5.", empty
-// without marks), the mended entry and the hint, made for this entry, a UTF-16 unit a number: a string handed back
-// by embind goes through a TextDecoder, which makes a lone surrogate U+FFFD.
+// without marks), the mended entry, the hint and the notes, made for this entry, a UTF-16
+// unit a number: a string handed back by embind goes through a TextDecoder, which makes a
+// lone surrogate U+FFFD.
 void Check(const std::u16string& entry) {
     static lirn::Finding finding;  // checked into check after check, its buffers kept
     PageChecker().Check(entry, finding);
@@ -99,16 +103,20 @@ void Check(const std::u16string& entry) {
     out.push_back(RuleNumber(finding.rule));
     out.push_back(texts.Add(finding.message));
     const bool broke = !finding.rule.empty();
+    out.push_back(broke ? texts.Add(finding.explanation) : 0);
     out.push_back(static_cast<std::uint32_t>(finding.hint.size()));
     out.push_back(broke ? texts.Add(finding.example.failing) : 0);
     out.push_back(broke ? texts.Add(finding.example.passing) : 0);
     out.push_back(static_cast<std::uint32_t>(places.size()));
+    out.push_back(static_cast<std::uint32_t>(finding.notes.size()));
+    for (const std::u16string& note : finding.notes) out.push_back(static_cast<std::uint32_t>(note.size()));
     PushMarks(out, finding.marks);
     out.push_back(finding.mend ? 1 : 0);
     if (finding.mend) {
         const lirn::Mend& mend = *finding.mend;
         out.push_back(static_cast<std::uint32_t>(mend.entry.size()));
         PushMarks(out, mend.changed);
+        out.push_back(mend.applicability == lirn::Applicability::Unsure ? 1 : 0);
         out.push_back(RuleNumber(mend.outcome.rule));
         out.push_back(texts.Add(mend.outcome.message));
         PushMarks(out, mend.outcome.marks);
@@ -116,6 +124,7 @@ void Check(const std::u16string& entry) {
     out.insert(out.end(), places.begin(), places.end());
     if (finding.mend) out.insert(out.end(), finding.mend->entry.begin(), finding.mend->entry.end());
     out.insert(out.end(), finding.hint.begin(), finding.hint.end());
+    for (const std::u16string& note : finding.notes) out.insert(out.end(), note.begin(), note.end());
 }
 
 // A view into the wasm memory, good until the next allocation: read at once.

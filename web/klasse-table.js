@@ -1,5 +1,5 @@
 // The class overview's table: a page of answers at a time, each with its marks, rule,
-// message, hint and mend.
+// message and what it means, hint and mend.
 (function (window) {
   'use strict';
 
@@ -59,6 +59,18 @@
     return cell;
   }
 
+  // The message in the rule book's words, and under it what it means, for the teacher who
+  // has not learnt those words either.
+  function messageCell(found) {
+    const cell = textCell(found.message);
+    if (found.explanation) {
+      const meaning = textCell(found.explanation, 'span');
+      meaning.className = 'explanation';
+      cell.append(meaning);
+    }
+    return cell;
+  }
+
   function answerCell({ answer, key }, found) {
     const cell = document.createElement('td');
     if (key === '-') {
@@ -84,7 +96,7 @@
     tr.dataset.line = String(line);
     const number = textCell(String(line), 'th');
     number.scope = 'row';
-    tr.append(number, textCell(name), answerCell(row, found), textCell(found.rule), textCell(found.message),
+    tr.append(number, textCell(name), answerCell(row, found), textCell(found.rule), messageCell(found),
       textCell(found.hint), mendCell(found.mend));
     return tr;
   }

@@ -8,7 +8,9 @@
   const summary = document.getElementById('Summary');
 
   // An answer not given has no finding to show.
-  const notAnswered = { rule: null, message: '', marks: [], places: '', hint: null, example: null, mend: null };
+  const notAnswered = {
+    rule: null, message: '', explanation: null, notes: [], marks: [], places: '', hint: null, example: null, mend: null,
+  };
 
   // The answers, {line, name, answer, key, found}, the key the rule, '' for those written
   // right and '-' for those not answered, and found checked when the row is first shown;

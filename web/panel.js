@@ -1,5 +1,6 @@
-// Forklaring: what the message box said, kept under the window with the hint, the rule's
-// example and the mend, until the text changes.
+// Forklaring: what the message box said, kept under the window with what it means, the
+// hint, the fault's example, the notes and the mend, until the text changes. A mend that
+// is only the likely meaning asks the pupil to look first, and only its own button applies it.
 (function (window) {
   'use strict';
 
@@ -9,6 +10,7 @@
   const explain = document.getElementById('Forklaring');
   const part = (name) => explain.querySelector(`[data-name="${name}"]`);
   const mendButton = part('Mend');
+  const unsureButton = part('MendUnsure');
 
   let mend = null;
 
@@ -31,6 +33,15 @@
     clear();
     if (entry.value !== text) return;
     part('Message').textContent = finding.message;
+    part('Explanation').textContent = finding.explanation ?? '';
+    part('Explanation').hidden = !finding.explanation;
+    const notes = finding.notes ?? [];
+    part('Notes').replaceChildren(...notes.map((note) => {
+      const line = document.createElement('p');
+      line.textContent = note;
+      return line;
+    }));
+    part('Notes').hidden = notes.length === 0;
     part('Hint').textContent = finding.hint ?? '';
     part('Hint').hidden = !finding.hint;
     part('Example').hidden = !finding.example;
@@ -39,8 +50,11 @@
       part('Passing').textContent = finding.example.passing;
     }
     mend = finding.mend;
+    const unsure = mend?.applicability === 'unsure';
     part('Suggestion').hidden = !mend;
-    mendButton.hidden = !mend;
+    part('Unsure').hidden = !unsure;
+    mendButton.hidden = !mend || unsure;
+    unsureButton.hidden = !unsure;
     if (mend) {
       markedText(part('Mended'), mend.entry, mend.changed);
       part('Outcome').textContent = `Resultat: ${mend.outcome.message}`;
@@ -53,17 +67,19 @@
     explain.hidden = true;
     mend = null;
     mendButton.hidden = true;
+    unsureButton.hidden = true;
   }
 
   // The mend as one edit of the whole text, which Ctrl+Z takes back; the marks and the
-  // explanation go with the change.
-  function mendClick() {
-    if (!mend) return;
+  // explanation go with the change. Each button applies only the mend it is shown for.
+  function apply(applicability) {
+    if (mend?.applicability !== applicability) return;
     Lirn.keypad.typeInto(0, entry.value.length, mend.entry);
   }
 
   function start() {
-    mendButton.addEventListener('click', mendClick);
+    mendButton.addEventListener('click', () => apply('safe'));
+    unsureButton.addEventListener('click', () => apply('unsure'));
   }
 
   Lirn.panel = { start, show, clear };

@@ -30,6 +30,24 @@ const states = [
     await page.keyboard.press('Enter');
     assert.equal(await page.$eval('#Forklaring', (e) => e.hidden), false);
   }],
+  ['with a note under the verdict', async (page) => {
+    await setEntry(page, 'x/4=3');
+    await page.click('#Button1');
+    await page.keyboard.press('Enter');
+    assert.equal(await page.$eval('[data-name="Notes"]', (e) => e.hidden), false);
+  }],
+  // Handed to the panel with its mend unsure, as the checker may give it.
+  ['with a mend that is only the likely meaning', async (page) => {
+    await setEntry(page, '12x+3=27');
+    await page.click('#Button1');
+    await page.keyboard.press('Enter');
+    await page.evaluate(() => {
+      const text = document.getElementById('Edit1').value;
+      const found = window.Lirn.finding.check(text);
+      window.Lirn.panel.show(text, { ...found, mend: { ...found.mend, applicability: 'unsure' } });
+    });
+    assert.equal(await page.$eval('[data-name="MendUnsure"]', (e) => e.hidden), false);
+  }],
   ['with an About box', async (page) => {
     await page.click('#Button20');
   }],

@@ -51,10 +51,32 @@ function joined(marks) {
   return out;
 }
 
-function comparable(text, answer) {
-  const { rule, message, marks, hint, example, mend } = answer;
-  return { entry: text, rule, message, marks, hint, example, mend };
+// The page's answer in the shape of lirn-check's: each field lirn-check writes, the mend's
+// too, so that its explanation, notes and how sure a mend is count once it writes them.
+function comparable(text, answer, native) {
+  const out = { entry: text };
+  for (const key of ['rule', 'message', 'explanation', 'notes', 'marks', 'hint', 'example', 'mend']) {
+    if (!(key in native)) continue;
+    const value = answer[key];
+    out[key] = key === 'mend' && value && native.mend
+      ? Object.fromEntries(Object.keys(native.mend).map((field) => [field, value[field]])) : value;
+  }
+  return out;
 }
+
+const powerNote = 'I Lirn betyr / opphøying, ikke deling: x/4 er x⁴ (x opphøyd i 4). Mente du deling, skriv x:4.';
+// What the page adds to a finding, by entry: the message's explanation (none for the
+// verdict) and the notes, the verdict's too.
+const explained = [
+  ['x/4=3', null, [powerNote]],
+  ['x=1.2.3', 'Et tall kan ha bare ett desimalpunkt.', []],
+  ['x/4=3,5', 'Likningen har et tegn som ikke kan brukes i Lirn: bare x, sifrene 0–9, punktum og + - · : / \\ = ( ) er lov.',
+    [powerNote]],
+  ['(x+1)/2=x\\2', 'Den ukjente skrives som liten x, og x skal stå bare ett sted i likningen.', [
+    'I Lirn betyr / opphøying, ikke deling: (x+1)/2 er (x+1) opphøyd i 2. Mente du deling, skriv (x+1):2.',
+    'I Lirn betyr \\ omvendt opphøying, ikke deling: x\\2 er tallet som opphøyd i 2 gir x. Mente du deling, skriv x:2.']],
+  ['x=y', 'Likningen må ha minst ett tall skrevet med sifre, for eksempel 5 eller 0.5.', []],
+];
 
 const list = entries(12000);
 const longOnes = [nested(), doubledParens(), `x=${'(5)+'.repeat(8190)}55`.slice(0, 32767)];
@@ -108,11 +130,37 @@ for (const name of engineNames) describe(`the page in ${name} answers as lirn-ch
         assert.fail(`entry ${from + answers.failed + 1} in ${name} threw ${answers.error}\n${answers.stack}`);
       }
       chunk.forEach((text, i) => {
-        assert.deepEqual(comparable(text, answers[i]), comparable(text, expected[from + i]), `entry ${from + i + 1} in ${name}`);
+        assert.deepEqual(comparable(text, answers[i], expected[from + i]), comparable(text, expected[from + i], expected[from + i]),
+          `entry ${from + i + 1} in ${name}`);
       });
     }
     // Checked again past, a trap is still a fault to find: its stack names the function.
     assert.deepEqual(await trapsMet(), []);
+  });
+
+  test('the explanation, the notes and how sure a mend is: exact for five entries, and one explanation a message over 12,000', async () => {
+    const found = await page.evaluate((texts) => texts.map((text) => window.lirn.check(text)), explained.map(([text]) => text));
+    assert.deepEqual(found.map((answer, i) => [explained[i][0], answer.explanation, answer.notes]), explained);
+    // The rest crosses as it is; whether a mend is safe or unsure is the checker's to say.
+    const odd = await page.evaluate((texts) => {
+      const meanings = new Map();
+      const out = { explanations: 0, twoMeanings: [], unexplained: [], badNotes: [], badMends: [] };
+      for (const text of texts) {
+        const answer = window.lirn.check(text);
+        const { message, explanation } = answer;
+        if (answer.rule === null ? explanation !== null : typeof explanation !== 'string' || explanation === '') out.unexplained.push(text);
+        if (explanation) {
+          if (!meanings.has(message)) meanings.set(message, explanation);
+          else if (meanings.get(message) !== explanation) out.twoMeanings.push(text);
+        }
+        if (!Array.isArray(answer.notes) || answer.notes.some((note) => typeof note !== 'string' || note === '')) out.badNotes.push(text);
+        if (answer.mend && !['safe', 'unsure'].includes(answer.mend.applicability)) out.badMends.push(text);
+      }
+      out.explanations = meanings.size;
+      return out;
+    }, list);
+    const messages = new Set(expected.slice(0, list.length).filter((answer) => answer.rule !== null).map((answer) => answer.message));
+    assert.deepEqual(odd, { explanations: messages.size, twoMeanings: [], unexplained: [], badNotes: [], badMends: [] });
   });
 
   // The checker's units as they are: what glue.cpp hands back does not go through a
@@ -125,8 +173,10 @@ for (const name of engineNames) describe(`the page in ${name} answers as lirn-ch
       mend: answer.mend && { ...answer.mend, entry: units(answer.mend.entry) } });
     const outcome = { rule: 'R4', message: answers[0].message, marks: [[6, 6]] };
     assert.deepEqual(answers.map(shown), [
-      { rule: 'R4', marks: [[4, 4], [6, 6]], places: 'Tegn 4 og 6.', mend: { entry: units('x=1.5\uD800'), changed: [[4, 4]], outcome } },
-      { rule: 'R4', marks: [[4, 4], [6, 6]], places: 'Tegn 4 og 6.', mend: { entry: units('x=1.5\uDC00'), changed: [[4, 4]], outcome } },
+      { rule: 'R4', marks: [[4, 4], [6, 6]], places: 'Tegn 4 og 6.',
+        mend: { entry: units('x=1.5\uD800'), changed: [[4, 4]], applicability: 'safe', outcome } },
+      { rule: 'R4', marks: [[4, 4], [6, 6]], places: 'Tegn 4 og 6.',
+        mend: { entry: units('x=1.5\uDC00'), changed: [[4, 4]], applicability: 'safe', outcome } },
     ]);
   });
 
@@ -142,7 +192,7 @@ for (const name of engineNames) describe(`the page in ${name} answers as lirn-ch
       return { found, grew: hooks.memory() > before.memory, modules: hooks.modules - before.modules };
     }, text);
     assert.deepEqual({ grew: mine.grew, modules: mine.modules }, { grew: true, modules: 0 });
-    assert.deepEqual(comparable(text, mine.found), comparable(text, answer));
+    assert.deepEqual(comparable(text, mine.found, answer), comparable(text, answer, answer));
   });
 
   // What the page does after a trap: a fresh module checks that entry again, and answers.
@@ -165,8 +215,8 @@ for (const name of engineNames) describe(`the page in ${name} answers as lirn-ch
       const trapped = hooks.trapped.splice(before.trapped).map((trap) => trap.error);
       return { found, again, thrown, trapped, modules: hooks.modules - before.modules };
     }, text);
-    assert.deepEqual(comparable(text, mine.found), comparable(text, answer));
-    assert.deepEqual(comparable(text, mine.again), comparable(text, answer));
+    assert.deepEqual(comparable(text, mine.found, answer), comparable(text, answer, answer));
+    assert.deepEqual(comparable(text, mine.again, answer), comparable(text, answer, answer));
     const trap = mine.trapped[0];
     assert.match(trap, /^RuntimeError: /);
     assert.deepEqual({ thrown: mine.thrown, trapped: mine.trapped, modules: mine.modules },

@@ -27,6 +27,9 @@ const r18 = 'Virkerer kan ikke brukes som enkelttal i tall.';
 const r20 = 'Lirnet kan ikke inneholde tvefoldige parenteser.';
 const r4 = 'Bruk kun tegnene; x0123456789.+-·:/\\=().';
 const hint17 = 'Fjern parentesene rundt tallet: 5, ikke (5).';
+// What the messages mean, under them in the table and in the export.
+const meaning17 = 'Et tall eller x alene skal ikke stå i parentes: parentesene trengs ikke.';
+const meaning18 = 'x står inne i et tall, som om x var et siffer. Ganging skrives ut i Lirn: 12·x, ikke 12x.';
 
 const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'lirn-klasse-'));
 function file(name, content) {
@@ -89,7 +92,8 @@ const tableRows = (page) =>
     name: row.cells[1].textContent,
     answer: row.cells[2].querySelector('.entry')?.textContent ?? '',
     marked: [...row.cells[2].querySelectorAll('.mark')].map((mark) => mark.textContent),
-    message: row.cells[4].textContent,
+    message: row.cells[4].firstChild?.textContent ?? '',
+    explanation: row.cells[4].querySelector('.explanation')?.textContent ?? '',
     hint: row.cells[5].textContent,
     mend: row.cells[6].querySelector('.entry')?.textContent ?? '',
   })));
@@ -132,9 +136,10 @@ for (const name of engineNames) describe(`the class overview in ${name}`, { skip
     assert.equal(await text(page, '#Source'),
       'klasse.csv: en tabell med 3 kolonner, skilt med semikolon, og 3 svar. 1 tom linje er hoppet over.');
     assert.deepEqual(await tableRows(page), [
-      { line: '2', rule: 'R17', name: 'Nordmann; Kari "K"\r\nandre linje', answer: 'x=(5)', marked: ['(5)'], message: r17, hint: hint17, mend: 'x=5' },
-      { line: '3', rule: '', name: 'Ola', answer: '2·x=4', marked: [], message: right, hint: '', mend: '' },
-      { line: '5', rule: 'R18', name: 'Per', answer: '12x+3=27', marked: ['12x'], message: r18,
+      { line: '2', rule: 'R17', name: 'Nordmann; Kari "K"\r\nandre linje', answer: 'x=(5)', marked: ['(5)'], message: r17,
+        explanation: meaning17, hint: hint17, mend: 'x=5' },
+      { line: '3', rule: '', name: 'Ola', answer: '2·x=4', marked: [], message: right, explanation: '', hint: '', mend: '' },
+      { line: '5', rule: 'R18', name: 'Per', answer: '12x+3=27', marked: ['12x'], message: r18, explanation: meaning18,
         hint: 'Sett et gangetegn «·» mellom tallet og x: 12·x, ikke 12x.', mend: '(12·x)+3=27' },
     ]);
     assert.equal(await text(page, '[data-name="Summary"]'),
@@ -270,9 +275,9 @@ for (const name of engineNames) describe(`the class overview in ${name}`, { skip
     const back = Papa.parse(csv, { delimiter: ';', skipEmptyLines: true });
     assert.deepEqual(back.errors, []);
     assert.deepEqual(back.data.slice(0, 3), [
-      ['Rad', 'Navn', 'Svar', 'Merket', 'Regel', 'Melding', 'Hjelp', 'Forslag'],
-      ['2', 'Kari "K", 9A', 'x=(5)', 'Tegn 3–5.', 'R17', r17, hint17, 'x=5'],
-      ['3', 'Ola', "'-x=2", '', '', right, '', ''],
+      ['Rad', 'Navn', 'Svar', 'Merket', 'Regel', 'Melding', 'Forklaring', 'Hjelp', 'Forslag'],
+      ['2', 'Kari "K", 9A', 'x=(5)', 'Tegn 3–5.', 'R17', r17, meaning17, hint17, 'x=5'],
+      ['3', 'Ola', "'-x=2", '', '', right, '', '', ''],
     ]);
     assert.deepEqual(back.data[3].slice(0, 3), ['4', 'Per', "'=1+x"]);
     assert.equal(back.data.length, 4);

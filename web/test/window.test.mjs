@@ -13,6 +13,7 @@ const verdict = 'Lirnet er rett.';
 const r4 = 'Bruk kun tegnene; x0123456789.+-·:/\\=().';
 const r17 = 'Det skal ikke være parentes kring tall.';
 const r20 = 'Lirnet kan ikke inneholde tvefoldige parenteser.';
+const powerNote = 'I Lirn betyr / opphøying, ikke deling: x/4 er x⁴ (x opphøyd i 4). Mente du deling, skriv x:4.';
 
 // The desktop's controls: name, caption, left, top, width, height, accessible name.
 const controls = [
@@ -445,6 +446,9 @@ describe('the page', () => {
         return {
           shown: shown(panel),
           message: text('Message'),
+          explanation: text('Explanation'),
+          notes: shown(panel.querySelector('[data-name="Notes"]'))
+            ? [...panel.querySelectorAll('[data-name="Notes"] > p')].map((note) => note.textContent) : [],
           hint: text('Hint'),
           example: shown(panel.querySelector('[data-name="Example"]')) ? [text('Failing'), text('Passing')] : null,
           mend: shown(panel.querySelector('[data-name="Mend"]')),
@@ -460,6 +464,8 @@ describe('the page', () => {
       assert.deepEqual(await explanation(), {
         shown: true,
         message: 'Det skal kun være ett stikk i tall.',
+        explanation: 'Et tall kan ha bare ett desimalpunkt.',
+        notes: [],
         hint: 'Et tall kan ha bare ett desimalpunkt: fjern de andre.',
         example: ['x=1.2.3', 'x=1.23'],
         mend: false,
@@ -479,29 +485,53 @@ describe('the page', () => {
       await setEntry(page, '2·(x+3)=10');
       await page.press('Enter');
       await page.press('Enter');
-      assert.deepEqual(await explanation(),
-        { shown: true, message: verdict, hint: null, example: null, mend: false, under: [0, 853, true] });
+      assert.deepEqual(await explanation(), { shown: true, message: verdict, explanation: null, notes: [], hint: null,
+        example: null, mend: false, under: [0, 853, true] });
+    });
+
+    // Right or wrong, an entry with / or \ says what they are in Lirn, under the message.
+    test('x/4=3: the verdict and the note on /; (x+1)/2=x\\2: the message, what it means, and a note each', async () => {
+      await setEntry(page, 'x/4=3');
+      await page.press('Enter');
+      await page.press('Enter');
+      assert.deepEqual(await explanation(), { shown: true, message: verdict, explanation: null, notes: [powerNote], hint: null,
+        example: null, mend: false, under: [0, 853, true] });
+      await setEntry(page, '(x+1)/2=x\\2');
+      await page.press('Enter');
+      await page.press('Enter');
+      const found = await explanation();
+      assert.deepEqual([found.message, found.explanation, found.notes], [
+        'Lirnet skal ha én nufe som x.', 'Den ukjente skrives som liten x, og x skal stå bare ett sted i likningen.', [
+          'I Lirn betyr / opphøying, ikke deling: (x+1)/2 er (x+1) opphøyd i 2. Mente du deling, skriv (x+1):2.',
+          'I Lirn betyr \\ omvendt opphøying, ikke deling: x\\2 er tallet som opphøyd i 2 gir x. Mente du deling, skriv x:2.',
+        ]]);
     });
   });
 
-  describe('Bruk forslaget', () => {
-    const suggestion = () =>
-      page.$eval('#Forklaring', (panel) => {
-        const mended = panel.querySelector('[data-name="Mended"]');
-        return {
-          mended: mended.textContent,
-          changed: [...mended.querySelectorAll('mark')].map((m) => m.textContent),
-          outcome: panel.querySelector('[data-name="Outcome"]').textContent,
-          button: panel.querySelector('[data-name="Mend"]').getClientRects().length > 0,
-        };
-      });
+  // The mend under the explanation: its entry, what it put in, what it gives, and its buttons.
+  const suggestion = () =>
+    page.$eval('#Forklaring', (panel) => {
+      const mended = panel.querySelector('[data-name="Mended"]');
+      return {
+        mended: mended.textContent,
+        changed: [...mended.querySelectorAll('mark')].map((m) => m.textContent),
+        outcome: panel.querySelector('[data-name="Outcome"]').textContent,
+        button: panel.querySelector('[data-name="Mend"]').getClientRects().length > 0,
+        unsure: ['Unsure', 'MendUnsure'].map((name) => {
+          const element = panel.querySelector(`[data-name="${name}"]`);
+          return element.getClientRects().length > 0 ? element.textContent : null;
+        }),
+      };
+    });
 
+  describe('Bruk forslaget', () => {
     test('12x+3=27: the panel shows (12·x)+3=27 and what it gives; the button puts it in as one edit, Ctrl+Z takes it back', async () => {
       await setEntry(page, '12x+3=27');
       await page.press('Enter');
       await page.press('Enter');
       assert.deepEqual(await suggestion(),
-        { mended: '(12·x)+3=27', changed: ['(', '·', ')'], outcome: 'Resultat: Lirnet er rett.', button: true });
+        { mended: '(12·x)+3=27', changed: ['(', '·', ')'], outcome: 'Resultat: Lirnet er rett.', button: true,
+          unsure: [null, null] });
       await page.click('[data-name="Mend"]');
       assert.deepEqual(await entryState(page), { value: '(12·x)+3=27', start: 11, end: 11, focused: true });
       assert.deepEqual(await drawnMarks(page), []);
@@ -517,12 +547,58 @@ describe('the page', () => {
       await page.press('Enter');
       await page.press('Enter');
       assert.deepEqual(await suggestion(), { mended: '1.5x+2=5', changed: ['.'],
-        outcome: 'Resultat: Virkerer kan ikke brukes som enkelttal i tall.', button: true });
+        outcome: 'Resultat: Virkerer kan ikke brukes som enkelttal i tall.', button: true, unsure: [null, null] });
       await setEntry(page, 'x=1.2.3');
       await page.press('Enter');
       await page.press('Enter');
       assert.equal((await suggestion()).button, false);
       assert.equal(await page.$eval('[data-name="Suggestion"]', (e) => e.getClientRects().length), 0);
+    });
+  });
+
+  describe('a mend that is only the likely meaning', () => {
+    // Which mends are unsure is the checker's to say: the panel is handed the finding of
+    // 12x+3=27 with its mend marked unsure, as the checker would give it.
+    const showUnsure = () => page.evaluate(() => {
+      const text = document.getElementById('Edit1').value;
+      const found = window.Lirn.finding.check(text);
+      window.Lirn.panel.show(text, { ...found, mend: { ...found.mend, applicability: 'unsure' } });
+    });
+
+    test('12x+3=27: "Sjekk at det var dette du mente." and a button of its own, which alone applies it', async () => {
+      await setEntry(page, '12x+3=27');
+      await page.press('Enter');
+      await page.press('Enter');
+      await showUnsure();
+      assert.deepEqual(await suggestion(), { mended: '(12·x)+3=27', changed: ['(', '·', ')'], outcome: 'Resultat: Lirnet er rett.',
+        button: false, unsure: ['Sjekk at det var dette du mente.', 'Ja, bruk forslaget'] });
+      // Neither the safe mend's button, clicked hidden as a script may, nor Enter in the entry applies it.
+      await page.evaluate(() => document.querySelector('[data-name="Mend"]').click());
+      assert.equal((await entryState(page)).value, '12x+3=27');
+      await page.press('Enter');
+      assert.equal((await messageBox(page))?.text, 'Virkerer kan ikke brukes som enkelttal i tall.');
+      await page.press('Enter');
+      assert.equal((await entryState(page)).value, '12x+3=27');
+      await showUnsure();
+      await page.click('[data-name="MendUnsure"]');
+      assert.deepEqual(await entryState(page), { value: '(12·x)+3=27', start: 11, end: 11, focused: true });
+      assert.equal(await page.$eval('#Forklaring', (e) => e.hidden), true);
+      await undo();
+      assert.equal((await entryState(page)).value, '12x+3=27');
+    });
+
+    test('a safe mend\'s finding after it: "Bruk forslaget" again, the unsure parts gone', async () => {
+      await setEntry(page, '12x+3=27');
+      await page.press('Enter');
+      await page.press('Enter');
+      await showUnsure();
+      await page.evaluate(() => {
+        const text = document.getElementById('Edit1').value;
+        window.Lirn.panel.show(text, window.Lirn.finding.check(text));
+      });
+      assert.deepEqual((await suggestion()).unsure, [null, null]);
+      await page.evaluate(() => document.querySelector('[data-name="MendUnsure"]').click());
+      assert.equal((await entryState(page)).value, '12x+3=27');
     });
   });
 
