@@ -114,7 +114,7 @@ run_stdin "json: no byte-order mark in the first entry, one in the second" 1 \
   '{"line":1,"entry":"x=2","rule":null,"message":"'"$right"'","explanation":null,"marks":[]'"$json_right$nl"'{"line":2,"entry":"'"$bom_entry"'",'"$bom_json$nl" \
   "" "${bom}x=2\n${bom}x=2\n" --format=json
 run_stdin "summary: the first line right, the second with its mark" 1 \
-  "2 entries, 1 right (50 %), 1 breaking a rule (50 %)${nl}R4  1  50 %  $permitted$nl             line 2$nl" "" "${bom}x=2\n${bom}x=2\n" --summary
+  "2 entries, 1 right (50 %), 1 breaking a rule (50 %)${nl}R4  1  50 %  $permitted$nl             $why_permitted$nl             line 2$nl" "" "${bom}x=2\n${bom}x=2\n" --summary
 run_args "an argument keeps its byte-order mark" 1 "$permitted$nl" "" "$bom_entry"
 
 passes="deretter: $right$nl"
@@ -218,12 +218,16 @@ $(grep -c ',"unsureMend":\(null\|".*"\)}$' <<< "$o") saying which mends are unsu
 class="$(dirname "$0")/data/class.txt"
 summary="18 entries, 2 right (11 %), 15 breaking a rule (83 %), 1 not answered (6 %)
 R17  11  61 %  $paren_number
+               $why_paren_number
                lines 1, 4, 6, 8, 10, 11, 13, 14, 15, 16 and 1 more
 R20   2  11 %  $doubled
+               $why_doubled
                lines 5, 18
 R1    1   6 %  $one_equals
+               $why_one_equals
                line 12
 R4    1   6 %  $permitted
+               $why_permitted
                line 7
 not answered: line 3
 "
@@ -237,7 +241,7 @@ summary_json+='{"rule":"R4","count":1,"share":"6 %","messages":[{"message":"'"$p
 o=$("$bin" --format=json --summary < "$class"; echo "#$?"); s=${o##*#}; o=${o%#*}
 check "summary as JSON" 1 "$summary_json$nl" "" "$s" "$o" ""
 run_args "summary of arguments, all right" 0 "2 entries, 2 right (100 %)$nl" "" --summary x=1 2x=4
-run_args "summary of one argument" 1 "1 entry, 0 right (0 %), 1 breaking a rule (100 %)${nl}R17  1  100 %  $paren_number$nl               argument 1$nl" "" --summary 'x=(5)'
+run_args "summary of one argument" 1 "1 entry, 0 right (0 %), 1 breaking a rule (100 %)${nl}R17  1  100 %  $paren_number$nl               $why_paren_number$nl               argument 1$nl" "" --summary 'x=(5)'
 run_args "summary of arguments not answered" 1 "2 entries, 1 right (50 %), 1 not answered (50 %)${nl}not answered: argument 2$nl" "" --summary x=1 '  '
 run_stdin "summary of nothing" 0 "0 entries$nl" "" '' --summary
 run_stdin "summary as JSON of nothing" 0 '{"entries":0,"right":0,"wrong":0,"unanswered":0,"shares":{"right":"0 %","wrong":"0 %","unanswered":"0 %"},"unansweredLines":[],"rules":[]}'"$nl" "" '' --summary --format=json
