@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <type_traits>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -39,6 +40,15 @@ std::size_t CutAt(std::string_view bytes, std::size_t at) {
 std::size_t CutAt(std::u16string_view units, std::size_t at) {
     if (at < units.size() && lirn::IsLowSurrogate(units[at])) --at;
     return at;
+}
+
+// What JSON escapes: the quote, the backslash and the control characters. A text without
+// any goes in as it stands, as nlohmann would write it, with no strings made on the way.
+template <class Unit>
+bool NothingToEscape(std::basic_string_view<Unit> text) {
+    return std::none_of(text.begin(), text.end(), [](Unit u) {
+        return static_cast<std::make_unsigned_t<Unit>>(u) < 0x20 || u == '"' || u == '\\';
+    });
 }
 
 }  // namespace
@@ -95,7 +105,12 @@ void FindingWriter::AppendMarks(std::u16string_view entry, const std::vector<lir
 // character, so the blocks' escapes, put together, are those of the whole.
 void FindingWriter::AppendJsonString(std::string_view bytes) {
     if (bytes.size() <= kBlock) {
-        out_.append(Json(bytes).dump());  // in one piece
+        if (NothingToEscape(bytes)) {
+            out_.push_back('"');
+            out_.append(bytes).push_back('"');
+        } else {
+            out_.append(Json(bytes).dump());  // in one piece
+        }
         return;
     }
     out_.push_back('"');
@@ -110,11 +125,8 @@ void FindingWriter::AppendJsonString(std::string_view bytes) {
 }
 
 void FindingWriter::AppendJsonString(std::u16string_view units) {
-    // A hint or a note, made for each entry, is short and seldom holds what JSON escapes:
-    // then it goes in as it stands, with no strings made on the way.
-    if (units.size() <= kBlock / 16 && std::none_of(units.begin(), units.end(), [](char16_t u) {
-            return u < 0x20 || u == u'"' || u == u'\\';
-        })) {
+    // A hint or a note, made for each entry, is short and seldom holds what JSON escapes.
+    if (units.size() <= kBlock / 16 && NothingToEscape(units)) {
         out_.push_back('"');
         AppendUtf8(units);
         out_.push_back('"');
@@ -131,6 +143,17 @@ void FindingWriter::AppendJsonString(std::u16string_view units) {
     out_.push_back('"');
 }
 
+// The key, then the rule's id, "R1" to "R21", which needs no escapes, or null for the verdict.
+void FindingWriter::AppendRule(std::string_view key, std::string_view rule) {
+    out_.append(key);
+    if (rule.empty()) {
+        out_.append("null");
+        return;
+    }
+    out_.push_back('"');
+    out_.append(rule).push_back('"');
+}
+
 void FindingWriter::AppendJsonNotes(const std::vector<std::u16string>& notes) {
     out_.append(",\"notes\":[");
     for (std::size_t i = 0; i < notes.size(); ++i) {
@@ -140,8 +163,12 @@ void FindingWriter::AppendJsonNotes(const std::vector<std::u16string>& notes) {
     out_.push_back(']');
 }
 
+// Into room made at once, three bytes a unit at most, rather than a byte at a time.
 void FindingWriter::AppendUtf8(std::u16string_view units) {
-    utf8::unchecked::utf16to8(units.begin(), units.end(), std::back_inserter(out_));
+    const std::size_t at = out_.size();
+    out_.resize(at + 3 * units.size());
+    char* const end = utf8::unchecked::utf16to8(units.begin(), units.end(), out_.data() + at);
+    out_.resize(static_cast<std::size_t>(end - out_.data()));
 }
 
 // A hint or a note for a terminal. It may quote the entry, whose control characters would
@@ -217,10 +244,15 @@ void FindingWriter::WriteJson(const lirn::Finding& finding, std::u16string_view 
     out_.assign("{\"line\":").append(std::to_string(number));
     out_.append(",\"entry\":");
     AppendJsonString(bytes);
-    out_.append(",\"rule\":").append(finding.rule.empty() ? Json(nullptr).dump() : Json(finding.rule).dump());
+    AppendRule(",\"rule\":", finding.rule);
     out_.append(",\"message\":").append(Encoded(finding.message));
     // The verdict has no explanation: "Lirnet er rett." says it all.
-    out_.append(",\"explanation\":").append(finding.rule.empty() ? "null" : Encoded(finding.explanation));
+    out_.append(",\"explanation\":");
+    if (finding.rule.empty()) {
+        out_.append("null");
+    } else {
+        out_.append(Encoded(finding.explanation));
+    }
     out_.append(",\"marks\":");
     AppendMarks(entry, finding.marks);
     if (finding.rule.empty()) {
@@ -241,7 +273,7 @@ void FindingWriter::WriteJson(const lirn::Finding& finding, std::u16string_view 
             AppendMarks(mend->entry, mend->changed);
             out_.append(mend->applicability == lirn::Applicability::Safe ? ",\"applicability\":\"safe\""
                                                                          : ",\"applicability\":\"unsure\"");
-            out_.append(",\"outcome\":{\"rule\":").append(next.rule.empty() ? Json(nullptr).dump() : Json(next.rule).dump());
+            AppendRule(",\"outcome\":{\"rule\":", next.rule);
             out_.append(",\"message\":").append(Encoded(next.message));
             out_.append(",\"marks\":");
             AppendMarks(mend->entry, next.marks);

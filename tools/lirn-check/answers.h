@@ -65,6 +65,7 @@ private:
     void AppendMarks(std::u16string_view entry, const std::vector<lirn::Mark>& marks);
     void AppendJsonString(std::string_view bytes);
     void AppendJsonString(std::u16string_view units);
+    void AppendRule(std::string_view key, std::string_view rule);
     void AppendJsonNotes(const std::vector<std::u16string>& notes);
     void AppendUtf8(std::u16string_view units);
     void AppendShownText(std::u16string_view units);
