@@ -51,9 +51,12 @@ function joined(marks) {
   return out;
 }
 
+// The mend as the rewrite and where it leads: how sure it is, lirn-check's JSON says as
+// "applicability", which the page need not give in that shape.
 function comparable(text, answer) {
   const { rule, message, marks, hint, example, mend } = answer;
-  return { entry: text, rule, message, marks, hint, example, mend };
+  const rewrite = mend && { entry: mend.entry, changed: mend.changed, outcome: mend.outcome };
+  return { entry: text, rule, message, marks, hint, example, mend: rewrite };
 }
 
 const list = entries(12000);
