@@ -63,7 +63,18 @@ doubled='Lirnet kan ikke inneholde tvefoldige parenteser.'
 no_number='Lirnet skal minst ha ett innfallig kest.'
 permitted='Bruk kun tegnene; x0123456789.+-·:/\=().'
 permitted_json='Bruk kun tegnene; x0123456789.+-·:/\\=().'
-# The hints and examples that go with them.
+# The messages in a student's words, and the hints and examples that go with them.
+why_paren_number='Et tall eller x alene skal ikke stå i parentes: parentesene trengs ikke.'
+why_doubled='To parentespar står rundt det samme: ett par er nok.'
+why_no_number='Likningen må ha minst ett tall skrevet med sifre, for eksempel 5 eller 0.5.'
+why_one_equals='Likningen skal ha nøyaktig ett likhetstegn «=», med én side til venstre og én til høyre for det.'
+why_permitted='Likningen har et tegn som ikke kan brukes i Lirn: bare x, sifrene 0–9, punktum og + - · : / \ = ( ) er lov.'
+why_permitted_json='Likningen har et tegn som ikke kan brukes i Lirn: bare x, sifrene 0–9, punktum og + - · : / \\ = ( ) er lov.'
+why_r18='x står inne i et tall, som om x var et siffer. Ganging skrives ut i Lirn: 12·x, ikke 12x.'
+# What "\" means where the entry gives no operands to show it with.
+note_root='I Lirn betyr \ omvendt opphøying, ikke deling: 8\3 er tallet som opphøyd i 3 gir 8. Mente du deling, skriv 8:3.'
+note_root_json='I Lirn betyr \\ omvendt opphøying, ikke deling: 8\\3 er tallet som opphøyd i 3 gir 8. Mente du deling, skriv 8:3.'
+why_r16='Rett foran en «(» kan det ikke stå et tall: det må stå et regnetegn mellom dem, som i 3·(x+1).'
 hint_paren_number='Fjern parentesene rundt tallet: 5, ikke (5).'
 hint_doubled='Fjern det ene av de to parentesparene: ((x+1)) skal være (x+1).'
 hint_no_number='Skriv minst ett tall i likningen, for eksempel x=5.'
@@ -72,49 +83,49 @@ hint_permitted='Bytt ut eller fjern det merkede tegnet: bare x, sifrene 0–9 og
 hint_permitted_json='Bytt ut eller fjern det merkede tegnet: bare x, sifrene 0–9 og . + - · : / \\ = ( ) kan brukes.'
 hint_invisible='Fjern det usynlige tegnet (en tabulator eller et hardt mellomrom); vanlige mellomrom går fint.'
 # A mend that passes: the mended entry, then the stretches it put in.
-mend_right() { printf ',"mend":{"entry":"%s","changed":%s,"outcome":{"rule":null,"message":"%s","marks":[]}}}' "$1" "$2" "$right"; }
+mend_right() { printf ',"mend":{"entry":"%s","changed":%s,"applicability":"safe","outcome":{"rule":null,"message":"%s","marks":[]}}}' "$1" "$2" "$right"; }
 no_mend=',"mend":null}'
-json_r17=',"hint":"'"$hint_paren_number"'","example":{"failing":"x=(5)","passing":"x=5"}'
-json_r4=',"hint":"'"$hint_permitted_json"'","example":{"failing":"x=2,5","passing":"x=2.5"}'"$no_mend"
-json_r20=',"hint":"'"$hint_doubled"'","example":{"failing":"2·((x+1))=5","passing":"2·(x+1)=5"}'"$(mend_right '2·(x+1)=5' '[]')"
-json_r3=',"hint":"'"$hint_no_number"'","example":{"failing":"x=y","passing":"x=5"}'"$no_mend"
-json_r1=',"hint":"'"$hint_no_equals"'","example":{"failing":"x==2","passing":"x=2"}'"$no_mend"
-json_right=',"hint":null,"example":null,"mend":null}'
+json_r17=',"hint":"'"$hint_paren_number"'","notes":[],"example":{"failing":"x=(5)","passing":"x=5"}'
+json_r4=',"hint":"'"$hint_permitted_json"'","notes":[],"example":{"failing":"x=2,5","passing":"x=2.5"}'"$no_mend"
+json_r20=',"hint":"'"$hint_doubled"'","notes":[],"example":{"failing":"2·((x+1))=5","passing":"2·(x+1)=5"}'"$(mend_right '2·(x+1)=5' '[]')"
+json_r3=',"hint":"'"$hint_no_number"'","notes":["'"$note_root_json"'"],"example":{"failing":"x=y","passing":"x=5"}'"$no_mend"
+json_r1=',"hint":"'"$hint_no_equals"'","notes":[],"example":{"failing":"x==2","passing":"x=2"}'"$no_mend"
+json_right=',"hint":null,"notes":[],"example":null,"mend":null}'
 run_args "json: blanks, an emoji, the verdict" 1 \
-  '{"line":1,"entry":" x = ( 5 ) ","rule":"R17","message":"'"$paren_number"'","marks":[[6,10]]'"$json_r17$(mend_right ' x =  5  ' '[]')$nl"'{"line":2,"entry":"x=2😀","rule":"R4","message":"'"$permitted_json"'","marks":[[4,4]]'"$json_r4$nl"'{"line":3,"entry":"2x=4","rule":null,"message":"'"$right"'","marks":[]'"$json_right$nl" \
+  '{"line":1,"entry":" x = ( 5 ) ","rule":"R17","message":"'"$paren_number"'","explanation":"'"$why_paren_number"'","marks":[[6,10]]'"$json_r17$(mend_right ' x =  5  ' '[]')$nl"'{"line":2,"entry":"x=2😀","rule":"R4","message":"'"$permitted_json"'","explanation":"'"$why_permitted_json"'","marks":[[4,4]]'"$json_r4$nl"'{"line":3,"entry":"2x=4","rule":null,"message":"'"$right"'","explanation":null,"marks":[]'"$json_right$nl" \
   "" --format=json ' x = ( 5 ) ' 'x=2😀' '2x=4'
 run_stdin "json: line numbers, marks after an emoji, escapes" 1 \
-  '{"line":1,"entry":"2·((x+1))=5","rule":"R20","message":"'"$doubled"'","marks":[[3,4],[8,9]]'"$json_r20$nl"'{"line":2,"entry":"x=😀2😀","rule":"R4","message":"'"$permitted_json"'","marks":[[3,3],[5,5]]'"$json_r4$nl"'{"line":3,"entry":"x=\"\t\\","rule":"R3","message":"'"$no_number"'","marks":[]'"$json_r3$nl"'{"line":4,"entry":"","rule":"R1","message":"'"$one_equals"'","marks":[]'"$json_r1$nl" \
+  '{"line":1,"entry":"2·((x+1))=5","rule":"R20","message":"'"$doubled"'","explanation":"'"$why_doubled"'","marks":[[3,4],[8,9]]'"$json_r20$nl"'{"line":2,"entry":"x=😀2😀","rule":"R4","message":"'"$permitted_json"'","explanation":"'"$why_permitted_json"'","marks":[[3,3],[5,5]]'"$json_r4$nl"'{"line":3,"entry":"x=\"\t\\","rule":"R3","message":"'"$no_number"'","explanation":"'"$why_no_number"'","marks":[]'"$json_r3$nl"'{"line":4,"entry":"","rule":"R1","message":"'"$one_equals"'","explanation":"'"$why_one_equals"'","marks":[]'"$json_r1$nl" \
   "" '2\xC2\xB7((x+1))=5\r\nx=\xF0\x9F\x98\x802\xF0\x9F\x98\x80\nx="\t\\\n\n' --format=json
 run_stdin "json: an invalid line ends the run after the lines before it" 2 \
-  '{"line":1,"entry":"x=1","rule":null,"message":"'"$right"'","marks":[]'"$json_right$nl" \
+  '{"line":1,"entry":"x=1","rule":null,"message":"'"$right"'","explanation":null,"marks":[]'"$json_right$nl" \
   "lirn-check: line 2: not valid UTF-8" 'x=1\nx=\xC3\nx=2\n' --format=json
 # A byte-order mark at the start of standard input, as Notepad saves a file, is dropped;
 # one at the start of a later line, or of an argument, is a character of that entry.
 bom='\xEF\xBB\xBF'
 bom_entry=$'\xEF\xBB\xBFx=2'
-bom_json='"rule":"R4","message":"'"$permitted_json"'","marks":[[1,1]]'"$json_r4"
+bom_json='"rule":"R4","message":"'"$permitted_json"'","explanation":"'"$why_permitted_json"'","marks":[[1,1]]'"$json_r4"
 run_stdin "a byte-order mark at the start is dropped" 1 "$right$nl$permitted$nl" "" "${bom}x=2\n${bom}x=2\n"
 run_stdin "a byte-order mark before a CRLF line" 0 "$right$nl" "" "${bom}x=2\r\n"
 run_stdin "a byte-order mark alone is no entry" 0 "0 entries$nl" "" "$bom" --summary
 run_stdin "a byte-order mark, then an empty line" 1 "$one_equals$nl" "" "$bom\n"
 run_stdin "half a byte-order mark is not valid UTF-8" 2 "" "lirn-check: line 1: not valid UTF-8" '\xEF\xBBx=2\n'
 run_stdin "json: no byte-order mark in the first entry, one in the second" 1 \
-  '{"line":1,"entry":"x=2","rule":null,"message":"'"$right"'","marks":[]'"$json_right$nl"'{"line":2,"entry":"'"$bom_entry"'",'"$bom_json$nl" \
+  '{"line":1,"entry":"x=2","rule":null,"message":"'"$right"'","explanation":null,"marks":[]'"$json_right$nl"'{"line":2,"entry":"'"$bom_entry"'",'"$bom_json$nl" \
   "" "${bom}x=2\n${bom}x=2\n" --format=json
 run_stdin "summary: the first line right, the second with its mark" 1 \
-  "2 entries, 1 right (50 %), 1 breaking a rule (50 %)${nl}R4  1  50 %  $permitted$nl             line 2$nl" "" "${bom}x=2\n${bom}x=2\n" --summary
+  "2 entries, 1 right (50 %), 1 breaking a rule (50 %)${nl}R4  1  50 %  $permitted$nl             $why_permitted$nl             line 2$nl" "" "${bom}x=2\n${bom}x=2\n" --summary
 run_args "an argument keeps its byte-order mark" 1 "$permitted$nl" "" "$bom_entry"
 
 passes="deretter: $right$nl"
-explained="argument 1: R17: $paren_number$nl x = ( 5 ) $nl     ^~~~~${nl}hjelp: $hint_paren_number${nl}forslag:  x =  5  $nl$passes"
-explained+="argument 2: R20: $doubled${nl}2·((x+1))=5$nl  ^~   ^~${nl}hjelp: $hint_doubled${nl}forslag: 2·(x+1)=5$nl$passes"
-explained+="argument 3: R4: $permitted${nl}x=😀2😀$nl  ^  ^${nl}hjelp: $hint_permitted$nl"
-explained+="argument 4: R3: $no_number${nl}x=y${nl}hjelp: $hint_no_number$nl"
+explained="argument 1: R17: $paren_number${nl}forklaring: $why_paren_number$nl x = ( 5 ) $nl     ^~~~~${nl}hjelp: $hint_paren_number${nl}forslag:  x =  5  $nl$passes"
+explained+="argument 2: R20: $doubled${nl}forklaring: $why_doubled${nl}2·((x+1))=5$nl  ^~   ^~${nl}hjelp: $hint_doubled${nl}forslag: 2·(x+1)=5$nl$passes"
+explained+="argument 3: R4: $permitted${nl}forklaring: $why_permitted${nl}x=😀2😀$nl  ^  ^${nl}hjelp: $hint_permitted$nl"
+explained+="argument 4: R3: $no_number${nl}forklaring: $why_no_number${nl}x=y${nl}hjelp: $hint_no_number$nl"
 explained+="argument 5: $right$nl"
 run_args "explain: carets by column, no caret line without marks" 1 "$explained" "" --explain ' x = ( 5 ) ' '2·((x+1))=5' 'x=😀2😀' x=y x=2
 explain_columns() {  # name, entry (printf format), the entry as shown, the caret line[, the hint[, what follows it]]
-  run_stdin "explain by columns: $1" 1 "line 1: R4: $permitted$nl$3$nl$4${nl}hjelp: ${5-$hint_permitted}$nl${6-}" "" "$2\n" --explain
+  run_stdin "explain by columns: $1" 1 "line 1: R4: $permitted${nl}forklaring: $why_permitted$nl$3$nl$4${nl}hjelp: ${5-$hint_permitted}$nl${6-}" "" "$2\n" --explain
 }
 # A mend: "+" under what it puts in, nothing under what it takes out, then where it leads.
 explain_columns "a tab reaches the next multiple of 8, in both lines" 'x=\t2,5' 'x=      2,5' '  ^      ^' "$hint_invisible" \
@@ -126,33 +137,42 @@ explain_columns "a full-width digit takes two" 'x=\xEF\xBC\x92,5' 'x=２,5' '  ^
 explain_columns "an emoji takes two" 'x=2\xF0\x9F\x98\x80,5' 'x=2😀,5' '   ^~~'
 explain_columns "a combining mark takes none; its caret under its letter" 'x=2\xCC\x81,5' $'x=2\xCC\x81,5' '  ^~'
 explain_columns "a control character as its picture" 'x=\x012,5' 'x=␁2,5' '  ^ ^'
-run_stdin "explain: lines of standard input" 1 "line 1: $right${nl}line 2: R17: $paren_number${nl}x=(5)$nl  ^~~${nl}hjelp: $hint_paren_number${nl}forslag: x=5$nl$passes" "" 'x=2\nx=(5)\n' --explain
+run_stdin "explain: lines of standard input" 1 "line 1: $right${nl}line 2: R17: $paren_number${nl}forklaring: $why_paren_number${nl}x=(5)$nl  ^~~${nl}hjelp: $hint_paren_number${nl}forslag: x=5$nl$passes" "" 'x=2\nx=(5)\n' --explain
 # A mend: the product gets its "·" and, among + and -, its parentheses; one that leads on
 # shows the next rule under the mended entry, in JSON as its outcome.
 r18='Virkerer kan ikke brukes som enkelttal i tall.'
 hint_r18='Sett et gangetegn «·» mellom tallet og x: 12·x, ikke 12x.'
 run_args "explain: a mend that passes, and one that leads on" 1 \
-  "argument 1: R18: $r18${nl}12x+3=27$nl^~~${nl}hjelp: $hint_r18${nl}forslag: (12·x)+3=27$nl         +  + +$nl${passes}\
-argument 2: R4: $permitted${nl}1,5x+2=5$nl ^${nl}hjelp: Desimaltegnet skrives med punktum: 1.5, ikke 1,5.${nl}forslag: 1.5x+2=5$nl          +${nl}\
+  "argument 1: R18: $r18${nl}forklaring: $why_r18${nl}12x+3=27$nl^~~${nl}hjelp: $hint_r18${nl}forslag: (12·x)+3=27$nl         +  + +$nl${passes}\
+argument 2: R4: $permitted${nl}forklaring: $why_permitted${nl}1,5x+2=5$nl ^${nl}hjelp: Desimaltegnet skrives med punktum: 1.5, ikke 1,5.${nl}forslag: 1.5x+2=5$nl          +${nl}\
 deretter: R18: $r18${nl}1.5x+2=5$nl^~~~$nl" "" --explain '12x+3=27' '1,5x+2=5'
 run_args "json: a mend's outcome with its marks" 1 \
-  '{"line":1,"entry":"1,5x+2=5","rule":"R4","message":"'"$permitted_json"'","marks":[[2,2]],"hint":"Desimaltegnet skrives med punktum: 1.5, ikke 1,5.","example":{"failing":"x=2,5","passing":"x=2.5"},"mend":{"entry":"1.5x+2=5","changed":[[2,2]],"outcome":{"rule":"R18","message":"'"$r18"'","marks":[[1,4]]}}}'"$nl" \
+  '{"line":1,"entry":"1,5x+2=5","rule":"R4","message":"'"$permitted_json"'","explanation":"'"$why_permitted_json"'","marks":[[2,2]],"hint":"Desimaltegnet skrives med punktum: 1.5, ikke 1,5.","notes":[],"example":{"failing":"x=2,5","passing":"x=2.5"},"mend":{"entry":"1.5x+2=5","changed":[[2,2]],"applicability":"safe","outcome":{"rule":"R18","message":"'"$r18"'","marks":[[1,4]]}}}'"$nl" \
   "" --format=json '1,5x+2=5'
+# The notes: "/" is a power in Lirn, said on a finding under its hint and on the verdict alone.
+note_power='I Lirn betyr / opphøying, ikke deling: x/4 er x⁴ (x opphøyd i 4). Mente du deling, skriv x:4.'
+note_power_paren='I Lirn betyr / opphøying, ikke deling: x/(5) er x opphøyd i (5). Mente du deling, skriv x:(5).'
+run_args "explain: a note under the hint, and one under the verdict" 1 \
+  "argument 1: R17: $paren_number${nl}forklaring: $why_paren_number${nl}x/(5)=2$nl  ^~~${nl}hjelp: $hint_paren_number${nl}merk: $note_power_paren${nl}forslag: x/5=2$nl${passes}argument 2: $right${nl}merk: $note_power$nl" \
+  "" --explain 'x/(5)=2' 'x/4=3'
+run_args "json: the notes of a finding and of the verdict" 1 \
+  '{"line":1,"entry":"x/(5)=2","rule":"R17","message":"'"$paren_number"'","explanation":"'"$why_paren_number"'","marks":[[3,5]],"hint":"'"$hint_paren_number"'","notes":["'"$note_power_paren"'"],"example":{"failing":"x=(5)","passing":"x=5"}'"$(mend_right 'x/5=2' '[]')$nl"'{"line":2,"entry":"x/4=3","rule":null,"message":"'"$right"'","explanation":null,"marks":[],"hint":null,"notes":["'"$note_power"'"],"example":null,"mend":null}'"$nl" \
+  "" --format=json 'x/(5)=2' 'x/4=3'
 # The em dash and the superscript one get the mends their hints promise, as their kin do.
 r4_example='"example":{"failing":"x=2,5","passing":"x=2.5"}'
 run_args "json: the mends of an em dash and of a superscript one" 1 \
-  '{"line":1,"entry":"x=5—3","rule":"R4","message":"'"$permitted_json"'","marks":[[4,4]],"hint":"Skriv minus med den korte streken «-»: det merkede tegnet ligner, men er en lang strek.",'"$r4_example$(mend_right 'x=5-3' '[[4,4]]')$nl"\
-'{"line":2,"entry":"x=3¹","rule":"R4","message":"'"$permitted_json"'","marks":[[4,4]],"hint":"Skriv opphøyde tall med «/»: x/2 i stedet for x².",'"$r4_example$(mend_right 'x=3/1' '[[4,5]]')$nl" \
+  '{"line":1,"entry":"x=5—3","rule":"R4","message":"'"$permitted_json"'","explanation":"'"$why_permitted_json"'","marks":[[4,4]],"hint":"Skriv minus med den korte streken «-»: det merkede tegnet ligner, men er en lang strek.","notes":[],'"$r4_example$(mend_right 'x=5-3' '[[4,4]]')$nl"\
+'{"line":2,"entry":"x=3¹","rule":"R4","message":"'"$permitted_json"'","explanation":"'"$why_permitted_json"'","marks":[[4,4]],"hint":"Skriv opphøyde tall med «/»: x/2 i stedet for x².","notes":[],'"$r4_example$(mend_right 'x=3/1' '[[4,5]]')$nl" \
   "" --format=json 'x=5—3' 'x=3¹'
 e=$'\033'
-coloured="argument 1: $e[1mR17$e[0m: $paren_number${nl}x=(5)$nl  $e[31m^~~$e[0m${nl}hjelp: $hint_paren_number${nl}forslag: x=5$nl${passes}argument 2: $right$nl"
-plain="argument 1: R17: $paren_number${nl}x=(5)$nl  ^~~${nl}hjelp: $hint_paren_number${nl}forslag: x=5$nl${passes}argument 2: $right$nl"
+coloured="argument 1: $e[1mR17$e[0m: $paren_number${nl}forklaring: $why_paren_number${nl}x=(5)$nl  $e[31m^~~$e[0m${nl}hjelp: $hint_paren_number${nl}forslag: x=5$nl${passes}argument 2: $right$nl"
+plain="argument 1: R17: $paren_number${nl}forklaring: $why_paren_number${nl}x=(5)$nl  ^~~${nl}hjelp: $hint_paren_number${nl}forslag: x=5$nl${passes}argument 2: $right$nl"
 run_args "colour when asked for" 1 "$coloured" "" --color=never --explain --color=always 'x=(5)' x=2
-run_args "colour: what a mend puts in in green" 1 "argument 1: $e[1mR16$e[0m: Alltid \`(\` dersom parentes står til høyre for tall.${nl}x=3(2+1)$nl  $e[31m^~$e[0m${nl}hjelp: Sett et gangetegn «·» mellom tallet og «(»: 3·(2+1), ikke 3(2+1).${nl}forslag: x=3·(2+1)$nl            $e[32m+$e[0m$nl$passes" "" --color=always --explain 'x=3(2+1)'
+run_args "colour: what a mend puts in in green" 1 "argument 1: $e[1mR16$e[0m: Alltid \`(\` dersom parentes står til høyre for tall.${nl}forklaring: $why_r16${nl}x=3(2+1)$nl  $e[31m^~$e[0m${nl}hjelp: Sett et gangetegn «·» mellom tallet og «(»: 3·(2+1), ikke 3(2+1).${nl}forslag: x=3·(2+1)$nl            $e[32m+$e[0m$nl$passes" "" --color=always --explain 'x=3(2+1)'
 NO_COLOR=1 run_args "colour when asked for, NO_COLOR or not" 1 "$coloured" "" --explain --color=always 'x=(5)' x=2
 run_args "no colour when asked for none" 1 "$plain" "" --explain --color=never 'x=(5)' x=2
 run_args "no colour by default when not a terminal" 1 "$plain" "" --explain 'x=(5)' x=2
-run_args "colour has no say in json" 1 '{"line":1,"entry":"x=(5)","rule":"R17","message":"'"$paren_number"'","marks":[[3,5]]'"$json_r17$(mend_right 'x=5' '[]')$nl" "" --color=always --format=json 'x=(5)'
+run_args "colour has no say in json" 1 '{"line":1,"entry":"x=(5)","rule":"R17","message":"'"$paren_number"'","explanation":"'"$why_paren_number"'","marks":[[3,5]]'"$json_r17$(mend_right 'x=5' '[]')$nl" "" --color=always --format=json 'x=(5)'
 # On a terminal: script(1)'s pseudo-terminal, which ends lines with CRLF.
 on_terminal() {  # name, expected stdout, environment, options before the entries
   local o s
@@ -175,10 +195,22 @@ check "rules: a few lines" 0 "R1	$one_equals${nl}R4	$permitted${nl}R16	Alltid \`
   "$s" "$(sed -n '1p;4p;16p;29p' <<< "$o")" ""
 check "rules: 29 messages of 21 rules" 0 "29 $ids" "" 0 "$(wc -l <<< "$o") $(cut -f1 <<< "$o" | uniq | tr '\n' ' ')" ""
 o=$("$bin" --format=json --rules); s=$?
-check "rules as JSON: a few lines" 0 '{"rule":"R1","messages":["'"$one_equals"'"],"marks":"every \"=\" after the first; nothing when there is none","hints":["Skriv bare ett likhetstegn («=»): fjern de merkede.","'"$hint_no_equals"'"],"example":{"failing":"x==2","passing":"x=2"},"mend":"a run of \"=\" becomes one, when there is no other \"=\""}'"$nl"'{"rule":"R4","messages":["'"$permitted_json"'"],"marks":"every character that is not permitted"}' "" \
+check "rules as JSON: a few lines" 0 '{"rule":"R1","messages":["'"$one_equals"'"],"explanations":["'"$why_one_equals"'"],"marks":"every \"=\" after the first; nothing when there is none","hints":["Skriv bare ett likhetstegn («=»): fjern de merkede.","'"$hint_no_equals"'"],"example":{"failing":"x==2","passing":"x=2"},"examples":[{"failing":"x==2","passing":"x=2"}],"mend":"a run of \"=\" becomes one, when there is no other \"=\"","unsureMend":null}'"$nl"'{"rule":"R4","messages":["'"$permitted_json"'"],"explanations":["'"$why_permitted_json"'"],"marks":"every character that is not permitted"}' "" \
   "$s" "$(sed -n '1p;4p' <<< "$o" | sed '2s/,"hints":.*}$/}/')" ""
 check "rules as JSON: 29 messages of 21 rules" 0 "29 $ids" "" 0 \
-  "$(sed 's/.*"messages":\[\(.*\)\],"marks".*/\1/' <<< "$o" | awk -F'","' '{n += NF} END {printf "%d", n}') $(sed 's/^{"rule":"\(R[0-9]*\)",.*/\1/' <<< "$o" | tr '\n' ' ')" ""
+  "$(sed 's/.*"messages":\[\(.*\)\],"explanations".*/\1/' <<< "$o" | awk -F'","' '{n += NF} END {printf "%d", n}') $(sed 's/^{"rule":"\(R[0-9]*\)",.*/\1/' <<< "$o" | tr '\n' ' ')" ""
+# Each rule: an explanation for each of its messages, its own example first among the pairs
+# it may show, and which of its mends are unsure (null where none is).
+check "rules as JSON: explanations, examples and unsure mends" 0 "29 explanations, 21 as many as messages, 21 own examples first, 21 saying which mends are unsure" "" 0 \
+  "$(awk '
+    function count(key,   items) {
+      if (!match($0, "\"" key "\":\\[\"[^]]*\"\\]")) return 0
+      return split(substr($0, RSTART, RLENGTH), items, "\",\"")
+    }
+    { e = count("explanations"); total += e; same += e == count("messages") }
+    END { printf "%d explanations, %d as many as messages", total, same }' <<< "$o"), \
+$(grep -c '"example":\({[^}]*}\),"examples":\[\1[],]' <<< "$o") own examples first, \
+$(grep -c ',"unsureMend":\(null\|".*"\)}$' <<< "$o") saying which mends are unsure" ""
 
 # --summary on a class's answers: the most often broken rule first, equal counts in the
 # order of the rules, ten lines named and the rest counted, the empty line 3 not answered
@@ -186,12 +218,16 @@ check "rules as JSON: 29 messages of 21 rules" 0 "29 $ids" "" 0 \
 class="$(dirname "$0")/data/class.txt"
 summary="18 entries, 2 right (11 %), 15 breaking a rule (83 %), 1 not answered (6 %)
 R17  11  61 %  $paren_number
+               $why_paren_number
                lines 1, 4, 6, 8, 10, 11, 13, 14, 15, 16 and 1 more
 R20   2  11 %  $doubled
+               $why_doubled
                lines 5, 18
 R1    1   6 %  $one_equals
+               $why_one_equals
                line 12
 R4    1   6 %  $permitted
+               $why_permitted
                line 7
 not answered: line 3
 "
@@ -205,7 +241,7 @@ summary_json+='{"rule":"R4","count":1,"share":"6 %","messages":[{"message":"'"$p
 o=$("$bin" --format=json --summary < "$class"; echo "#$?"); s=${o##*#}; o=${o%#*}
 check "summary as JSON" 1 "$summary_json$nl" "" "$s" "$o" ""
 run_args "summary of arguments, all right" 0 "2 entries, 2 right (100 %)$nl" "" --summary x=1 2x=4
-run_args "summary of one argument" 1 "1 entry, 0 right (0 %), 1 breaking a rule (100 %)${nl}R17  1  100 %  $paren_number$nl               argument 1$nl" "" --summary 'x=(5)'
+run_args "summary of one argument" 1 "1 entry, 0 right (0 %), 1 breaking a rule (100 %)${nl}R17  1  100 %  $paren_number$nl               $why_paren_number$nl               argument 1$nl" "" --summary 'x=(5)'
 run_args "summary of arguments not answered" 1 "2 entries, 1 right (50 %), 1 not answered (50 %)${nl}not answered: argument 2$nl" "" --summary x=1 '  '
 run_stdin "summary of nothing" 0 "0 entries$nl" "" '' --summary
 run_stdin "summary as JSON of nothing" 0 '{"entries":0,"right":0,"wrong":0,"unanswered":0,"shares":{"right":"0 %","wrong":"0 %","unanswered":"0 %"},"unansweredLines":[],"rules":[]}'"$nl" "" '' --summary --format=json
@@ -262,7 +298,7 @@ awk 'BEGIN {
 # generated entries hold no quote, so the first "rule" after the entry is the entry's own,
 # not that of its mend's outcome.
 "$bin" --format=json < "$tmp/class" |
-  sed -n 's/^{"line":\([0-9]*\),"entry":"[^"]*","rule":"\(R[0-9]*\)","message":"\([^"]*\)","marks".*/\1\t\2\t\3/p' | sort > "$tmp/one-by-one"
+  sed -n 's/^{"line":\([0-9]*\),"entry":"[^"]*","rule":"\(R[0-9]*\)","message":"\([^"]*\)","explanation".*/\1\t\2\t\3/p' | sort > "$tmp/one-by-one"
 "$bin" --format=json --summary < "$tmp/class" > "$tmp/summary.json"
 # A rule a line, then each of its messages with their lines.
 sed 's/{"rule":/\n&/g' "$tmp/summary.json" | awk '
@@ -312,13 +348,13 @@ awk 'BEGIN { printf "x=1"; for (k = 0; k < 40000; ++k) printf ",1·\\"; print ""
 marks_from() { awk -v from="$1" 'BEGIN { for (k = from; k < 40000; ++k) printf "%s[%d,%d]", (k > from ? "," : ""), 4 + 4 * k, 4 + 4 * k }'; }
 entry_json=$(sed 's/\\/\\\\/g' "$tmp/blocks")
 r4_decimal='"rule":"R4","message":"'"$permitted_json"'"'
-want='{"line":1,"entry":"'"$entry_json"'",'"$r4_decimal"',"marks":['"$(marks_from 0)"'],"hint":"Desimaltegnet skrives med punktum: 1.5, ikke 1,5.","example":{"failing":"x=2,5","passing":"x=2.5"},'
-want+='"mend":{"entry":"'"${entry_json/,/.}"'","changed":[[4,4]],"outcome":{'"$r4_decimal"',"marks":['"$(marks_from 1)"']}}}'
+want='{"line":1,"entry":"'"$entry_json"'",'"$r4_decimal"',"explanation":"'"$why_permitted_json"'","marks":['"$(marks_from 0)"'],"hint":"Desimaltegnet skrives med punktum: 1.5, ikke 1,5.","notes":["'"$note_root_json"'"],"example":{"failing":"x=2,5","passing":"x=2.5"},'
+want+='"mend":{"entry":"'"${entry_json/,/.}"'","changed":[[4,4]],"applicability":"safe","outcome":{'"$r4_decimal"',"marks":['"$(marks_from 1)"']}}}'
 o=$("$bin" --format=json < "$tmp/blocks"); s=$?
 check "json: a long line's answer, a block at a time" 1 "$want" "" "$s" "$o" ""
 line=$(cat "$tmp/blocks")
 carets=$(awk 'BEGIN { printf "   ^"; for (k = 1; k < 40000; ++k) printf "   ^" }')
-want="line 1: R4: $permitted$nl$line$nl$carets${nl}hjelp: Desimaltegnet skrives med punktum: 1.5, ikke 1,5.${nl}forslag: ${line/,/.}$nl            +${nl}deretter: R4: $permitted$nl${line/,/.}$nl    ${carets:4}"
+want="line 1: R4: $permitted${nl}forklaring: $why_permitted$nl$line$nl$carets${nl}hjelp: Desimaltegnet skrives med punktum: 1.5, ikke 1,5.${nl}merk: $note_root${nl}forslag: ${line/,/.}$nl            +${nl}deretter: R4: $permitted$nl${line/,/.}$nl    ${carets:4}"
 o=$("$bin" --explain < "$tmp/blocks"); s=$?
 check "explain: a long line's answer, a block at a time" 1 "$want" "" "$s" "$o" ""
 # And a mend that puts in a point for each of 40,000 commas: its "+" line goes out in blocks too.
@@ -327,7 +363,7 @@ line=$(cat "$tmp/points")
 carets=$(awk 'BEGIN { printf "  "; for (k = 0; k < 40000; ++k) printf " ^" }')
 r10='Det skal kun være ett stikk i tall.'
 points=$(tr , . <<< "$line")  # tr, since bash's own replacing of them all takes seconds
-want="line 1: R4: $permitted$nl$line$nl$carets${nl}hjelp: Desimaltegnet skrives med punktum: 1.5, ikke 1,5.${nl}forslag: $points$nl         $(tr ^ + <<< "$carets")${nl}deretter: R10: $r10$nl$points$nl$carets"
+want="line 1: R4: $permitted${nl}forklaring: $why_permitted$nl$line$nl$carets${nl}hjelp: Desimaltegnet skrives med punktum: 1.5, ikke 1,5.${nl}forslag: $points$nl         $(tr ^ + <<< "$carets")${nl}deretter: R10: $r10$nl$points$nl$carets"
 o=$("$bin" --explain --color=never < "$tmp/points"); s=$?
 check "explain: a mend's 40,000 points, a block at a time" 1 "$want" "" "$s" "$o" ""
 
@@ -354,7 +390,7 @@ run_args "an entry that begins with --, after --" 1 "Kun ett ejom fremfor først
 run_stdin "a mistyped option leaves standard input unread" 2 "" \
   "lirn-check: unknown option '--sumary'; did you mean --summary?" 'x=2\n' --sumary
 run_args "options after an entry are entries" 1 "$right$nl$no_x$nl" "" x=2 --format=json
-run_args "-- before an option's name" 1 '{"line":1,"entry":"--rules","rule":"R1","message":"'"$one_equals"'","marks":[]'"$json_r1$nl" "" --format=json -- --rules
+run_args "-- before an option's name" 1 '{"line":1,"entry":"--rules","rule":"R1","message":"'"$one_equals"'","explanation":"'"$why_one_equals"'","marks":[]'"$json_r1$nl" "" --format=json -- --rules
 
 # Limits: long lines, NUL bytes, garbage, a reader that stops early, a full disk.
 mb10() { head -c $((10 * 1024 * 1024)) /dev/zero | tr '\0' "$1"; }

@@ -52,18 +52,30 @@ std::string RulesDocument() {
     out << "# The writing rules\n\n"
            "Lirn applies the rules R1 to R21 in this order and reports the first one an equation\n"
            "breaks. Blanks are removed before any rule looks at the text. Each rule below lists\n"
-           "its messages word for word, what its marks show in the entry, an entry that breaks it\n"
-           "with its marks drawn under it, and one that keeps it. The window underlines the same\n"
-           "characters; `lirn-check --explain` draws the same carets.\n\n"
+           "its messages word for word, each with its explanation, what its marks show in the entry,\n"
+           "an entry that breaks it with its marks drawn under it, and one that keeps it. The window\n"
+           "underlines the same characters; `lirn-check --explain` draws the same carets.\n\n"
+           "The messages keep the rule book's words; each comes with an explanation in a student's\n"
+           "words, the nested line under it (`forklaring:` in `lirn-check --explain`, `\"explanation\"`\n"
+           "in its JSON).\n\n"
            "Beside the fixed message, a check gives a hint: one plain sentence saying what to do,\n"
            "in everyday words (`hjelp:` in `lirn-check --explain`, `\"hint\"` in its JSON). Some\n"
            "rules have more hints than messages: the hint follows the fault, as R4's follows the\n"
-           "character typed. The rule's example is the pair of entries shown under it.\n\n"
+           "character typed. The rule's example is the pair of entries shown under it; a finding\n"
+           "shows the pair that fits its fault, listed under \"Pairs\" where a rule has more than one.\n\n"
+           "Whatever a check finds, the verdict included, it may add notes on what the entry does\n"
+           "not say as a student may mean it (`merk:` in `lirn-check --explain`, `\"notes\"` in its\n"
+           "JSON): in Lirn `/` raises to a power and `\\` is its inverse, so `x/4=3` is right and\n"
+           "gets a note that `x/4` is x⁴ and that division is written `x:4`.\n\n"
            "Where one rewrite is clearly what was meant, the check also offers it as a mend\n"
            "(`forslag:` in `lirn-check --explain`, `\"mend\"` in its JSON, \"Bruk forslaget\" in the\n"
            "window and the page), checked before it is offered: it is dropped when the rule still\n"
            "breaks where it did, and it comes with what checking it gives, the verdict or the next\n"
-           "rule. A rule's Mend line says what it rewrites; a rule without one offers none.\n\n"
+           "rule. A rule's Mend line says what it rewrites; a rule without one offers none. A mend\n"
+           "is safe where it keeps the meaning beyond doubt, and unsure where it is only the likely\n"
+           "meaning, for the student to look at before taking it (`forslag (sjekk at det var dette du\n"
+           "mente):` in `lirn-check --explain`, `\"applicability\":\"unsure\"` in its JSON); the\n"
+           "Unsure line says which of a rule's rewrites are.\n\n"
            "The messages use the rule book's own words:\n\n"
            "| word | meaning |\n"
            "|---|---|\n"
@@ -81,11 +93,14 @@ std::string RulesDocument() {
            "This file is written from the checker's own rule table (`tests/test_rules_doc.cpp`).\n";
     for (const RuleInfo& rule : RuleCatalogue()) {
         out << "\n## " << rule.id << "\n\n";
-        for (const std::u16string_view message : rule.messages) out << "- \"" << Utf8(message) << "\"\n";
+        for (std::size_t i = 0; i < rule.messages.size(); ++i) {
+            out << "- \"" << Utf8(rule.messages[i]) << "\"\n  - " << Utf8(rule.explanations[i]) << "\n";
+        }
         out << "\nHints:\n\n";
         for (const std::u16string_view hint : rule.hints) out << "- " << Utf8(hint) << "\n";
         out << "\nMarks: " << rule.marks << ".\n\n";
         if (!rule.mends.empty()) out << "Mend: " << rule.mends << ".\n\n";
+        if (!rule.unsureMends.empty()) out << "Unsure: " << rule.unsureMends << ".\n\n";
         if (rule.id == "R4") out << LookAlikeTable();
         const Finding finding = Check(rule.failing);
         const CaretLines lines = DrawCarets(rule.failing, finding.marks);  // as --explain draws them
@@ -94,6 +109,12 @@ std::string RulesDocument() {
         out << "```\n\n" << Utf8(finding.message) << "\n\nhjelp: " << Utf8(finding.hint) << "\n\n"
             << "Written right: `" << Utf8(rule.passing) << "` (" << Utf8(Check(rule.passing).message) << ")\n";
         if (finding.mend) out << "\nforslag: `" << Utf8(finding.mend->entry) << "`\n";
+        if (rule.examples.size() > 1) {
+            out << "\nPairs:\n\n";
+            for (const Example& pair : rule.examples) {
+                out << "- `" << Utf8(pair.failing) << "` → `" << Utf8(pair.passing) << "`\n";
+            }
+        }
     }
     return out.str();
 }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <type_traits>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -39,6 +40,15 @@ std::size_t CutAt(std::string_view bytes, std::size_t at) {
 std::size_t CutAt(std::u16string_view units, std::size_t at) {
     if (at < units.size() && lirn::IsLowSurrogate(units[at])) --at;
     return at;
+}
+
+// What JSON escapes: the quote, the backslash and the control characters. A text without
+// any goes in as it stands, as nlohmann would write it, with no strings made on the way.
+template <class Unit>
+bool NothingToEscape(std::basic_string_view<Unit> text) {
+    return std::none_of(text.begin(), text.end(), [](Unit u) {
+        return static_cast<std::make_unsigned_t<Unit>>(u) < 0x20 || u == '"' || u == '\\';
+    });
 }
 
 }  // namespace
@@ -95,7 +105,12 @@ void FindingWriter::AppendMarks(std::u16string_view entry, const std::vector<lir
 // character, so the blocks' escapes, put together, are those of the whole.
 void FindingWriter::AppendJsonString(std::string_view bytes) {
     if (bytes.size() <= kBlock) {
-        out_.append(Json(bytes).dump());  // in one piece
+        if (NothingToEscape(bytes)) {
+            out_.push_back('"');
+            out_.append(bytes).push_back('"');
+        } else {
+            out_.append(Json(bytes).dump());  // in one piece
+        }
         return;
     }
     out_.push_back('"');
@@ -110,6 +125,13 @@ void FindingWriter::AppendJsonString(std::string_view bytes) {
 }
 
 void FindingWriter::AppendJsonString(std::u16string_view units) {
+    // A hint or a note, made for each entry, is short and seldom holds what JSON escapes.
+    if (units.size() <= kBlock / 16 && NothingToEscape(units)) {
+        out_.push_back('"');
+        AppendUtf8(units);
+        out_.push_back('"');
+        return;
+    }
     out_.push_back('"');
     while (!units.empty()) {
         const std::size_t cut = CutAt(units, std::min(units.size(), kBlock));
@@ -119,6 +141,46 @@ void FindingWriter::AppendJsonString(std::u16string_view units) {
         Spill();
     }
     out_.push_back('"');
+}
+
+// The key, then the rule's id, "R1" to "R21", which needs no escapes, or null for the verdict.
+void FindingWriter::AppendRule(std::string_view key, std::string_view rule) {
+    out_.append(key);
+    if (rule.empty()) {
+        out_.append("null");
+        return;
+    }
+    out_.push_back('"');
+    out_.append(rule).push_back('"');
+}
+
+void FindingWriter::AppendJsonNotes(const std::vector<std::u16string>& notes) {
+    out_.append(",\"notes\":[");
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+        if (i > 0) out_.push_back(',');
+        AppendJsonString(std::u16string_view(notes[i]));
+    }
+    out_.push_back(']');
+}
+
+// Into room made at once, three bytes a unit at most, rather than a byte at a time.
+void FindingWriter::AppendUtf8(std::u16string_view units) {
+    const std::size_t at = out_.size();
+    out_.resize(at + 3 * units.size());
+    char* const end = utf8::unchecked::utf16to8(units.begin(), units.end(), out_.data() + at);
+    out_.resize(static_cast<std::size_t>(end - out_.data()));
+}
+
+// A hint or a note for a terminal. It may quote the entry, whose control characters would
+// move the cursor or turn the colours: those, where there are any, go as the entry's line shows them.
+void FindingWriter::AppendShownText(std::u16string_view units) {
+    if (std::none_of(units.begin(), units.end(), [](char16_t u) {
+            return u < 0x20 || (u >= 0x7F && u <= 0x9F) || lirn::IsHighSurrogate(u) || lirn::IsLowSurrogate(u);
+        })) {
+        AppendUtf8(units);
+        return;
+    }
+    lirn::DrawShownLine(units, out_, spill_);
 }
 
 // The entry as shown, then the carets under its marks when it has any, after indent and,
@@ -156,12 +218,17 @@ void FindingWriter::AppendCaretLines(std::u16string_view entry, const std::vecto
 bool FindingWriter::Answer(lirn::Checker& checker, std::u16string_view entry, std::string_view bytes,
                            unsigned long long number) {
     checker.Check(entry, finding_);
-    if (json_) {
-        WriteJson(finding_, entry, bytes, number);
-    } else {
-        WriteExplanation(finding_, entry, number);
-    }
+    WriteAnswer(finding_, entry, bytes, number);
     return !finding_.rule.empty();
+}
+
+void FindingWriter::WriteAnswer(const lirn::Finding& finding, std::u16string_view entry, std::string_view bytes,
+                                unsigned long long number) {
+    if (json_) {
+        WriteJson(finding, entry, bytes, number);
+    } else {
+        WriteExplanation(finding, entry, number);
+    }
 }
 
 const std::string& FindingWriter::Encoded(std::u16string_view message) {
@@ -177,15 +244,25 @@ void FindingWriter::WriteJson(const lirn::Finding& finding, std::u16string_view 
     out_.assign("{\"line\":").append(std::to_string(number));
     out_.append(",\"entry\":");
     AppendJsonString(bytes);
-    out_.append(",\"rule\":").append(finding.rule.empty() ? Json(nullptr).dump() : Json(finding.rule).dump());
+    AppendRule(",\"rule\":", finding.rule);
     out_.append(",\"message\":").append(Encoded(finding.message));
+    // The verdict has no explanation: "Lirnet er rett." says it all.
+    out_.append(",\"explanation\":");
+    if (finding.rule.empty()) {
+        out_.append("null");
+    } else {
+        out_.append(Encoded(finding.explanation));
+    }
     out_.append(",\"marks\":");
     AppendMarks(entry, finding.marks);
     if (finding.rule.empty()) {
-        out_.append(",\"hint\":null,\"example\":null,\"mend\":null}\n");
+        out_.append(",\"hint\":null");
+        AppendJsonNotes(finding.notes);  // "x/4=3" is right, and says what it means all the same
+        out_.append(",\"example\":null,\"mend\":null}\n");
     } else {
         out_.append(",\"hint\":");
         AppendJsonString(std::u16string_view(finding.hint));  // made for this entry: not a fixed text
+        AppendJsonNotes(finding.notes);
         out_.append(",\"example\":{\"failing\":").append(Encoded(finding.example.failing));
         out_.append(",\"passing\":").append(Encoded(finding.example.passing)).append("}");
         if (const auto& mend = finding.mend) {
@@ -194,7 +271,9 @@ void FindingWriter::WriteJson(const lirn::Finding& finding, std::u16string_view 
             AppendJsonString(std::u16string_view(mend->entry));
             out_.append(",\"changed\":");
             AppendMarks(mend->entry, mend->changed);
-            out_.append(",\"outcome\":{\"rule\":").append(next.rule.empty() ? Json(nullptr).dump() : Json(next.rule).dump());
+            out_.append(mend->applicability == lirn::Applicability::Safe ? ",\"applicability\":\"safe\""
+                                                                         : ",\"applicability\":\"unsure\"");
+            AppendRule(",\"outcome\":{\"rule\":", next.rule);
             out_.append(",\"message\":").append(Encoded(next.message));
             out_.append(",\"marks\":");
             AppendMarks(mend->entry, next.marks);
@@ -206,8 +285,9 @@ void FindingWriter::WriteJson(const lirn::Finding& finding, std::u16string_view 
     Write(out_);
 }
 
-// "line 3: R17: message", then the entry and the carets under its marks as a
-// terminal shows them.
+// "line 3: R17: message" and under it the message in a student's words, then the entry and
+// the carets under its marks as a terminal shows them, the hint, the notes and the mend. The
+// verdict gets its notes alone.
 void FindingWriter::WriteExplanation(const lirn::Finding& finding, std::u16string_view entry,
                                      unsigned long long number) {
     out_.assign(what_).append(" ").append(std::to_string(number)).append(": ");
@@ -218,23 +298,41 @@ void FindingWriter::WriteExplanation(const lirn::Finding& finding, std::u16strin
         out_.append(": ");
     }
     out_.append(Encoded(finding.message)).push_back('\n');
-    if (!finding.rule.empty()) {
-        const lirn::CaretStyle style = colour_ ? lirn::CaretStyle{kRed, kReset} : lirn::CaretStyle{};
-        AppendCaretLines(entry, finding.marks, style);
-        out_.append("hjelp: ").append(Utf8(finding.hint)).push_back('\n');
-        if (finding.mend) WriteMend(*finding.mend, style);
+    const auto notes = [&] {
+        for (const std::u16string& note : finding.notes) {
+            out_.append("merk: ");
+            AppendShownText(note);
+            out_.push_back('\n');
+        }
+    };
+    if (finding.rule.empty()) {
+        notes();
+        Write(out_);
+        return;
     }
+    out_.append("forklaring: ").append(Encoded(finding.explanation)).push_back('\n');
+    const lirn::CaretStyle style = colour_ ? lirn::CaretStyle{kRed, kReset} : lirn::CaretStyle{};
+    AppendCaretLines(entry, finding.marks, style);
+    out_.append("hjelp: ");
+    AppendShownText(finding.hint);
+    out_.push_back('\n');
+    notes();
+    if (finding.mend) WriteMend(*finding.mend, style);
     Write(out_);
 }
 
 // "forslag: " and the mended entry, "+" under what it puts in, as a compiler shows a
-// fix; then what checking it gives: the verdict, or the next rule as above.
+// fix; then what checking it gives: the verdict, or the next rule as above. A mend that
+// is only the likely meaning asks, in its label, to be looked at before it is taken.
 void FindingWriter::WriteMend(const lirn::Mend& mend, const lirn::CaretStyle& style) {
-    constexpr std::string_view kLabel = "forslag: ";
-    constexpr std::string_view kUnderLabel = "         ";
+    constexpr std::string_view kSafe = "forslag: ";
+    constexpr std::string_view kUnsure = "forslag (sjekk at det var dette du mente): ";
+    constexpr std::string_view kBlanks = "                                           ";
+    static_assert(kBlanks.size() == kUnsure.size());
+    const std::string_view label = mend.applicability == lirn::Applicability::Safe ? kSafe : kUnsure;
     const lirn::CaretStyle green = colour_ ? lirn::CaretStyle{kGreen, kReset} : lirn::CaretStyle{};
-    out_.append(kLabel);
-    AppendCaretLines(mend.entry, mend.changed, green, kUnderLabel, true);
+    out_.append(label);
+    AppendCaretLines(mend.entry, mend.changed, green, kBlanks.substr(0, label.size()), true);
     const lirn::Outcome& next = mend.outcome;
     out_.append("deretter: ");
     if (next.rule.empty()) {
@@ -256,13 +354,22 @@ void WriteRules(bool json) {
             for (const std::u16string_view message : rule.messages) messages.push_back(Utf8(message));
             Json hints = Json::array();
             for (const std::u16string_view hint : rule.hints) hints.push_back(Utf8(hint));
+            Json explanations = Json::array();
+            for (const std::u16string_view explanation : rule.explanations) explanations.push_back(Utf8(explanation));
+            Json examples = Json::array();
+            for (const lirn::Example& example : rule.examples) {
+                examples.push_back({{"failing", Utf8(example.failing)}, {"passing", Utf8(example.passing)}});
+            }
             Json line;
             line["rule"] = rule.id;
             line["messages"] = std::move(messages);
+            line["explanations"] = std::move(explanations);
             line["marks"] = rule.marks;
             line["hints"] = std::move(hints);
             line["example"] = {{"failing", Utf8(rule.failing)}, {"passing", Utf8(rule.passing)}};
+            line["examples"] = std::move(examples);
             line["mend"] = rule.mends.empty() ? Json(nullptr) : Json(rule.mends);
+            line["unsureMend"] = rule.unsureMends.empty() ? Json(nullptr) : Json(rule.unsureMends);
             out.append(line.dump()).push_back('\n');
         } else {
             for (const std::u16string_view message : rule.messages) {

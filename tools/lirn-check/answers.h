@@ -52,6 +52,10 @@ public:
     // true when it breaks a rule.
     bool Answer(lirn::Checker& checker, std::u16string_view entry, std::string_view bytes, unsigned long long number);
 
+    // The answer for a finding of the entry: what Answer writes once it has checked.
+    void WriteAnswer(const lirn::Finding& finding, std::u16string_view entry, std::string_view bytes,
+                     unsigned long long number);
+
 private:
     void WriteJson(const lirn::Finding& finding, std::u16string_view entry, std::string_view bytes,
                    unsigned long long number);
@@ -61,11 +65,15 @@ private:
     void AppendMarks(std::u16string_view entry, const std::vector<lirn::Mark>& marks);
     void AppendJsonString(std::string_view bytes);
     void AppendJsonString(std::u16string_view units);
+    void AppendRule(std::string_view key, std::string_view rule);
+    void AppendJsonNotes(const std::vector<std::u16string>& notes);
+    void AppendUtf8(std::u16string_view units);
+    void AppendShownText(std::u16string_view units);
     void AppendCaretLines(std::u16string_view entry, const std::vector<lirn::Mark>& marks,
                           const lirn::CaretStyle& style, std::string_view indent = {}, bool plus = false);
     void AppendNumber(std::size_t n);
     void Spill();
-    // Each message encoded once: only 30 exist.
+    // Each message and explanation encoded once: only 30 of each exist.
     const std::string& Encoded(std::u16string_view message);
 
     bool json_;

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "answers.h"
+#include "lirn/finding.h"
 
 namespace lirn_check {
 namespace {
@@ -34,6 +35,18 @@ std::string LinesText(std::string_view what, std::span<const std::uint64_t> line
     return out;
 }
 
+// The message in a student's words, from the rule's own list: a teacher need not know the
+// rule book's words either.
+std::u16string_view ExplanationOf(std::string_view rule, std::u16string_view message) {
+    for (const lirn::RuleInfo& info : lirn::RuleCatalogue()) {
+        if (info.id != rule) continue;
+        for (std::size_t i = 0; i < info.messages.size(); ++i) {
+            if (info.messages[i] == message) return info.explanations[i];
+        }
+    }
+    return {};
+}
+
 std::string JsonLines(std::span<const std::uint64_t> lines) {
     std::string out = "[";
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -51,7 +64,8 @@ void ClassSummary::Write() const { lirn_check::Write(json_ ? Json() : Text()); }
 
 // "7 entries, 1 right (14 %), 5 breaking a rule (71 %), 1 not answered (14 %)", then a line
 // for each rule broken, its count, share and first message in columns, under the message
-// the first lines that give it, and so on for each of its messages; last the lines not answered.
+// its explanation and the first lines that give it, and so on for each of its messages; last
+// the lines not answered.
 std::string ClassSummary::Text() const {
     const std::uint64_t entries = tally_.Entries();
     const auto part = [&](std::uint64_t count, std::string_view what) {
@@ -80,7 +94,8 @@ std::string ClassSummary::Text() const {
         for (const lirn::Tally::MessageCount& message : rule.messages) {
             if (!first) out += indent;
             first = false;
-            out += Utf8(message.message) + '\n' + indent + LinesText(what_, message.lines) + '\n';
+            out += Utf8(message.message) + '\n' + indent + Utf8(ExplanationOf(rule.rule, message.message)) + '\n' +
+                   indent + LinesText(what_, message.lines) + '\n';
         }
     }
     if (tally_.Unanswered() > 0) out += "not answered: " + LinesText(what_, tally_.UnansweredLines()) + '\n';
