@@ -175,7 +175,7 @@ check "rules: a few lines" 0 "R1	$one_equals${nl}R4	$permitted${nl}R16	Alltid \`
   "$s" "$(sed -n '1p;4p;16p;29p' <<< "$o")" ""
 check "rules: 29 messages of 21 rules" 0 "29 $ids" "" 0 "$(wc -l <<< "$o") $(cut -f1 <<< "$o" | uniq | tr '\n' ' ')" ""
 o=$("$bin" --format=json --rules); s=$?
-check "rules as JSON: a few lines" 0 '{"rule":"R1","messages":["'"$one_equals"'"],"marks":"every \"=\" after the first; nothing when there is none","hints":["Skriv bare ett likhetstegn («=»): fjern de merkede.","'"$hint_no_equals"'"],"example":{"failing":"x==2","passing":"x=2"},"mend":"a run of \"=\" becomes one, when there is no other \"=\""}'"$nl"'{"rule":"R4","messages":["'"$permitted_json"'"],"marks":"every character that is not permitted"}' "" \
+check "rules as JSON: a few lines" 0 '{"rule":"R1","messages":["'"$one_equals"'"],"marks":"every \"=\" after the first; nothing when there is none","hints":["Skriv bare ett likhetstegn («=»): fjern de merkede.","'"$hint_no_equals"'"],"example":{"failing":"x==2","passing":"x=2"},"mend":"a run of \"=\" becomes one, when there is no other \"=\"; of two \"=\", the one that stands first or last goes"}'"$nl"'{"rule":"R4","messages":["'"$permitted_json"'"],"marks":"every character that is not permitted"}' "" \
   "$s" "$(sed -n '1p;4p' <<< "$o" | sed '2s/,"hints":.*}$/}/')" ""
 check "rules as JSON: 29 messages of 21 rules" 0 "29 $ids" "" 0 \
   "$(sed 's/.*"messages":\[\(.*\)\],"marks".*/\1/' <<< "$o" | awk -F'","' '{n += NF} END {printf "%d", n}') $(sed 's/^{"rule":"\(R[0-9]*\)",.*/\1/' <<< "$o" | tr '\n' ' ')" ""
