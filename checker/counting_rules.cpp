@@ -143,19 +143,21 @@ std::size_t AnswerWordLength(TextView t) {
 // 3x² is 3·(x/2), which 3x/2 would not be.
 bool RaisesProductsUnknown(TextView t, std::size_t at) { return at >= 2 && t[at - 1] == u'x' && IsDigit(t[at - 2]); }
 
-// As many "(" as ")" in positions from..to: both counted in one walk over the words.
-bool Balanced(const Equation& e, Pos from, Pos to) {
+// How many more "(" than ")" positions from..to hold: both counted in one walk over the words.
+Pos Surplus(const Equation& e, Pos from, Pos to) {
     const Stretch s(e, from, to);
-    if (s.empty()) return true;
+    if (s.empty()) return 0;
     const Plane opening = e.In(OpeningParen);
     const Plane closing = e.In(ClosingParen);
-    Pos surplus = 0;  // "(" less ")"
+    Pos surplus = 0;
     for (std::size_t w = s.first(); w <= s.last(); ++w) {
         const Word span = s.Mask(w);
         surplus += Ones(opening.At(w) & span) - Ones(closing.At(w) & span);
     }
-    return surplus == 0;
+    return surplus;
 }
+
+bool Balanced(const Equation& e, Pos from, Pos to) { return Surplus(e, from, to) == 0; }
 
 // Marks every position of the class after its first.
 void MarkAllButFirst(RunState& run, const CharClass& cls, Marks& marks) {
@@ -294,13 +296,13 @@ void MendOneEquals(const Fault&, RunState& run, Edits& edits) {
     Pos last = first;
     while (e.Is(last + 1, EqualsChar)) ++last;
     const Pos after = FirstIn(e, EqualsChar, last + 1, e.size());
-    if (last == first && after != 0 && CountIn(e, EqualsChar, after + 1, e.size()) == 0 && after != first + 1) {
-        const bool firstEnds = first == 1;
-        const bool afterEnds = after == e.size();
-        if (firstEnds != afterEnds) Remove(edits, firstEnds ? first : after);
+    if (last == first) {
+        // Of two: only the first at the start or the second at the end is looked at again.
+        if (after == 0 || (first != 1 && after != e.size()) || FirstIn(e, EqualsChar, after + 1, e.size()) != 0) return;
+        if ((first == 1) != (after == e.size())) Remove(edits, first == 1 ? first : after);
         return;
     }
-    if (last == first || after != 0) return;
+    if (after != 0) return;
     for (Pos i = first + 1; i <= last; ++i) Remove(edits, i);
 }
 
@@ -313,21 +315,25 @@ void MendBalancedWhole(const Fault&, RunState& run, Edits& edits) {
     if (q == 0) return;
     // Whether the half from..to ends with the one "(" it opens last still open, and none
     // of its ")" without a partner; or balanced.
+    // The counts first, a word at a time: only a side with one "(" more is walked, and
+    // only its parentheses are visited.
     enum class Half { kBalanced, kOpenAtEnd, kOther };
+    const Plane opening = e.In(OpeningParen);
+    const Plane closing = e.In(ClosingParen);
     const auto judge = [&](Pos from, Pos to) {
+        const Pos surplus = Surplus(e, from, to);
+        if (surplus != 1) return surplus == 0 ? Half::kBalanced : Half::kOther;
         Pos depth = 0;
         Pos depthBeforeLast = -1;  // before its last "("
-        for (Pos i = from; i <= to; ++i) {
-            if (e.Is(i, OpeningParen)) {
-                depthBeforeLast = depth++;
-            } else if (e.Is(i, ClosingParen) && --depth < 0) {
-                return Half::kOther;
-            }
-        }
-        if (depth == 0) return Half::kBalanced;
-        return depth == 1 && depthBeforeLast == 0 ? Half::kOpenAtEnd : Half::kOther;
+        bool unpartnered = false;  // a ")" with no "(" open
+        EachWhere(e, from, to, [&](std::size_t w) { return opening.At(w) | closing.At(w); }, [&](Pos i) {
+            if (e.Is(i, OpeningParen)) depthBeforeLast = depth++;
+            else unpartnered |= --depth < 0;
+        });
+        return !unpartnered && depthBeforeLast == 0 ? Half::kOpenAtEnd : Half::kOther;
     };
     const Half left = judge(1, q - 1);
+    if (left == Half::kOther) return;
     const Half right = judge(q + 1, e.size());
     if (left == Half::kOpenAtEnd && right == Half::kBalanced) {
         InsertBefore(edits, q, u")");
@@ -351,6 +357,63 @@ void MendOneUnknown(const Fault&, RunState& run, Edits& edits) {
     }
     if (letter != 0) Replace(edits, letter, u"x");
 }
+
+namespace {
+
+// The edits, written from to on, of the unit at i that is not permitted and is no plain
+// look-alike (look, or none): a power mark, a fraction, a unit; where they end. done: the
+// units up to it have their edits, and it moves past those written here; run.mendUnsure is
+// set for a rewrite the student must look at. Kept apart from the loop over the commas and the
+// plain look-alikes, which are most of what a long entry holds.
+[[gnu::noinline]] Edit* UncommonEdits(TextView t, Pos i, const LookAlike* look, Edit* to, Pos& done, RunState& run) {
+    const auto at = static_cast<std::size_t>(i - 1);
+    const auto size = static_cast<Pos>(t.size());
+    // The power mark at i, its last unit at i + length - 1, as "/"; after a number's x, the
+    // x and its power in parentheses, to the end of the exponent's digits, or of the mark
+    // itself for ², ³, ¹; with no digit after ^ or **, no edit, as no one place closes them.
+    const auto power = [&](Pos length, TextView replacement, bool exponentFollows) {
+        if (!RaisesProductsUnknown(t, at)) {
+            *to++ = Replacement(i, replacement);
+            for (Pos k = 1; k < length; ++k) *to++ = Replacement(i + k, {});
+            return;
+        }
+        Pos close = i + length;
+        if (exponentFollows) {
+            while (close <= size && IsDigit(t[static_cast<std::size_t>(close - 1)])) ++close;
+            if (close == i + length) return;
+        }
+        *to++ = Insertion(i - 1, u"\u00B7");
+        *to++ = Insertion(i - 1, u"(", true);
+        *to++ = Replacement(i, replacement);
+        for (Pos k = 1; k < length; ++k) *to++ = Replacement(i + k, {});
+        *to++ = Insertion(close, u")");
+    };
+    const char16_t c = t[at];
+    if (c == u'*') {
+        if (at + 1 < t.size() && t[at + 1] == u'*') {
+            power(2, u"/", true);
+            done = i + 1;
+        } else {
+            *to++ = Replacement(i, look->replacement);
+        }
+    } else if (look != nullptr) {
+        power(1, look->replacement, look->hint == kCaret);
+    } else if (const std::u16string_view fraction = FractionOf(c); !fraction.empty()) {
+        // Against a digit, x or a point it would be read with them, as 1½ is one and a half.
+        const char16_t left = at == 0 ? u'=' : t[at - 1];
+        const char16_t right = at + 1 == t.size() ? u'=' : t[at + 1];
+        if (IsDigit(left) || left == u'.' || IsLetter(left)) return to;
+        const bool alone = (left == u'=' || left == u'(') && (right == u'=' || right == u')');
+        *to++ = Replacement(i, alone ? fraction.substr(1, 3) : fraction);
+    } else if (const std::size_t unit = UnitAt(t, at); unit != 0) {
+        for (Pos k = 0; k < static_cast<Pos>(unit); ++k) *to++ = Replacement(i + k, {});
+        done = i + static_cast<Pos>(unit) - 1;
+        run.mendUnsure = true;
+    }
+    return to;
+}
+
+}  // namespace
 
 // Each look-alike becomes the character it stands for, ** a power as ^ is, a fraction the
 // division it is; "Svar:" before the answer and a unit after it go, which the student must
@@ -379,27 +442,6 @@ void MendPermittedChars(const Fault&, RunState& run, Edits& edits) {
         inPlace = false;
         run.mendUnsure = true;
     }
-    // The power mark at i, last units to i + length - 1, as "/"; after a number's x, the x
-    // and its power in parentheses, to the end of the exponent's digits, or of the mark
-    // itself for ², ³, ¹; with no digit after ^ or **, no edit, as no one place closes them.
-    const auto power = [&](Pos i, Pos length, TextView replacement, bool exponentFollows) {
-        const auto at = static_cast<std::size_t>(i - 1);
-        if (!RaisesProductsUnknown(t, at)) {
-            *out++ = Replacement(i, replacement);
-            for (Pos k = 1; k < length; ++k) *out++ = Replacement(i + k, {});
-            return;
-        }
-        Pos close = i + length;
-        if (exponentFollows) {
-            while (close <= e.size() && IsDigit(t[static_cast<std::size_t>(close - 1)])) ++close;
-            if (close == i + length) return;
-        }
-        *out++ = Insertion(i - 1, u"\u00B7");
-        *out++ = Insertion(i - 1, u"(", true);
-        *out++ = Replacement(i, replacement);
-        for (Pos k = 1; k < length; ++k) *out++ = Replacement(i + k, {});
-        *out++ = Insertion(close, u")");
-    };
     for (std::size_t w = s.first(); w <= s.last(); ++w) {
         const Word bad = notPermitted(w) & s.Mask(w);
         if (bad == 0) continue;
@@ -422,27 +464,12 @@ void MendPermittedChars(const Fault&, RunState& run, Edits& edits) {
             const Pos i = static_cast<Pos>(w) * kWordBits + std::countr_zero(hits);
             if (i <= done) continue;
             const auto at = static_cast<std::size_t>(i - 1);
-            const char16_t c = t[at];
-            if (c == u'*' && at + 1 < t.size() && t[at + 1] == u'*') {
-                power(i, 2, u"/", true);
-                done = i + 1;
-            } else if (const LookAlike* look = LookAlikeAt(t, at)) {
-                if (look->hint == kCaret || look->hint == kSuperscript)
-                    power(i, 1, look->replacement, look->hint == kCaret);
-                else
-                    *out++ = Replacement(i, look->replacement);
-            } else if (const std::u16string_view fraction = FractionOf(c); !fraction.empty()) {
-                // Against a digit, x or a point it would be read with them, as 1½ is one and a half.
-                const char16_t left = at == 0 ? u'=' : t[at - 1];
-                const char16_t right = at + 1 == t.size() ? u'=' : t[at + 1];
-                if (IsDigit(left) || left == u'.' || IsLetter(left)) continue;
-                const bool alone = (left == u'=' || left == u'(') && (right == u'=' || right == u')');
-                *out++ = Replacement(i, alone ? fraction.substr(1, 3) : fraction);
-            } else if (const std::size_t unit = UnitAt(t, at); unit != 0) {
-                for (Pos k = 0; k < static_cast<Pos>(unit); ++k) *out++ = Replacement(i + k, {});
-                done = i + static_cast<Pos>(unit) - 1;
-                run.mendUnsure = true;
+            const LookAlike* look = LookAlikeAt(t, at);
+            if (look != nullptr && look->hint != kCaret && look->hint != kSuperscript && look->unit != u'*') {
+                *out++ = Replacement(i, look->replacement);
+                continue;
             }
+            out = UncommonEdits(t, i, look, out, done, run);
         }
     }
     edits.resize(static_cast<std::size_t>(out - edits.data()));
