@@ -233,13 +233,16 @@ void MendSignBeforeFirstOperand(const Fault& fault, RunState& run, Edits& edits)
 }
 
 // A number against "(", or ")" against a number or "(", is a product: 3(2+1) is 3·(2+1).
+// A number after ")" may be a power written without its "/", as (x+1)2 for (x+1)², so the
+// student must look at that one.
 void MendParenAdjacency(const Fault& fault, RunState& run, Edits& edits) {
     const Equation& e = run.equation;
     const auto [left, right] = fault.Payload<FaultSpan>();
     const bool leftEnds = e.Is(left, OperandChars) || e.Is(left, ClosingParen);
     const bool rightStarts = e.Is(right, OperandChars) || e.Is(right, OpeningParen);
-    if (leftEnds && rightStarts && !(e.Is(left, OperandChars) && e.Is(right, OperandChars)))
-        InsertBefore(edits, right, u"\u00B7");
+    if (!leftEnds || !rightStarts || (e.Is(left, OperandChars) && e.Is(right, OperandChars))) return;
+    InsertBefore(edits, right, u"\u00B7");
+    run.mendUnsure = e.Is(left, ClosingParen) && e.Is(right, NumberChars);
 }
 
 }  // namespace lirn

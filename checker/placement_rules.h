@@ -131,7 +131,8 @@ inline constexpr RuleDescriptor kRuleR16{
     .id = Rule::R16, .name = "R16", .messages = kParenAdjacencyMessages, .hints = kParenAdjacencyHints,
     .step = [](RunState& r) { return CheckParenAdjacency(r.equation); }, .mark = MarkFaultSpan,
     .marks = "the parenthesis and the character beside it that it may not stand next to", .mend = MendParenAdjacency,
-    .mends = "a \"·\" between a number or \")\" and \"(\", and between \")\" and a number", .failing = u"x=3(2+1)",
+    .mends = "a \"·\" between a number or \")\" and \"(\", and between \")\" and a number",
+    .unsureMends = "a \"·\" between \")\" and a number, which may be a power: (x+1)2 for (x+1)/2", .failing = u"x=3(2+1)",
     .passing = u"x=3·(2+1)"};
 
 }  // namespace lirn

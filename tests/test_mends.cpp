@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
         {u"x=1..5.2", "R10", u""},
         // R16: a product written without "·".
         {u"x=3(2+1)", "R16", u"x=3·(2+1)", {{4, 4}}},
-        {u"(x+1)2=8", "R16", u"(x+1)·2=8", {{6, 6}}},
+        {u"(x+1)2=8", "R16", u"(x+1)·2=8", {{6, 6}}, "", kUnsure},  // or (x+1)/2, a power
         {u"(x+1)(2+1)=0", "R16", u"(x+1)·(2+1)=0", {{6, 6}}},
         {u"x=2·(·3)", "R16", u""},
         // R17 and R19: the parentheses go.
