@@ -313,10 +313,9 @@ void MendBalancedWhole(const Fault&, RunState& run, Edits& edits) {
     const Equation& e = run.equation;
     const Pos q = e.EqualsPos();
     if (q == 0) return;
-    // Whether the half from..to ends with the one "(" it opens last still open, and none
-    // of its ")" without a partner; or balanced.
-    // The counts first, a word at a time: only a side with one "(" more is walked, and
-    // only its parentheses are visited.
+    // Whether the half from..to is balanced, or ends with the one "(" it opens last still
+    // open and none of its ")" without a partner. The counts come first, a word at a time:
+    // only a side with one "(" more is walked, and only its parentheses are visited.
     enum class Half { kBalanced, kOpenAtEnd, kOther };
     const Plane opening = e.In(OpeningParen);
     const Plane closing = e.In(ClosingParen);
@@ -363,8 +362,8 @@ namespace {
 // The edits, written from to on, of the unit at i that is not permitted and is no plain
 // look-alike (look, or none): a power mark, a fraction, a unit; where they end. done: the
 // units up to it have their edits, and it moves past those written here; run.mendUnsure is
-// set for a rewrite the student must look at. Kept apart from the loop over the commas and the
-// plain look-alikes, which are most of what a long entry holds.
+// set for a rewrite the student must look at. Kept apart from the loop over the commas
+// and the plain look-alikes, which are most of what a long entry holds.
 [[gnu::noinline]] Edit* UncommonEdits(TextView t, Pos i, const LookAlike* look, Edit* to, Pos& done, RunState& run) {
     const auto at = static_cast<std::size_t>(i - 1);
     const auto size = static_cast<Pos>(t.size());
@@ -389,13 +388,9 @@ namespace {
         *to++ = Insertion(close, u")");
     };
     const char16_t c = t[at];
-    if (c == u'*') {
-        if (at + 1 < t.size() && t[at + 1] == u'*') {
-            power(2, u"/", true);
-            done = i + 1;
-        } else {
-            *to++ = Replacement(i, look->replacement);
-        }
+    if (c == u'*') {  // the first of **
+        power(2, u"/", true);
+        done = i + 1;
     } else if (look != nullptr) {
         power(1, look->replacement, look->hint == kCaret);
     } else if (const std::u16string_view fraction = FractionOf(c); !fraction.empty()) {
@@ -465,7 +460,9 @@ void MendPermittedChars(const Fault&, RunState& run, Edits& edits) {
             if (i <= done) continue;
             const auto at = static_cast<std::size_t>(i - 1);
             const LookAlike* look = LookAlikeAt(t, at);
-            if (look != nullptr && look->hint != kCaret && look->hint != kSuperscript && look->unit != u'*') {
+            const bool power = look != nullptr && (look->hint == kCaret || look->hint == kSuperscript ||
+                                                   (look->unit == u'*' && at + 1 < t.size() && t[at + 1] == u'*'));
+            if (look != nullptr && !power) {
                 *out++ = Replacement(i, look->replacement);
                 continue;
             }

@@ -179,8 +179,11 @@ void MendUnknownAsDigit(const Fault& fault, RunState& run, Edits& edits) {
     Pos x = first;
     while (x <= last && !e.Is(x, UnknownChar)) ++x;
     if (x > last) return;
+    // A lambda may not name a structured binding in every compiler the page is built with.
+    const Pos from = first;
+    const Pos to = last;
     const auto pointBetween = [&](Pos point, Pos digit) {
-        return point >= first && point <= last && digit >= first && digit <= last && e.Is(point, PointChar) &&
+        return point >= from && point <= to && digit >= from && digit <= to && e.Is(point, PointChar) &&
                e.Is(digit, NumberChars) && !e.Is(digit, PointChar);
     };
     if (pointBetween(x - 1, x - 2)) {
