@@ -315,21 +315,18 @@ void MendBalancedWhole(const Fault&, RunState& run, Edits& edits) {
     if (q == 0) return;
     // Whether the half from..to is balanced, or ends with the one "(" it opens last still
     // open and none of its ")" without a partner. The counts come first, a word at a time:
-    // only a side with one "(" more is walked, and only its parentheses are visited.
+    // only a side with one "(" more is walked.
     enum class Half { kBalanced, kOpenAtEnd, kOther };
-    const Plane opening = e.In(OpeningParen);
-    const Plane closing = e.In(ClosingParen);
     const auto judge = [&](Pos from, Pos to) {
         const Pos surplus = Surplus(e, from, to);
         if (surplus != 1) return surplus == 0 ? Half::kBalanced : Half::kOther;
         Pos depth = 0;
         Pos depthBeforeLast = -1;  // before its last "("
-        bool unpartnered = false;  // a ")" with no "(" open
-        EachWhere(e, from, to, [&](std::size_t w) { return opening.At(w) | closing.At(w); }, [&](Pos i) {
+        for (Pos i = from; i <= to; ++i) {
             if (e.Is(i, OpeningParen)) depthBeforeLast = depth++;
-            else unpartnered |= --depth < 0;
-        });
-        return !unpartnered && depthBeforeLast == 0 ? Half::kOpenAtEnd : Half::kOther;
+            else if (e.Is(i, ClosingParen) && --depth < 0) return Half::kOther;
+        }
+        return depthBeforeLast == 0 ? Half::kOpenAtEnd : Half::kOther;
     };
     const Half left = judge(1, q - 1);
     if (left == Half::kOther) return;
