@@ -101,19 +101,63 @@ bool IsLetter(char16_t c) {
     return asciiLetter || latinLetter;
 }
 
-// As many "(" as ")" in positions from..to: both counted in one walk over the words.
-bool Balanced(const Equation& e, Pos from, Pos to) {
+// The fractions typed as one character, each as the division it is, in parentheses for
+// where it stands beside other operations: ½ is 1:2.
+constexpr std::u16string_view kFractionsFrom00BC[] = {u"(1:4)", u"(1:2)", u"(3:4)"};  // ¼ ½ ¾
+constexpr std::u16string_view kFractionsFrom2153[] = {
+    u"(1:3)", u"(2:3)", u"(1:5)", u"(2:5)", u"(3:5)", u"(4:5)", u"(1:6)", u"(5:6)", u"(1:8)", u"(3:8)", u"(5:8)", u"(7:8)",
+};  // ⅓ ⅔ ⅕ ⅖ ⅗ ⅘ ⅙ ⅚ ⅛ ⅜ ⅝ ⅞
+
+// The division a fraction character is, in parentheses; empty for any other character.
+std::u16string_view FractionOf(char16_t c) {
+    if (c >= 0xBC && c <= 0xBE) return kFractionsFrom00BC[c - 0xBC];
+    if (c >= 0x2153 && c <= 0x215E) return kFractionsFrom2153[c - 0x2153];
+    return {};
+}
+
+// The units a number is given in an answer, which the number means without: x=5cm is x=5.
+// Not %, which makes 50 a half.
+constexpr std::u16string_view kUnits[] = {u"mm", u"cm", u"dm", u"m", u"km", u"g", u"kg", u"ml", u"cl", u"dl", u"l", u"kr"};
+
+// The length of the unit that starts at index at, right after a digit, and ends its half
+// (a ² or ³ with it, as in cm²); 0 where the letters there are no unit.
+std::size_t UnitAt(TextView t, std::size_t at) {
+    if (at == 0 || !IsDigit(t[at - 1])) return 0;
+    std::size_t end = at;
+    while (end < t.size() && end - at < 3 && IsLetter(t[end])) ++end;
+    bool unit = false;
+    for (const std::u16string_view u : kUnits) unit |= t.substr(at, end - at) == u;
+    if (!unit) return 0;
+    if (end < t.size() && (t[end] == u'\u00B2' || t[end] == u'\u00B3')) ++end;
+    return end == t.size() || t[end] == u'=' ? end - at : 0;
+}
+
+// The length of "Svar" or "svar", with a ":" after it, that begins an answer; 0 for none.
+std::size_t AnswerWordLength(TextView t) {
+    if (t.size() < 5 || (t[0] != u'S' && t[0] != u's') || t.substr(1, 3) != u"var") return 0;
+    const std::size_t length = t[4] == u':' ? 5 : 4;
+    return length < t.size() && (t[length] == u'x' || !IsLetter(t[length])) ? length : 0;
+}
+
+// Whether a power mark (^, **, ², ³, ¹) at index at follows an x that a number stands before:
+// 3x² is 3·(x/2), which 3x/2 would not be.
+bool RaisesProductsUnknown(TextView t, std::size_t at) { return at >= 2 && t[at - 1] == u'x' && IsDigit(t[at - 2]); }
+
+// How many more "(" than ")" positions from..to hold: both counted in one walk over the words.
+Pos Surplus(const Equation& e, Pos from, Pos to) {
     const Stretch s(e, from, to);
-    if (s.empty()) return true;
+    if (s.empty()) return 0;
     const Plane opening = e.In(OpeningParen);
     const Plane closing = e.In(ClosingParen);
-    Pos surplus = 0;  // "(" less ")"
+    Pos surplus = 0;
     for (std::size_t w = s.first(); w <= s.last(); ++w) {
         const Word span = s.Mask(w);
         surplus += Ones(opening.At(w) & span) - Ones(closing.At(w) & span);
     }
-    return surplus == 0;
+    return surplus;
 }
+
+bool Balanced(const Equation& e, Pos from, Pos to) { return Surplus(e, from, to) == 0; }
 
 // Marks every position of the class after its first.
 void MarkAllButFirst(RunState& run, const CharClass& cls, Marks& marks) {
@@ -242,15 +286,59 @@ std::uint8_t PermittedCharsHint(const Fault&, RunState& run) {
     return kAnyCharacter;
 }
 
-// Only a run of "=" is clearly one typed twice: x==2. Two apart, as in x=2=3, may be two equations.
+// Only a run of "=" is clearly one typed twice: x==2. Two apart, as in x=2=3, may be two
+// equations; but one of two that stands first or last, with a side on one hand only, has
+// nothing to say: =x+1=5 and x+1=5= are x+1=5.
 void MendOneEquals(const Fault&, RunState& run, Edits& edits) {
     const Equation& e = run.equation;
     const Pos first = e.EqualsPos();
     if (first == 0) return;
     Pos last = first;
     while (e.Is(last + 1, EqualsChar)) ++last;
-    if (last == first || CountIn(e, EqualsChar, last + 1, e.size()) != 0) return;
+    const Pos after = FirstIn(e, EqualsChar, last + 1, e.size());
+    if (last == first) {
+        // Of two: only the first at the start or the second at the end is looked at again.
+        if (after == 0 || (first != 1 && after != e.size()) || FirstIn(e, EqualsChar, after + 1, e.size()) != 0) return;
+        if ((first == 1) != (after == e.size())) Remove(edits, first == 1 ? first : after);
+        return;
+    }
+    if (after != 0) return;
     for (Pos i = first + 1; i <= last; ++i) Remove(edits, i);
+}
+
+// A half that opens one "(" last and never closes it closes it at its end, before the "="
+// or at the end of the text: 2·(x+1=4 is most likely 2·(x+1)=4, though the ")" may be
+// meant sooner, as in 2·(x+1+3=8, so the student must look.
+void MendBalancedWhole(const Fault&, RunState& run, Edits& edits) {
+    const Equation& e = run.equation;
+    const Pos q = e.EqualsPos();
+    if (q == 0) return;
+    // Whether the half from..to is balanced, or ends with the one "(" it opens last still
+    // open and none of its ")" without a partner. The counts come first, a word at a time:
+    // only a side with one "(" more is walked.
+    enum class Half { kBalanced, kOpenAtEnd, kOther };
+    const auto judge = [&](Pos from, Pos to) {
+        const Pos surplus = Surplus(e, from, to);
+        if (surplus != 1) return surplus == 0 ? Half::kBalanced : Half::kOther;
+        Pos depth = 0;
+        Pos depthBeforeLast = -1;  // before its last "("
+        for (Pos i = from; i <= to; ++i) {
+            if (e.Is(i, OpeningParen)) depthBeforeLast = depth++;
+            else if (e.Is(i, ClosingParen) && --depth < 0) return Half::kOther;
+        }
+        return depthBeforeLast == 0 ? Half::kOpenAtEnd : Half::kOther;
+    };
+    const Half left = judge(1, q - 1);
+    if (left == Half::kOther) return;
+    const Half right = judge(q + 1, e.size());
+    if (left == Half::kOpenAtEnd && right == Half::kBalanced) {
+        InsertBefore(edits, q, u")");
+    } else if (left == Half::kBalanced && right == Half::kOpenAtEnd) {
+        InsertBefore(edits, e.size() + 1, u")");
+    } else {
+        return;
+    }
+    run.mendUnsure = true;
 }
 
 // A single letter where there is no x is the x meant: X=5, 2a+3=11.
@@ -266,7 +354,62 @@ void MendOneUnknown(const Fault&, RunState& run, Edits& edits) {
     if (letter != 0) Replace(edits, letter, u"x");
 }
 
-// Each look-alike becomes the character it stands for; others stay for the student.
+namespace {
+
+// The edits, written from to on, of the unit at i that is not permitted and is no plain
+// look-alike (look, or none): a power mark, a fraction, a unit; where they end. done: the
+// units up to it have their edits, and it moves past those written here; run.mendUnsure is
+// set for a rewrite the student must look at. Kept apart from the loop over the commas
+// and the plain look-alikes, which are most of what a long entry holds.
+[[gnu::noinline]] Edit* UncommonEdits(TextView t, Pos i, const LookAlike* look, Edit* to, Pos& done, RunState& run) {
+    const auto at = static_cast<std::size_t>(i - 1);
+    const auto size = static_cast<Pos>(t.size());
+    // The power mark at i, its last unit at i + length - 1, as "/"; after a number's x, the
+    // x and its power in parentheses, to the end of the exponent's digits, or of the mark
+    // itself for ², ³, ¹; with no digit after ^ or **, no edit, as no one place closes them.
+    const auto power = [&](Pos length, TextView replacement, bool exponentFollows) {
+        if (!RaisesProductsUnknown(t, at)) {
+            *to++ = Replacement(i, replacement);
+            for (Pos k = 1; k < length; ++k) *to++ = Replacement(i + k, {});
+            return;
+        }
+        Pos close = i + length;
+        if (exponentFollows) {
+            while (close <= size && IsDigit(t[static_cast<std::size_t>(close - 1)])) ++close;
+            if (close == i + length) return;
+        }
+        *to++ = Insertion(i - 1, u"\u00B7");
+        *to++ = Insertion(i - 1, u"(", true);
+        *to++ = Replacement(i, replacement);
+        for (Pos k = 1; k < length; ++k) *to++ = Replacement(i + k, {});
+        *to++ = Insertion(close, u")");
+    };
+    const char16_t c = t[at];
+    if (c == u'*') {  // the first of **
+        power(2, u"/", true);
+        done = i + 1;
+    } else if (look != nullptr) {
+        power(1, look->replacement, look->hint == kCaret);
+    } else if (const std::u16string_view fraction = FractionOf(c); !fraction.empty()) {
+        // Against a digit, x or a point it would be read with them, as 1½ is one and a half.
+        const char16_t left = at == 0 ? u'=' : t[at - 1];
+        const char16_t right = at + 1 == t.size() ? u'=' : t[at + 1];
+        if (IsDigit(left) || left == u'.' || IsLetter(left)) return to;
+        const bool alone = (left == u'=' || left == u'(') && (right == u'=' || right == u')');
+        *to++ = Replacement(i, alone ? fraction.substr(1, 3) : fraction);
+    } else if (const std::size_t unit = UnitAt(t, at); unit != 0) {
+        for (Pos k = 0; k < static_cast<Pos>(unit); ++k) *to++ = Replacement(i + k, {});
+        done = i + static_cast<Pos>(unit) - 1;
+        run.mendUnsure = true;
+    }
+    return to;
+}
+
+}  // namespace
+
+// Each look-alike becomes the character it stands for, ** a power as ^ is, a fraction the
+// division it is; "Svar:" before the answer and a unit after it go, which the student must
+// look at, as they were written for someone reading the answer. Others stay for the student.
 void MendPermittedChars(const Fault&, RunState& run, Edits& edits) {
     const Equation& e = run.equation;
     const TextView t = e.text();
@@ -277,11 +420,20 @@ void MendPermittedChars(const Fault&, RunState& run, Edits& edits) {
     const auto notPermitted = [&](std::size_t w) { return ~permitted.At(w); };
     const Stretch s(e, 1, e.size());
     if (s.empty()) return;
-    // Room for an edit at each unit not permitted, written through a pointer.
+    // Room for an edit at each unit not permitted, written through a pointer, and for the
+    // few more that the ":" of "Svar:" and the parentheses of 3x² take: x stands once.
+    constexpr std::size_t kMoreEdits = 4;
     const std::size_t had = edits.size();
-    edits.resize(had + static_cast<std::size_t>(CountWhere(e, 1, e.size(), notPermitted)));
+    edits.resize(had + static_cast<std::size_t>(CountWhere(e, 1, e.size(), notPermitted)) + kMoreEdits);
     Edit* out = edits.data() + had;
     bool inPlace = true;  // every edit so far a point for a comma between two digits
+    Pos done = 0;         // the units up to here have their edits: "Svar:", a unit, the second * of **
+    if (const std::size_t word = AnswerWordLength(t); word != 0) {
+        for (Pos i = 1; i <= static_cast<Pos>(word); ++i) *out++ = Replacement(i, {});
+        done = static_cast<Pos>(word);
+        inPlace = false;
+        run.mendUnsure = true;
+    }
     for (std::size_t w = s.first(); w <= s.last(); ++w) {
         const Word bad = notPermitted(w) & s.Mask(w);
         if (bad == 0) continue;
@@ -302,13 +454,29 @@ void MendPermittedChars(const Fault&, RunState& run, Edits& edits) {
         inPlace = false;
         for (Word hits = bad; hits != 0; hits &= hits - 1) {
             const Pos i = static_cast<Pos>(w) * kWordBits + std::countr_zero(hits);
-            if (const LookAlike* look = LookAlikeAt(t, static_cast<std::size_t>(i - 1)))
+            if (i <= done) continue;
+            const auto at = static_cast<std::size_t>(i - 1);
+            const LookAlike* look = LookAlikeAt(t, at);
+            const bool power = look != nullptr && (look->hint == kCaret || look->hint == kSuperscript ||
+                                                   (look->unit == u'*' && at + 1 < t.size() && t[at + 1] == u'*'));
+            if (look != nullptr && !power) {
                 *out++ = Replacement(i, look->replacement);
+                continue;
+            }
+            out = UncommonEdits(t, i, look, out, done, run);
         }
     }
     edits.resize(static_cast<std::size_t>(out - edits.data()));
     // Two digits stand around each point, so no two of them touch.
     run.editsInPlace = inPlace;
+}
+
+// A number typed as one fraction character is a number: x=½ is x=1:2, as R4's mend writes it.
+void MendFractionForNumber(const Fault& fault, RunState& run, Edits& edits) {
+    const TextView t = run.equation.text();
+    for (const char16_t c : t) {
+        if (!FractionOf(c).empty()) return MendPermittedChars(fault, run, edits);
+    }
 }
 
 }  // namespace lirn

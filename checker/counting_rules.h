@@ -26,10 +26,13 @@ void MarkPermittedChars(const Fault& fault, RunState& run, Marks& marks);
 void MarkBalancedWhole(const Fault& fault, RunState& run, Marks& marks);
 void MarkBalancedHalves(const Fault& fault, RunState& run, Marks& marks);
 
-// The rewrites: "==" to "=", a lone letter to x where there is none, look-alikes to what they stand for.
+// The rewrites: "==" to "=", a lone letter to x where there is none, look-alikes to what
+// they stand for, a ")" that closes the one "(" a half leaves open.
 void MendOneEquals(const Fault& fault, RunState& run, Edits& edits);
 void MendOneUnknown(const Fault& fault, RunState& run, Edits& edits);
 void MendPermittedChars(const Fault& fault, RunState& run, Edits& edits);
+void MendFractionForNumber(const Fault& fault, RunState& run, Edits& edits);
+void MendBalancedWhole(const Fault& fault, RunState& run, Edits& edits);
 
 // Which hint fits: several of a character, or none; and for R4, the look-alike typed.
 std::uint8_t OneEqualsHint(const Fault& fault, RunState& run);
@@ -119,7 +122,9 @@ inline constexpr RuleDescriptor kRuleR1{
     .id = Rule::R1, .name = "R1", .messages = kOneEqualsMessages, .hints = kOneEqualsHints, .hintFor = OneEqualsHint,
     .step = [](RunState& r) { return CheckOneEquals(r.equation); }, .mark = MarkOneEquals,
     .marks = "every \"=\" after the first; nothing when there is none", .mend = MendOneEquals,
-    .mends = "a run of \"=\" becomes one, when there is no other \"=\"", .failing = u"x==2", .passing = u"x=2"};
+    .mends = "a run of \"=\" becomes one, when there is no other \"=\"; of two \"=\", the one that stands first "
+             "or last goes",
+    .failing = u"x==2", .passing = u"x=2"};
 inline constexpr RuleDescriptor kRuleR2{
     .id = Rule::R2, .name = "R2", .messages = kOneUnknownMessages, .hints = kOneUnknownHints, .hintFor = OneUnknownHint,
     .step = [](RunState& r) { return CheckOneUnknown(r.equation); }, .mark = MarkOneUnknown,
@@ -128,19 +133,27 @@ inline constexpr RuleDescriptor kRuleR2{
 inline constexpr RuleDescriptor kRuleR3{
     .id = Rule::R3, .name = "R3", .messages = kHasNumberMessages, .hints = kHasNumberHints,
     .step = [](RunState& r) { return CheckHasNumber(r.equation); },
-    .marks = "nothing: the rule is about the whole entry", .failing = u"x=y", .passing = u"x=5"};
+    .marks = "nothing: the rule is about the whole entry", .mend = MendFractionForNumber,
+    .mends = "a number typed as a fraction character becomes the division it is, as R4's mend writes it: ½ \"1:2\"",
+    .failing = u"x=y", .passing = u"x=5"};
 inline constexpr RuleDescriptor kRuleR4{
     .id = Rule::R4, .name = "R4", .messages = kPermittedMessages, .hints = kPermittedHints, .hintFor = PermittedCharsHint,
     .step = [](RunState& r) { return CheckPermittedChars(r.equation); }, .mark = MarkPermittedChars,
     .marks = "every character that is not permitted", .mend = MendPermittedChars,
     .mends = "each look-alike becomes what it stands for: a comma between digits \".\", * × ∙ ⋅ \"·\", ÷ \":\", "
-             "− – — \"-\", [ { \"(\", ] } \")\", ^ \"/\", ² \"/2\", ³ \"/3\", ¹ \"/1\"; a tab or a no-break or "
-             "zero-width space goes",
+             "− – — \"-\", [ { \"(\", ] } \")\", ^ and ** \"/\", ² \"/2\", ³ \"/3\", ¹ \"/1\"; a tab or a "
+             "no-break or zero-width space goes; after a number's x the power goes in parentheses with the x: "
+             "3x² \"3·(x/2)\"; a fraction character (½, ¼, ¾, ⅓, ⅔, ⅕, ⅖, ⅗, ⅘, ⅙, ⅚, ⅛, ⅜, ⅝, ⅞) becomes the division it is, in parentheses "
+             "beside other operations: x+½ \"x+(1:2)\"; \"Svar:\" before the answer goes, and a unit "
+             "(mm cm dm m km g kg ml cl dl l kr) after the number that ends a side",
+    .unsureMends = "\"Svar:\" and a unit dropped",
     .failing = u"x=2,5", .passing = u"x=2.5"};
 inline constexpr RuleDescriptor kRuleR5{
     .id = Rule::R5, .name = "R5", .messages = kBalancedWholeMessages, .hints = kBalancedWholeHints,
     .step = [](RunState& r) { return CheckBalancedWhole(r.equation); }, .mark = MarkBalancedWhole,
-    .marks = "every parenthesis without a partner", .failing = u"2·(x+1=4", .passing = u"2·(x+1)=4"};
+    .marks = "every parenthesis without a partner", .mend = MendBalancedWhole,
+    .mends = "a \")\" at the end of a side that opens one \"(\" last and never closes it",
+    .unsureMends = "the \")\" put in", .failing = u"2·(x+1=4", .passing = u"2·(x+1)=4"};
 inline constexpr RuleDescriptor kRuleR6{
     .id = Rule::R6, .name = "R6", .messages = kBalancedHalvesMessages, .hints = kBalancedHalvesHints,
     .step = [](RunState& r) { return CheckBalancedHalves(r.equation); }, .mark = MarkBalancedHalves,

@@ -147,7 +147,8 @@ void MarkDecimalPoints(const Fault& fault, RunState& run, Marks& marks) {
     run.marksApart = NoTwoTouch(run.equation, first, last, [&](std::size_t w, int offset) { return points.At(w, offset); });
 }
 
-// .5 is 0.5, and 5. is 5: only a point next to a digit is clearly a number's.
+// .5 is 0.5, and 5. is 5: only a point next to a digit is clearly a number's. Two points
+// that touch, as the only ones of a number, are one typed twice: 1..5 is 1.5.
 void MendDecimalPoints(const Fault& fault, RunState& run, Edits& edits) {
     const Equation& e = run.equation;
     const TextView t = e.text();
@@ -156,17 +157,47 @@ void MendDecimalPoints(const Fault& fault, RunState& run, Edits& edits) {
     const auto [first, last] = fault.Payload<FaultSpan>();
     if (fault.rule == Rule::R8 && digitAt(first + 1)) InsertBefore(edits, first, u"0", true);
     if (fault.rule == Rule::R9 && digitAt(last - 1)) Remove(edits, last);
+    if (fault.rule == Rule::R10) {
+        const Pos point = FirstIn(e, PointChar, first, last);
+        if (e.Is(point + 1, PointChar) && CountIn(e, PointChar, point + 2, last) == 0 && digitAt(point - 1) &&
+            digitAt(point + 2))
+            Remove(edits, point + 1);
+    }
 }
 
-// 12x is 12·x: a "·" on each side of the x that touches the number.
+// 12x is 12·x: a "·" on each side of the x that touches the number. A point between x and
+// a digit is most likely a "·" too: x.2 is x·2, 2.x is 2·x, not x·0.2 and 2·x by way of 2.·x;
+// the student must look. Beside ":", "/" or "\" which comes first is anyone's guess: 1:3x
+// may be 1:(3·x) or (1:3)·x, and 12x/2 may mean 12x:2; so these get no mend.
 void MendUnknownAsDigit(const Fault& fault, RunState& run, Edits& edits) {
     const Equation& e = run.equation;
     const auto [first, last] = fault.Payload<FaultSpan>();
+    const TextView t = e.text();
+    const auto at = [&](Pos i) { return i >= 1 && i <= e.size() ? t[static_cast<std::size_t>(i - 1)] : u'='; };
+    if (at(first - 1) == u':' || at(first - 1) == u'/' || at(first - 1) == u'\\') return;
+    if (at(last + 1) == u'/' || at(last + 1) == u'\\') return;
     Pos x = first;
     while (x <= last && !e.Is(x, UnknownChar)) ++x;
     if (x > last) return;
-    if (x > first) InsertBefore(edits, x, u"\u00B7");
-    if (x < last) InsertBefore(edits, x + 1, u"\u00B7");
+    // A lambda may not name a structured binding in every compiler the page is built with.
+    const Pos from = first;
+    const Pos to = last;
+    const auto pointBetween = [&](Pos point, Pos digit) {
+        return point >= from && point <= to && digit >= from && digit <= to && e.Is(point, PointChar) &&
+               e.Is(digit, NumberChars) && !e.Is(digit, PointChar);
+    };
+    if (pointBetween(x - 1, x - 2)) {
+        Replace(edits, x - 1, u"\u00B7");
+        run.mendUnsure = true;
+    } else if (x > first) {
+        InsertBefore(edits, x, u"\u00B7");
+    }
+    if (pointBetween(x + 1, x + 2)) {
+        Replace(edits, x + 1, u"\u00B7");
+        run.mendUnsure = true;
+    } else if (x < last) {
+        InsertBefore(edits, x + 1, u"\u00B7");
+    }
 }
 
 // The same, with the product in parentheses, for where it stands among + and -.

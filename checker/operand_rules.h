@@ -15,7 +15,8 @@ Fault CheckParenthesisedHalf(const Equation& equation);  // R19
 // Where each broke, from the fault alone; R10 marks every point of its run.
 void MarkDecimalPoints(const Fault& fault, RunState& run, Marks& marks);
 
-// The rewrites: a 0 before a leading point, a final point gone, a "·" beside the x in a number.
+// The rewrites: a 0 before a leading point, a final point gone, a point typed twice once,
+// a "·" beside the x in a number.
 void MendDecimalPoints(const Fault& fault, RunState& run, Edits& edits);
 void MendUnknownAsDigit(const Fault& fault, RunState& run, Edits& edits);
 void MendUnknownAsDigitInGroup(const Fault& fault, RunState& run, Edits& edits);
@@ -59,7 +60,9 @@ inline constexpr RuleDescriptor kRuleR10{
     .id = Rule::R10, .name = "R10", .messages = kOnePointMessages, .hints = kOnePointHints,
     .step = kDecimalPointsStep, .stepOfRuleBefore = true,
     .mark = MarkDecimalPoints,
-    .marks = "every decimal point of the number", .failing = u"x=1.2.3", .passing = u"x=1.23"};
+    .marks = "every decimal point of the number", .mend = MendDecimalPoints,
+    .mends = "two points side by side, the number's only ones, become one", .failing = u"x=1.2.3",
+    .passing = u"x=1.23"};
 
 // R17 and R18 judge the stretches of one operand scan.
 inline constexpr Step kOperandFragmentsStep = [](RunState& r) { return CheckOperandFragments(r.equation); };
@@ -74,8 +77,9 @@ inline constexpr RuleDescriptor kRuleR18{
     .mark = MarkFaultSpan,
     .marks = "the number that x is written into", .mend = MendUnknownAsDigit,
     .fuller = {MendUnknownAsDigitInGroup, MixesAtTheProduct, EndsTheMixing},
-    .mends = "a \"·\" between the number and x; the product also in parentheses where that ends the mixing "
-             "R21 would find next",
+    .mends = "a \"·\" between the number and x, or in place of a point between them; the product also in "
+             "parentheses where that ends the mixing R21 would find next; none beside \":\", \"/\" or \"\\\"",
+    .unsureMends = "a point become \"·\"",
     .failing = u"12x=5", .passing = u"12·x=5"};
 
 inline constexpr RuleDescriptor kRuleR19{

@@ -203,16 +203,46 @@ void MendLoneOperations(const Fault& fault, RunState& run, Edits& edits) {
         if (t[static_cast<std::size_t>(j - 1)] != t[static_cast<std::size_t>(i - 1)]) return;
     }
     for (Pos j = i + 1; j <= last; ++j) Remove(edits, j);
+    // Minus signs after one another make a plus when there are two of them, four, ...: what
+    // a run of them meant the student must say.
+    run.mendUnsure = t[static_cast<std::size_t>(i - 1)] == u'-';
+}
+
+namespace {
+
+// Two signs where one may stand are the one they make, where that is clear: +- and -+ are
+// -, and ++ is +; -- is a plus too, but one typed twice as often, so that one is left to the student.
+void MendTwoSigns(RunState& run, Pos first, Edits& edits) {
+    const TextView t = run.equation.text();
+    if (!run.equation.Is(first, SignChars) || !run.equation.Is(first + 1, SignChars)) return;
+    const char16_t a = t[static_cast<std::size_t>(first - 1)];
+    const char16_t b = t[static_cast<std::size_t>(first)];
+    if (a == u'-' && b == u'-') return;
+    if (a != b) Replace(edits, first, u"-");
+    Remove(edits, first + 1);
+}
+
+}  // namespace
+
+void MendSignBetweenOpenings(const Fault& fault, RunState& run, Edits& edits) {
+    MendTwoSigns(run, fault.Payload<SignsBetweenOpenings>().firstSign, edits);
+}
+
+void MendSignBeforeFirstOperand(const Fault& fault, RunState& run, Edits& edits) {
+    MendTwoSigns(run, fault.Payload<DoubleSignStart>().before + 1, edits);
 }
 
 // A number against "(", or ")" against a number or "(", is a product: 3(2+1) is 3·(2+1).
+// A number after ")" may be a power written without its "/", as (x+1)2 for (x+1)², so the
+// student must look at that one.
 void MendParenAdjacency(const Fault& fault, RunState& run, Edits& edits) {
     const Equation& e = run.equation;
     const auto [left, right] = fault.Payload<FaultSpan>();
     const bool leftEnds = e.Is(left, OperandChars) || e.Is(left, ClosingParen);
     const bool rightStarts = e.Is(right, OperandChars) || e.Is(right, OpeningParen);
-    if (leftEnds && rightStarts && !(e.Is(left, OperandChars) && e.Is(right, OperandChars)))
-        InsertBefore(edits, right, u"\u00B7");
+    if (!leftEnds || !rightStarts || (e.Is(left, OperandChars) && e.Is(right, OperandChars))) return;
+    InsertBefore(edits, right, u"\u00B7");
+    run.mendUnsure = e.Is(left, ClosingParen) && e.Is(right, NumberChars);
 }
 
 }  // namespace lirn

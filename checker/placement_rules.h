@@ -42,8 +42,11 @@ void MarkSignBetweenOpenings(const Fault& fault, RunState& run, Marks& marks);
 void MarkSignBeforeFirstOperand(const Fault& fault, RunState& run, Marks& marks);
 void MarkOpeningFirst(const Fault& fault, RunState& run, Marks& marks);
 
-// The rewrites: a doubled operation once, a "·" where a parenthesis meets a number or another.
+// The rewrites: a doubled operation once, two signs as the one they make, a "·" where a
+// parenthesis meets a number or another.
 void MendLoneOperations(const Fault& fault, RunState& run, Edits& edits);
+void MendSignBetweenOpenings(const Fault& fault, RunState& run, Edits& edits);
+void MendSignBeforeFirstOperand(const Fault& fault, RunState& run, Edits& edits);
 void MendParenAdjacency(const Fault& fault, RunState& run, Edits& edits);
 
 inline constexpr std::u16string_view kLoneOperationsMessages[] = {
@@ -93,7 +96,8 @@ inline constexpr RuleDescriptor kRuleR7{
     .id = Rule::R7, .name = "R7", .messages = kLoneOperationsMessages, .hints = kLoneOperationsHints,
     .step = [](RunState& r) { return CheckLoneOperations(r.equation); }, .mark = MarkLoneOperations,
     .marks = "the operations that stand together", .mend = MendLoneOperations,
-    .mends = "the same operation typed more than once stands once", .failing = u"x=2·:3", .passing = u"x=2:3"};
+    .mends = "the same operation typed more than once stands once", .unsureMends = "a run of \"-\" as one",
+    .failing = u"x=2·:3", .passing = u"x=2:3"};
 
 // R11 and R12 judge both ends of the unknown half, then of the known one, in one step.
 inline constexpr Step kHalfBoundariesStep = [](RunState& r) {
@@ -112,11 +116,13 @@ inline constexpr RuleDescriptor kRuleR12{
 inline constexpr RuleDescriptor kRuleR13{
     .id = Rule::R13, .name = "R13", .messages = kSignBetweenOpeningsMessages, .hints = kSignBetweenOpeningsHints,
     .step = [](RunState& r) { return CheckSignBetweenOpenings(r.equation); }, .mark = MarkSignBetweenOpenings,
-    .marks = "the \"(\", the two signs and the \"(\" after them", .failing = u"(+-(x+1))=1", .passing = u"-(x+1)=1"};
+    .marks = "the \"(\", the two signs and the \"(\" after them", .mend = MendSignBetweenOpenings,
+    .mends = "+- and -+ become \"-\", ++ \"+\"", .failing = u"(+-(x+1))=1", .passing = u"-(x+1)=1"};
 inline constexpr RuleDescriptor kRuleR14{
     .id = Rule::R14, .name = "R14", .messages = kSignBeforeFirstOperandMessages, .hints = kSignBeforeFirstOperandHints,
     .step = [](RunState& r) { return CheckSignBeforeFirstOperand(r.equation); }, .mark = MarkSignBeforeFirstOperand,
-    .marks = "the two signs, with the \"=\" or \"(\" they follow", .failing = u"x=--3", .passing = u"x=-3"};
+    .marks = "the two signs, with the \"=\" or \"(\" they follow", .mend = MendSignBeforeFirstOperand,
+    .mends = "+- and -+ become \"-\", ++ \"+\"", .failing = u"x=--3", .passing = u"x=-3"};
 inline constexpr RuleDescriptor kRuleR15{
     .id = Rule::R15, .name = "R15", .messages = kOpeningFirstMessages, .hints = kOpeningFirstHints,
     .step = [](RunState& r) { return CheckOpeningFirst(r.equation); }, .mark = MarkOpeningFirst,
@@ -125,7 +131,8 @@ inline constexpr RuleDescriptor kRuleR16{
     .id = Rule::R16, .name = "R16", .messages = kParenAdjacencyMessages, .hints = kParenAdjacencyHints,
     .step = [](RunState& r) { return CheckParenAdjacency(r.equation); }, .mark = MarkFaultSpan,
     .marks = "the parenthesis and the character beside it that it may not stand next to", .mend = MendParenAdjacency,
-    .mends = "a \"·\" between a number or \")\" and \"(\", and between \")\" and a number", .failing = u"x=3(2+1)",
+    .mends = "a \"·\" between a number or \")\" and \"(\", and between \")\" and a number",
+    .unsureMends = "a \"·\" between \")\" and a number, which may be a power: (x+1)2 for (x+1)/2", .failing = u"x=3(2+1)",
     .passing = u"x=3·(2+1)"};
 
 }  // namespace lirn

@@ -219,10 +219,13 @@ inline void MarkFaultSpan(const Fault& fault, RunState& run, Marks& marks) {
 inline Edit Replacement(Pos at, TextView text) {
     return {text.data(), static_cast<std::uint32_t>(at - 1), static_cast<std::uint16_t>(text.size()), true, false};
 }
+inline Edit Insertion(Pos at, TextView text, bool withNext = false) {
+    return {text.data(), static_cast<std::uint32_t>(at - 1), static_cast<std::uint16_t>(text.size()), false, withNext};
+}
 inline void Replace(Edits& edits, Pos at, TextView text) { edits.push_back(Replacement(at, text)); }
 inline void Remove(Edits& edits, Pos at) { Replace(edits, at, {}); }
 inline void InsertBefore(Edits& edits, Pos at, TextView text, bool withNext = false) {
-    edits.push_back({text.data(), static_cast<std::uint32_t>(at - 1), static_cast<std::uint16_t>(text.size()), false, withNext});
+    edits.push_back(Insertion(at, text, withNext));
 }
 
 // The mender of a rule whose fault is a pair of parentheses that should go: the stretch's ends.

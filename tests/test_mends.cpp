@@ -22,7 +22,10 @@ struct MendCase {
     std::u16string mended;  // empty: no mend
     std::vector<Mark> changed = {};
     std::string_view next = "";  // the outcome's rule; empty for the verdict
+    Applicability sure = Applicability::Safe;
 };
+
+constexpr Applicability kUnsure = Applicability::Unsure;
 
 std::ostream& operator<<(std::ostream& out, const MendCase& c) { return out << test::Printable(c.entry); }
 
@@ -40,6 +43,7 @@ TEST_P(Mends, RewriteWhatWasMeantAndSayWhereItLeads) {
     EXPECT_EQ(Utf8(finding.mend->entry), Utf8(c.mended));
     EXPECT_EQ(finding.mend->changed, c.changed);
     EXPECT_EQ(finding.mend->outcome.rule, c.next);
+    EXPECT_EQ(finding.mend->applicability, c.sure);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -50,6 +54,15 @@ INSTANTIATE_TEST_SUITE_P(
         {u"x = = 2", "R1", u"x =  2"},  // blanks kept
         {u"x===", "R1", u"x=", {}, "R3"},
         {u"x=2=3", "R1", u""},
+        // One of two "=" that stands first or last has a side on one hand only.
+        {u"=x+1=5", "R1", u"x+1=5"},
+        {u"x+1=5=", "R1", u"x+1=5"},
+        {u"=x=", "R1", u""},   // either may go
+        {u"x==2=", "R1", u""},
+        // R3: a number typed as a fraction character, as R4 writes it.
+        {u"x=½", "R3", u"x=1:2", {{3, 5}}},
+        {u"x=-½", "R3", u"x=-(1:2)", {{4, 8}}},
+        {u"x=y", "R3", u""},
         {u"x+2", "R1", u""},
         // R2: with no x, a single letter is the x meant.
         {u"X=5", "R2", u"x=5", {{1, 1}}},
@@ -72,7 +85,29 @@ INSTANTIATE_TEST_SUITE_P(
         {u"x=2^3", "R4", u"x=2/3", {{4, 4}}},
         {u"x²=4", "R4", u"x/2=4", {{2, 3}}},
         {u"x=1,a", "R4", u""},         // a comma not between digits
-        {u"Svar: x=2,5", "R4", u""},   // the first fault stays where it was
+        // "Svar:" and a unit were written for someone reading the answer; the student must look.
+        {u"Svar: x=2,5", "R4", u" x=2.5", {{5, 5}}, "", kUnsure},
+        {u"svar x=5", "R4", u" x=5", {}, "", kUnsure},
+        {u"Svaret: x=5", "R4", u""},
+        {u"x = 5 cm", "R4", u"x = 5 ", {}, "", kUnsure},
+        {u"x=12m²", "R4", u"x=12", {}, "", kUnsure},
+        {u"2kr=x", "R4", u"2=x", {}, "", kUnsure},
+        {u"x=5cm+2", "R4", u""},  // a unit ends its side
+        {u"x=50%", "R4", u""},    // 50 % is a half
+        {u"y=2x+1", "R4", u""},   // a letter beside x is no unit
+        // ** is a power, as ^ is; after a number's x the power is the x's alone.
+        {u"x**3=8", "R4", u"x/3=8", {{2, 2}}},
+        {u"x=2**3", "R4", u"x=2/3", {{4, 4}}},
+        {u"3x²=12", "R4", u"3·(x/2)=12", {{2, 3}, {5, 7}}},
+        {u"3x^12=5", "R4", u"3·(x/12)=5", {{2, 3}, {5, 5}, {8, 8}}},
+        {u"3x**2=12", "R4", u"3·(x/2)=12", {{2, 3}, {5, 5}, {7, 7}}},
+        {u"3 x³ = 24", "R4", u"3· (x/3) = 24", {{2, 2}, {4, 4}, {6, 8}}},
+        {u"3x^(2)=12", "R4", u""},  // no one place closes it
+        // A fraction character is the division it is, in parentheses beside other operations.
+        {u"x+½=1", "R4", u"x+(1:2)=1", {{3, 7}}},
+        {u"(¾)=x+1", "R4", u"(3:4)=x+1", {{2, 4}}},
+        {u"½x=3", "R4", u"(1:2)x=3", {{1, 5}}, "R16"},
+        {u"x=1½", "R4", u""},  // one and a half, or 1·½: the student's to write
         {u"x=2,5a", "R4", u"x=2.5a", {{4, 4}}, "R4"},  // the first mended; the rest later
         {u"x=1,5\xD800", "R4", u"x=1.5\xD800", {{4, 4}}, "R4"},  // a lone half kept as it is, either half
         {u"x=1,5\xDC00", "R4", u"x=1.5\xDC00", {{4, 4}}, "R4"},
@@ -80,14 +115,31 @@ INSTANTIATE_TEST_SUITE_P(
         {u"x=2··3", "R7", u"x=2·3"},
         {u"x=2:::3", "R7", u"x=2:3"},
         {u"x=2·:3", "R7", u""},
+        {u"x=2---3", "R7", u"x=2-3", {}, "", kUnsure},  // two minus signs more would make it 2+3
+        // R5: the one "(" a side opens last and leaves open closes at the side's end.
+        {u"2·(x+1=4", "R5", u"2·(x+1)=4", {{7, 7}}, "", kUnsure},
+        {u"x=2·(4+1", "R5", u"x=2·(4+1)", {{9, 9}}, "", kUnsure},
+        {u"(2·(x+1)=4", "R5", u""},  // which of two "(" is the one left open
+        {u"2·(x+1))=4", "R5", u""},
+        {u"(x=(4", "R5", u""},
+        // R13 and R14: two signs as the one they make; -- is a plus, but typed twice as often.
+        {u"x=+-3", "R14", u"x=-3", {{3, 3}}},
+        {u"x=-+3", "R14", u"x=-3", {{3, 3}}},
+        {u"x=++3", "R14", u"x=+3"},
+        {u"x=--4", "R14", u""},
+        {u"(+-(x+1))=1", "R13", u"(-(x+1))=1", {{2, 2}}, "R20"},
+        {u"(--(x+1))=1", "R13", u""},
         // R8 and R9: a point against a digit.
         {u"x=.5", "R8", u"x=0.5", {{3, 3}}},
         {u"x= .5", "R8", u"x= 0.5", {{4, 4}}},  // the 0 sits against the point
         {u"x=5.", "R9", u"x=5"},
         {u"x=1.2.3", "R10", u""},
+        {u"x=1..5", "R10", u"x=1.5"},  // a point typed twice
+        {u"x=1...5", "R10", u""},
+        {u"x=1..5.2", "R10", u""},
         // R16: a product written without "·".
         {u"x=3(2+1)", "R16", u"x=3·(2+1)", {{4, 4}}},
-        {u"(x+1)2=8", "R16", u"(x+1)·2=8", {{6, 6}}},
+        {u"(x+1)2=8", "R16", u"(x+1)·2=8", {{6, 6}}, "", kUnsure},  // or (x+1)/2, a power
         {u"(x+1)(2+1)=0", "R16", u"(x+1)·(2+1)=0", {{6, 6}}},
         {u"x=2·(·3)", "R16", u""},
         // R17 and R19: the parentheses go.
@@ -100,6 +152,15 @@ INSTANTIATE_TEST_SUITE_P(
         {u" 12x + 3 = 27 ", "R18", u" (12·x) + 3 = 27 ", {{2, 2}, {5, 5}, {7, 7}}},
         {u"1x2=5", "R18", u"1·x·2=5", {{2, 2}, {4, 4}}},
         {u"3·12x+1=5", "R18", u"3·12·x+1=5", {{5, 5}}, "R21"},  // parentheses round 12·x would not end the mixing
+        // A point between x and a digit is most likely a "·", not a decimal point.
+        {u"x.2=6", "R18", u"x·2=6", {{2, 2}}, "", kUnsure},
+        {u"2.x=6", "R18", u"2·x=6", {{2, 2}}, "", kUnsure},
+        // Beside ":", "/" or "\" which comes first is anyone's guess: 1:(3·x) or (1:3)·x.
+        {u"1:3x=2", "R18", u""},
+        {u"1+1:3x=5", "R18", u""},
+        {u"12x/2=6", "R18", u""},
+        {u"2\\12x=5", "R18", u""},
+        {u"12x:2=6", "R18", u"(12·x):2=6", {{1, 1}, {4, 4}, {6, 6}}},  // (12·x):2 is 12·(x:2)
         // R20: the outer pair goes, which keeps the meaning.
         {u"2·((x+1))=5", "R20", u"2·(x+1)=5"},
         {u"2·(-(x+1))=5", "R20", u"2·-(x+1)=5"},
@@ -110,6 +171,57 @@ INSTANTIATE_TEST_SUITE_P(
         {u"2·(x+1)-4:2=0", "R21", u"(2·(x+1))-(4:2)=0", {{1, 1}, {9, 9}, {11, 11}, {15, 15}}},
         {u"x+2·(3+4·5)=1", "R21", u"x+2·(3+(4·5))=1", {{8, 8}, {12, 12}}, "R21"},  // the deepest group first
         {u"2·3:4=x", "R21", u""},  // which of two others comes first is no one's guess
+    }));
+
+// Mend after mend, as a student who takes each: each chain ends where the entry's meaning
+// does, never in a verdict on another one (x·0.2 for x.2, x·3 for x**3, (2·x)/2 for 2x²).
+struct ChainCase {
+    std::u16string entry;
+    std::vector<std::u16string> mends;  // each step's mend, in order
+    std::string_view end = "";          // the rule the last step breaks with no mend; empty for the verdict
+};
+
+std::ostream& operator<<(std::ostream& out, const ChainCase& c) { return out << test::Printable(c.entry); }
+
+class MendChains : public ::testing::TestWithParam<ChainCase> {};
+
+TEST_P(MendChains, EndInTheMeaningTheEntryHad) {
+    const ChainCase& c = GetParam();
+    std::vector<std::string> steps;
+    Finding finding = Check(c.entry);
+    for (int step = 0; step < 8 && finding.mend; ++step) {
+        steps.push_back(Utf8(finding.mend->entry));
+        finding = Check(finding.mend->entry);
+    }
+    std::vector<std::string> expected;
+    for (const std::u16string& mend : c.mends) expected.push_back(Utf8(mend));
+    EXPECT_EQ(steps, expected);
+    EXPECT_EQ(finding.rule, c.end);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BySlip, MendChains,
+    ::testing::ValuesIn(std::vector<ChainCase>{
+        {u"2·(x+1=4", {u"2·(x+1)=4"}},
+        {u"=x+1=5", {u"x+1=5"}},
+        {u"Svar: x=5", {u" x=5"}},
+        {u"x=5cm", {u"x=5"}},
+        {u"x=½", {u"x=1:2"}},
+        {u"½x=3", {u"(1:2)x=3", u"(1:2)·x=3"}},
+        {u"x+¾=1", {u"x+(3:4)=1"}},
+        {u"x=+-3", {u"x=-3"}},
+        {u"(+-(x+1))=1", {u"(-(x+1))=1", u"-(x+1)=1"}},
+        {u"x=--4", {}, "R14"},
+        {u"x=1..5", {u"x=1.5"}},
+        {u"x**3=8", {u"x/3=8"}},
+        {u"x.2=6", {u"x·2=6"}},
+        {u"2.x=6", {u"2·x=6"}},
+        {u"3x²=12", {u"3·(x/2)=12"}},
+        {u"3x^2=12", {u"3·(x/2)=12"}},
+        {u"2x²+1=9", {u"2·(x/2)+1=9", u"(2·(x/2))+1=9"}},
+        {u"1:3x=2", {}, "R18"},
+        {u"1+1:3x=5", {}, "R18"},
+        {u"x+2·3:4=5", {u"x+(2·3:4)=5"}, "R21"},  // which of · and : first is the student's to say
     }));
 
 // Every look-alike of R4's table, between two digits, gets its own hint and the mend that
