@@ -155,7 +155,15 @@ void MendDecimalPoints(const Fault& fault, RunState& run, Edits& edits) {
     const auto digitAt = [&](Pos i) { return i >= 1 && i <= e.size() && t[static_cast<std::size_t>(i - 1)] >= u'0' &&
                                              t[static_cast<std::size_t>(i - 1)] <= u'9'; };
     const auto [first, last] = fault.Payload<FaultSpan>();
-    if (fault.rule == Rule::R8 && digitAt(first + 1)) InsertBefore(edits, first, u"0", true);
+    if (fault.rule == Rule::R8 && digitAt(first + 1)) {
+        // Right after ")" the point starts no number: (x-1).4 is (x-1)·4, most likely.
+        if (first > 1 && e.Is(first - 1, ClosingParen)) {
+            Replace(edits, first, u"\u00B7");
+            run.mendUnsure = true;
+        } else {
+            InsertBefore(edits, first, u"0", true);
+        }
+    }
     if (fault.rule == Rule::R9 && digitAt(last - 1)) Remove(edits, last);
     if (fault.rule == Rule::R10) {
         const Pos point = FirstIn(e, PointChar, first, last);

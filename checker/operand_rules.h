@@ -49,7 +49,8 @@ inline constexpr RuleDescriptor kRuleR8{
     .id = Rule::R8, .name = "R8", .messages = kPointFirstMessages, .hints = kPointFirstHints, .step = kDecimalPointsStep,
     .mark = MarkDecimalPoints,
     .marks = "the decimal point that begins the number", .mend = MendDecimalPoints,
-    .mends = "a 0 before the point, when a digit follows it", .failing = u"x=.5", .passing = u"x=0.5"};
+    .mends = "a 0 before the point, when a digit follows it; right after \")\", a \"·\" in its place",
+    .unsureMends = "a \"·\" for the point after \")\"", .failing = u"x=.5", .passing = u"x=0.5"};
 inline constexpr RuleDescriptor kRuleR9{
     .id = Rule::R9, .name = "R9", .messages = kPointLastMessages, .hints = kPointLastHints,
     .step = kDecimalPointsStep, .stepOfRuleBefore = true,

@@ -205,7 +205,7 @@ struct Figures {
 void Measure(const Slip& slip, const Chain& chain, Figures& f) {
     const std::string row = Utf8(slip.entry) + "   " + ChainText(chain) + "   teacher: " + Utf8(slip.teacher);
     if (chain.EndsRight() && !MeaningKept(slip.entry, chain.End())) f.rightWithOtherMeaning.push_back({slip.entry, row});
-    bool safeChanged = false, safeAsked = false;
+    bool safeChanged = false, safeAsked = false, mendSeen = false;
     for (std::size_t i = 0; i < chain.findings.size(); ++i) {
         const Finding& finding = chain.findings[i];
         if (finding.rule.empty()) continue;
@@ -218,8 +218,13 @@ void Measure(const Slip& slip, const Chain& chain, Figures& f) {
         if (finding.explanation.empty() || HasRuleBookWord(finding.explanation))
             f.unexplained.push_back(Utf8(chain.entries[i]) + "   " + std::string(finding.rule) + ": " +
                                     Utf8(finding.explanation));
-        if (!finding.mend || finding.mend->applicability != Applicability::Safe || i + 1 == chain.entries.size()) continue;
-        safeAsked |= slip.teacher == kAsk;
+        if (!finding.mend) continue;
+        // Where a teacher would ask, the first rewrite is the guess: it must say to look. What
+        // follows an unsure step mends what that step chose, and may be sure of it.
+        const bool first = !mendSeen;
+        mendSeen = true;
+        if (finding.mend->applicability != Applicability::Safe || i + 1 == chain.entries.size()) continue;
+        safeAsked |= first && slip.teacher == kAsk;
         safeChanged |= !MeaningKept(chain.entries[i], chain.entries[i + 1]);
     }
     if (safeAsked) f.safeWhereAsked.push_back({slip.entry, row});

@@ -47,13 +47,18 @@ bool CheckEntry(TForm1& form) {
 }
 
 // What the line says of a finding after its message, a line each in the tooltip: the
-// explanation, the hint, the notes and, with a safe mend, the suggestion and its key.
+// explanation, the hint, the notes and, with a mend, the suggestion and its key; an unsure
+// one says to check it.
 QStringList HelpOf(const lirn::Finding& finding) {
     QStringList help;
     if (!finding.explanation.empty()) help.append(Message(finding.explanation));
     if (!finding.hint.empty()) help.append(Message(finding.hint));
     for (const std::u16string& note : finding.notes) help.append(Message(note));
-    if (finding.mend) help.append(QStringLiteral("Forslag: %1 (Ctrl+.)").arg(Message(finding.mend->entry)));
+    if (finding.mend) {
+        help.append(finding.mend->applicability == lirn::Applicability::Unsure
+                        ? QStringLiteral("Forslag: %1 – sjekk at det var dette du mente (Ctrl+.)").arg(Message(finding.mend->entry))
+                        : QStringLiteral("Forslag: %1 (Ctrl+.)").arg(Message(finding.mend->entry)));
+    }
     return help;
 }
 
