@@ -69,8 +69,13 @@ void MarkDoubledParens(const Fault& fault, RunState&, Marks& marks) {
 }
 
 // The outer pair goes: (-(x+1)) keeps its meaning as -(x+1), where dropping the inner pair would not.
-void MendDoubledParens(const Fault& fault, RunState&, Edits& edits) {
+// Before a power it stays: a sign binds looser than a power, so -(8+3)/8 is no (-(8+3))/8.
+void MendDoubledParens(const Fault& fault, RunState& run, Edits& edits) {
     const DoubledPair pair = fault.Payload<DoubledPair>();
+    const Equation& e = run.equation;
+    if (!PairMayGo(e, pair.outer, pair.innerClose + 1)) return;
+    const char16_t after = CharAt(e, pair.innerClose + 2);
+    if (e.Is(pair.outer + 1, SignChars) && (after == u'/' || after == u'\\')) return;
     Remove(edits, pair.outer);
     Remove(edits, pair.innerClose + 1);
 }

@@ -36,7 +36,8 @@ inline constexpr RuleDescriptor kRuleR20{
     .id = Rule::R20, .name = "R20", .messages = kDoubledParensMessages, .hints = kDoubledParensHints,
     .step = [](RunState& r) { return CheckDoubledParens(r.equation, r.openings); }, .mark = MarkDoubledParens,
     .marks = "the two openings and the two closings of the doubled pair", .mend = MendDoubledParens,
-    .mends = "the outer pair goes", .failing = u"2·((x+1))=5",
+    .mends = "the outer pair goes; not where a number, x or another pair stands against it outside, nor "
+                                        "where it begins with a sign and a power follows it", .failing = u"2·((x+1))=5",
     .passing = u"2·(x+1)=5"};
 
 }  // namespace lirn

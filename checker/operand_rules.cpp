@@ -182,7 +182,10 @@ void MendUnknownAsDigit(const Fault& fault, RunState& run, Edits& edits) {
     const auto [first, last] = fault.Payload<FaultSpan>();
     const TextView t = e.text();
     const auto at = [&](Pos i) { return i >= 1 && i <= e.size() ? t[static_cast<std::size_t>(i - 1)] : u'='; };
-    if (at(first - 1) == u':' || at(first - 1) == u'/' || at(first - 1) == u'\\') return;
+    // A sign between changes nothing of that: 4:+x2 and 97\-x2 are as 4:x2.
+    Pos before = first - 1;
+    while (e.Is(before, SignChars)) --before;
+    if (at(before) == u':' || at(before) == u'/' || at(before) == u'\\') return;
     if (at(last + 1) == u'/' || at(last + 1) == u'\\') return;
     Pos x = first;
     while (x <= last && !e.Is(x, UnknownChar)) ++x;

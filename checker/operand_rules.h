@@ -71,7 +71,9 @@ inline constexpr RuleDescriptor kRuleR17{
     .id = Rule::R17, .name = "R17", .messages = kParenAroundNumberMessages, .hints = kParenAroundNumberHints, .step = kOperandFragmentsStep,
     .mark = MarkFaultSpan,
     .marks = "the parentheses and the number between them", .mend = RemoveFaultParens,
-    .mends = "the parentheses go", .failing = u"x=(5)", .passing = u"x=5"};
+    .mends = "the parentheses go; not where a number, x or another pair stands against them outside, nor "
+             "where they hold x beside a number next to \":\", \"/\" or \"\\\"",
+    .failing = u"x=(5)", .passing = u"x=5"};
 inline constexpr RuleDescriptor kRuleR18{
     .id = Rule::R18, .name = "R18", .messages = kUnknownAsDigitMessages, .hints = kUnknownAsDigitHints,
     .step = kOperandFragmentsStep, .stepOfRuleBefore = true,
@@ -79,7 +81,7 @@ inline constexpr RuleDescriptor kRuleR18{
     .marks = "the number that x is written into", .mend = MendUnknownAsDigit,
     .fuller = {MendUnknownAsDigitInGroup, MixesAtTheProduct, EndsTheMixing},
     .mends = "a \"·\" between the number and x, or in place of a point between them; the product also in "
-             "parentheses where that ends the mixing R21 would find next; none beside \":\", \"/\" or \"\\\"",
+             "parentheses where that ends the mixing R21 would find next; none beside \":\", \"/\" or \"\\\", a sign between or not",
     .unsureMends = "a point become \"·\"",
     .failing = u"12x=5", .passing = u"12·x=5"};
 
@@ -87,6 +89,7 @@ inline constexpr RuleDescriptor kRuleR19{
     .id = Rule::R19, .name = "R19", .messages = kParenAroundHalfMessages, .hints = kParenAroundHalfHints,
     .step = [](RunState& r) { return CheckParenthesisedHalf(r.equation); }, .mark = MarkFaultSpan,
     .marks = "the parentheses and the signed operand between them", .mend = RemoveFaultParens,
-    .mends = "the parentheses go", .failing = u"x+1=(-5)", .passing = u"x+1=-5"};
+    .mends = "the parentheses go; not where a number, x or another pair stands against them outside",
+    .failing = u"x+1=(-5)", .passing = u"x+1=-5"};
 
 }  // namespace lirn

@@ -228,9 +228,33 @@ inline void InsertBefore(Edits& edits, Pos at, TextView text, bool withNext = fa
     edits.push_back(Insertion(at, text, withNext));
 }
 
+// The character at 1-based position i, or "=" outside the text.
+inline char16_t CharAt(const Equation& e, Pos i) {
+    return i >= 1 && i <= e.size() ? e.text()[static_cast<std::size_t>(i - 1)] : u'=';
+}
+
+// Whether the pair at opening and closing can go with what it holds read as before: not
+// where a number, x or another pair stands against it outside, as (98)4 would be 984 and
+// 1(-5) 1-5.
+inline bool PairMayGo(const Equation& e, Pos opening, Pos closing) {
+    return !e.Is(opening - 1, OperandChars) && !e.Is(opening - 1, ClosingParen) && !e.Is(closing + 1, OperandChars) &&
+           !e.Is(closing + 1, OpeningParen);
+}
+
 // The mender of a rule whose fault is a pair of parentheses that should go: the stretch's ends.
-inline void RemoveFaultParens(const Fault& fault, RunState&, Edits& edits) {
+// A product written without "·", as 62x, holds together only inside its pair: 7:(4x) is
+// 7:(4·x), where 7:4x reads (7:4)·x, and (62x)\3 is no 62·(x\3); there the pair stays.
+inline void RemoveFaultParens(const Fault& fault, RunState& run, Edits& edits) {
     const auto [opening, closing] = fault.Payload<FaultSpan>();
+    const Equation& e = run.equation;
+    if (!PairMayGo(e, opening, closing)) return;
+    // More operand characters than digits and points, and more than one: x beside a number.
+    const Pos operands = CountIn(e, OperandChars, opening + 1, closing - 1);
+    const bool product = operands > 1 && operands > CountIn(e, NumberChars, opening + 1, closing - 1);
+    const auto divides = [&](Pos i) { const char16_t c = CharAt(e, i); return c == u':' || c == u'/' || c == u'\\'; };
+    Pos before = opening - 1;  // past a sign, as in 8:+(2x)
+    while (e.Is(before, SignChars)) --before;
+    if (product && (divides(before) || divides(closing + 1))) return;
     Remove(edits, opening);
     Remove(edits, closing);
 }

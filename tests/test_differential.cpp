@@ -28,9 +28,8 @@ constexpr int kMaxReported = 20;
 // Entries behind a prefix of 0 to 200 characters, so that what the rules look for also
 // stands across the checker's words of 64 positions.
 constexpr int kShiftedPerSeed = 30'000;
-// Safe mends that change what the entry means (x.5 made x·.5, 3x\9 made (3·x)\9, (98)4 made
-// 984), as many as today's give; lowered to 0 as those mends are mended or made unsure.
-constexpr int kMostMeaningChanged = 1580;
+// Safe mends that change what the entry means, as (98)4 made 984 or 7:(4x) made 7:4x would: none.
+constexpr int kMostMeaningChanged = 0;
 
 // The generator's entry behind a run of "1+", "(" or others, now and then edited once
 // more, so that the edit lands in the prefix too. The runs of signs and of blanks put a

@@ -146,6 +146,13 @@ INSTANTIATE_TEST_SUITE_P(
         {u"x=(5)", "R17", u"x=5"},
         {u"(x)=5", "R17", u"x=5"},
         {u"x+1=(-5)", "R19", u"x+1=-5"},
+        {u"2·(3x)=8", "R17", u"2·3x=8", {}, "R18"},
+        // Not where what stands outside would join what they hold, or read it otherwise.
+        {u"x=(98)4", "R17", u""},
+        {u"7:(4x)=1", "R17", u""},    // 7:4x is (7:4)·x
+        {u"(62x)\\3=1", "R17", u""},  // 62x\3 is 62·(x\3)
+        {u"8:+(2x)=1", "R17", u""},
+        {u"x=(5):2", "R17", u"x=5:2"},
         // R18: "·" beside x, and the product in parentheses when + or - stands beside it.
         {u"12x=24", "R18", u"12·x=24", {{3, 3}}},
         {u"12x+3=27", "R18", u"(12·x)+3=27", {{1, 1}, {4, 4}, {6, 6}}},
@@ -161,9 +168,14 @@ INSTANTIATE_TEST_SUITE_P(
         {u"12x/2=6", "R18", u""},
         {u"2\\12x=5", "R18", u""},
         {u"12x:2=6", "R18", u"(12·x):2=6", {{1, 1}, {4, 4}, {6, 6}}},  // (12·x):2 is 12·(x:2)
+        {u"4:+x2=6", "R18", u""},  // a sign between changes nothing of it
+        {u"97\\-x2=1", "R18", u""},
         // R20: the outer pair goes, which keeps the meaning.
         {u"2·((x+1))=5", "R20", u"2·(x+1)=5"},
         {u"2·(-(x+1))=5", "R20", u"2·-(x+1)=5"},
+        {u"(-(8+3))/8=x", "R20", u""},  // -(8+3)/8 is -((8+3)/8): a sign binds looser than a power
+        {u"x=-(-(5\\4))\\2", "R20", u""},
+        {u"(-(8+3))·8=x", "R20", u"-(8+3)·8=x"},
         // R21: each chain of the others in parentheses, where + or - mixes with them.
         {u"x+2·3=5", "R21", u"x+(2·3)=5", {{3, 3}, {7, 7}}},
         {u"x+2·3+4:2=9", "R21", u"x+(2·3)+(4:2)=9", {{3, 3}, {7, 7}, {9, 9}, {13, 13}}},
