@@ -32,17 +32,6 @@ using test::Utf8;
 constexpr double kReached = 0.70;
 constexpr double kConcrete = 0.0;
 
-// The slips whose mends do what no mend may, today: each leaves the list once its mend is
-// mended or made unsure, and no other slip may join it.
-constexpr std::u16string_view kEndRightMeaningOtherToday[] = {
-    u"x**2=9", u"2**x=8", u"x**3=64", u"3/4x=6",  u"1/2x=4",  u"x.2=6",   u"x.3+1=10", u"(x-1).4=8",
-    u"x.5=20", u"x.10=5", u"1:3x=2",  u"12:2x=3", u"6:3x=1",  u"1:2x=4",  u"10:5x=1",  u"x . 2 = 8"};
-constexpr std::u16string_view kSafeChangingMeaningToday[] = {
-    u"3/4x=6", u"1/2x=4",  u"x.2=6",  u"x.3+1=10", u"(x-1).4=8", u"x.5=20",   u"x.10=5",
-    u"1:3x=2", u"12:2x=3", u"6:3x=1", u"1:2x=4",   u"10:5x=1",   u"x . 2 = 8"};
-constexpr std::u16string_view kSafeWhereAskedToday[] = {
-    u"3/4x=6", u"1/2x=4", u"x/3+1=5", u"1:3x=2", u"12:2x=3", u"6:3x=1", u"1:2x=4", u"10:5x=1"};
-
 constexpr int kMostSteps = 6;  // mends followed from one entry
 
 constexpr std::u16string_view kAsk = u"?";    // a teacher asks what was meant
@@ -251,14 +240,12 @@ void Print(const char* what, const std::vector<std::string>& lines) {
     for (const std::string& line : lines) std::cout << "  " << line << "\n";
 }
 
-// Prints the faults and fails for each that is not known from today.
-template <std::size_t N>
-void ExpectOnlyKnown(const char* what, const std::vector<Fault>& faults, const std::u16string_view (&known)[N]) {
+// Prints the faults, and fails for each.
+void ExpectNone(const char* what, const std::vector<Fault>& faults) {
     std::vector<std::string> lines;
     for (const Fault& fault : faults) {
         lines.push_back(fault.line);
-        const bool knownToday = std::find(std::begin(known), std::end(known), fault.entry) != std::end(known);
-        EXPECT_TRUE(knownToday) << what << ": " << fault.line;
+        ADD_FAILURE() << what << ": " << fault.line;
     }
     Print(what, lines);
 }
@@ -298,13 +285,13 @@ TEST_F(Slips, TeachersRewritesAreRightAndMeanWhatTheEntryMeans) {
 }
 
 TEST_F(Slips, MendsEndRightOnlyWithTheEntrysMeaning) {
-    ExpectOnlyKnown("Ends right with another meaning", figures_->rightWithOtherMeaning, kEndRightMeaningOtherToday);
+    ExpectNone("Ends right with another meaning", figures_->rightWithOtherMeaning);
 }
 
 // A safe mend may be made at one key: it keeps the meaning, and where a teacher would ask there is none.
 TEST_F(Slips, SafeMendsKeepTheMeaningAndAreNotOfferedWhereATeacherWouldAsk) {
-    ExpectOnlyKnown("A safe mend changes the meaning", figures_->safeChangingMeaning, kSafeChangingMeaningToday);
-    ExpectOnlyKnown("A safe mend where a teacher would ask", figures_->safeWhereAsked, kSafeWhereAskedToday);
+    ExpectNone("A safe mend changes the meaning", figures_->safeChangingMeaning);
+    ExpectNone("A safe mend where a teacher would ask", figures_->safeWhereAsked);
 }
 
 TEST_F(Slips, EveryMessageIsExplainedInEverydayWords) {
