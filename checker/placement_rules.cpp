@@ -192,44 +192,59 @@ void MarkOpeningFirst(const Fault& fault, RunState&, Marks& marks) {
     if (opening != 0) AddMark(marks, opening, opening);
 }
 
-// A crowd of one operation typed over again, such as 2··3, is that operation once.
+namespace {
+
+// A run of signs from first on, where one may stand, is the sign of their product: x+-+3 is
+// x-3, x-+-2 is x+2. A plus where the run starts a side or a parenthesis goes, as in x=--3
+// for x=3, but ++ keeps one. Two minus signs in a row may be one typed twice, so a run with
+// them the student must look at; +- and -+ are clear.
+void MendSignRun(RunState& run, Pos first, Edits& edits) {
+    const Equation& e = run.equation;
+    const TextView t = e.text();
+    const auto at = [&](Pos i) { return t[static_cast<std::size_t>(i - 1)]; };
+    Pos last = first;
+    int minus = at(first) == u'-';
+    bool doubled = false;
+    bool mixed = false;
+    for (; e.Is(last + 1, SignChars); ++last) {
+        minus += at(last + 1) == u'-';
+        doubled |= at(last) == u'-' && at(last + 1) == u'-';
+        mixed |= at(last + 1) != at(first);
+    }
+    const bool negative = minus % 2 == 1;
+    const bool starts = first == 1 || e.Is(first - 1, OpeningParen) || e.Is(first - 1, EqualsChar);
+    if (starts && !negative && minus > 0) {
+        for (Pos j = first; j <= last; ++j) Remove(edits, j);
+    } else {
+        if (mixed || at(first) != (negative ? u'-' : u'+')) Replace(edits, first, negative ? u"-" : u"+");
+        for (Pos j = first + 1; j <= last; ++j) Remove(edits, j);
+    }
+    run.mendUnsure = doubled;
+}
+
+}  // namespace
+
+// A crowd of one operation typed over again, such as 2··3, is that operation once; one of
+// signs alone the sign they make.
 void MendLoneOperations(const Fault& fault, RunState& run, Edits& edits) {
     const Equation& e = run.equation;
     const TextView t = e.text();
     const Pos i = fault.Payload<OperationCrowd>().first;
     Pos last = i + 1;
     while (e.Is(last + 1, OperationChars)) ++last;
+    if (e.Is(i, SignChars) && CountIn(e, SignChars, i, last) == last - i + 1) return MendSignRun(run, i, edits);
     for (Pos j = i + 1; j <= last; ++j) {
         if (t[static_cast<std::size_t>(j - 1)] != t[static_cast<std::size_t>(i - 1)]) return;
     }
     for (Pos j = i + 1; j <= last; ++j) Remove(edits, j);
-    // Minus signs after one another make a plus when there are two of them, four, ...: what
-    // a run of them meant the student must say.
-    run.mendUnsure = t[static_cast<std::size_t>(i - 1)] == u'-';
 }
-
-namespace {
-
-// Two signs where one may stand are the one they make, where that is clear: +- and -+ are
-// -, and ++ is +; -- is a plus too, but one typed twice as often, so that one is left to the student.
-void MendTwoSigns(RunState& run, Pos first, Edits& edits) {
-    const TextView t = run.equation.text();
-    if (!run.equation.Is(first, SignChars) || !run.equation.Is(first + 1, SignChars)) return;
-    const char16_t a = t[static_cast<std::size_t>(first - 1)];
-    const char16_t b = t[static_cast<std::size_t>(first)];
-    if (a == u'-' && b == u'-') return;
-    if (a != b) Replace(edits, first, u"-");
-    Remove(edits, first + 1);
-}
-
-}  // namespace
 
 void MendSignBetweenOpenings(const Fault& fault, RunState& run, Edits& edits) {
-    MendTwoSigns(run, fault.Payload<SignsBetweenOpenings>().firstSign, edits);
+    MendSignRun(run, fault.Payload<SignsBetweenOpenings>().firstSign, edits);
 }
 
 void MendSignBeforeFirstOperand(const Fault& fault, RunState& run, Edits& edits) {
-    MendTwoSigns(run, fault.Payload<DoubleSignStart>().before + 1, edits);
+    MendSignRun(run, fault.Payload<DoubleSignStart>().before + 1, edits);
 }
 
 // A number against "(", or ")" against a number or "(", is a product: 3(2+1) is 3·(2+1).

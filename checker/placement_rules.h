@@ -96,7 +96,8 @@ inline constexpr RuleDescriptor kRuleR7{
     .id = Rule::R7, .name = "R7", .messages = kLoneOperationsMessages, .hints = kLoneOperationsHints,
     .step = [](RunState& r) { return CheckLoneOperations(r.equation); }, .mark = MarkLoneOperations,
     .marks = "the operations that stand together", .mend = MendLoneOperations,
-    .mends = "the same operation typed more than once stands once", .unsureMends = "a run of \"-\" as one",
+    .mends = "the same operation typed more than once stands once; a run of signs alone the sign of their product",
+    .unsureMends = "a run of signs with \"--\" in it",
     .failing = u"x=2·:3", .passing = u"x=2:3"};
 
 // R11 and R12 judge both ends of the unknown half, then of the known one, in one step.
@@ -113,16 +114,21 @@ inline constexpr RuleDescriptor kRuleR12{
     .formsHalves = true, .mark = MarkHalfBoundaries,
     .marks = "the last character of the half", .failing = u"x=3+", .passing = u"x=3+1"};
 
+// R13's and R14's: the signs as the one their product is.
+inline constexpr std::string_view kSignRunMends =
+    "the signs become the sign of their product, which goes where it is a plus after \"=\", \"(\" or the start, "
+    "but for ++ as \"+\"";
+inline constexpr std::string_view kSignRunUnsure = "signs with \"--\" in them";
 inline constexpr RuleDescriptor kRuleR13{
     .id = Rule::R13, .name = "R13", .messages = kSignBetweenOpeningsMessages, .hints = kSignBetweenOpeningsHints,
     .step = [](RunState& r) { return CheckSignBetweenOpenings(r.equation); }, .mark = MarkSignBetweenOpenings,
     .marks = "the \"(\", the two signs and the \"(\" after them", .mend = MendSignBetweenOpenings,
-    .mends = "+- and -+ become \"-\", ++ \"+\"", .failing = u"(+-(x+1))=1", .passing = u"-(x+1)=1"};
+    .mends = kSignRunMends, .unsureMends = kSignRunUnsure, .failing = u"(+-(x+1))=1", .passing = u"-(x+1)=1"};
 inline constexpr RuleDescriptor kRuleR14{
     .id = Rule::R14, .name = "R14", .messages = kSignBeforeFirstOperandMessages, .hints = kSignBeforeFirstOperandHints,
     .step = [](RunState& r) { return CheckSignBeforeFirstOperand(r.equation); }, .mark = MarkSignBeforeFirstOperand,
     .marks = "the two signs, with the \"=\" or \"(\" they follow", .mend = MendSignBeforeFirstOperand,
-    .mends = "+- and -+ become \"-\", ++ \"+\"", .failing = u"x=--3", .passing = u"x=-3"};
+    .mends = kSignRunMends, .unsureMends = kSignRunUnsure, .failing = u"x=--3", .passing = u"x=-3"};
 inline constexpr RuleDescriptor kRuleR15{
     .id = Rule::R15, .name = "R15", .messages = kOpeningFirstMessages, .hints = kOpeningFirstHints,
     .step = [](RunState& r) { return CheckOpeningFirst(r.equation); }, .mark = MarkOpeningFirst,

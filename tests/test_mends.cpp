@@ -122,13 +122,22 @@ INSTANTIATE_TEST_SUITE_P(
         {u"(2·(x+1)=4", "R5", u""},  // which of two "(" is the one left open
         {u"2·(x+1))=4", "R5", u""},
         {u"(x=(4", "R5", u""},
-        // R13 and R14: two signs as the one they make; -- is a plus, but typed twice as often.
+        // R7, R13 and R14: signs as the one their product is; -- is a plus, but typed twice as often.
         {u"x=+-3", "R14", u"x=-3", {{3, 3}}},
         {u"x=-+3", "R14", u"x=-3", {{3, 3}}},
         {u"x=++3", "R14", u"x=+3"},
-        {u"x=--4", "R14", u""},
+        {u"x=--4", "R14", u"x=4", {}, "", kUnsure},  // a plus after "=" goes
+        {u"--x=4", "R14", u"x=4", {}, "", kUnsure},
+        {u"x=-+-4", "R7", u"x=4"},
+        {u"x=+-+4", "R7", u"x=-4", {{3, 3}}},
         {u"(+-(x+1))=1", "R13", u"(-(x+1))=1", {{2, 2}}, "R20"},
-        {u"(--(x+1))=1", "R13", u""},
+        {u"(--(x+1))=1", "R13", u"((x+1))=1", {}, "R20", kUnsure},
+        {u"x+-+3=5", "R7", u"x-3=5", {{2, 2}}},
+        {u"x-+-2=1", "R7", u"x+2=1", {{2, 2}}},
+        {u"x+--1=3", "R7", u"x+1=3", {{2, 2}}, "", kUnsure},
+        {u"x=2----3", "R7", u"x=2+3", {{4, 4}}, "", kUnsure},
+        {u"x=2+++3", "R7", u"x=2+3"},
+        {u"x=2·--3", "R7", u""},  // an operation among the signs is the student's
         // R8 and R9: a point against a digit.
         {u"x=.5", "R8", u"x=0.5", {{3, 3}}},
         {u"x= .5", "R8", u"x= 0.5", {{4, 4}}},  // the 0 sits against the point
@@ -223,7 +232,8 @@ INSTANTIATE_TEST_SUITE_P(
         {u"x+¾=1", {u"x+(3:4)=1"}},
         {u"x=+-3", {u"x=-3"}},
         {u"(+-(x+1))=1", {u"(-(x+1))=1", u"-(x+1)=1"}},
-        {u"x=--4", {}, "R14"},
+        {u"x=--4", {u"x=4"}},
+        {u"x=-(-3)", {u"x=--3", u"x=3"}},
         {u"x=1..5", {u"x=1.5"}},
         {u"x**3=8", {u"x/3=8"}},
         {u"x.2=6", {u"x·2=6"}},
