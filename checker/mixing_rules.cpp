@@ -230,11 +230,106 @@ void MarkOperationMixing(const Fault& fault, RunState& run, Marks& marks) {
     }
 }
 
+namespace {
+
+// Each operand of the group the fault is in, left to right: the index in the half of its
+// first character, a sign before it with it, and of its last, and the operation before it,
+// 0 for the first.
+template <class F>
+void EachOperand(const MixedGroup& found, TextView half, F visit) {
+    const auto openIndex = static_cast<std::size_t>(found.openIndex);
+    constexpr std::size_t none = static_cast<std::size_t>(-1);
+    std::size_t signStart = none;
+    std::uint8_t before = 0;
+    OpenGroup group{found.depth, openIndex};
+    const auto plain = [&](std::size_t i) { return i < half.size() && RoleOf(half[i]) == 0 && half[i] != u'(' && half[i] != u')'; };
+    for (std::size_t i = openIndex; i < half.size(); ++i) {
+        const char16_t c = half[i];
+        if (c == u')') break;  // the group's own
+        const std::size_t first = i;
+        if (c == u'(') {
+            Take(group, u'#');
+            for (std::ptrdiff_t nested = 1; nested > 0;) nested += half[++i] == u'(' ? 1 : half[i] == u')' ? -1 : 0;
+        } else if (RoleOf(c) != 0) {
+            if (!Take(group, c)) {
+                if (signStart == none) signStart = i;  // a sign of the next operand
+            } else {
+                before = RoleOf(c) & kOperationBits;
+            }
+            continue;
+        } else {
+            Take(group, c);
+            while (plain(i + 1)) ++i;
+        }
+        visit(signStart != none ? signStart : first, i, before);
+        signStart = none;
+        before = 0;
+    }
+}
+
+// Where "·" or ":" mixes with the others, what school reads first gets parentheses: a power
+// chain, then the "·" and ":" left to right, a run of one of them at a time: x/2·3 is
+// (x/2)·3 and x·2:4 (x·2):4, the same either way; x:2·3 is (x:2)·3 only as school reads it,
+// and many a pupil means x:(2·3), so that one is unsure. A chain of "/" with "\" gets none.
+void MendOthersMixing(const MixedGroup& found, RunState& run, Edits& edits) {
+    const TextView half = found.half == 0 ? run.halves.unknownHalf : run.halves.knownHalf;
+    const Pos offset = StartOf(run.equation, half);
+    constexpr std::uint8_t power = kRaise | kLower;
+    // First how many runs of "·" or ":" there are, and whether a chain mixes "/" with "\".
+    int runs = 0;
+    std::uint8_t last = 0;       // the last "·" or ":"
+    std::uint8_t firstRun = 0;   // the kind of the first run
+    std::uint8_t chainKinds = 0; // the powers of the current chain
+    bool mixedChain = false;
+    EachOperand(found, half, [&](std::size_t, std::size_t, std::uint8_t before) {
+        if (before & power) {
+            chainKinds |= before;
+            mixedChain |= chainKinds == power;
+            return;
+        }
+        chainKinds = 0;
+        if (before == 0) return;
+        if (before != last) ++runs;
+        if (firstRun == 0) firstRun = before;
+        last = before;
+    });
+    if (mixedChain || runs == 0) return;
+    run.mendUnsure = runs > 2 || (runs == 2 && firstRun == kDivide);
+    constexpr std::size_t none = static_cast<std::size_t>(-1);
+    std::size_t pendingFirst = none;  // the operand before, whose ends wait for the operation after it
+    std::size_t pendingLast = 0;
+    std::uint8_t pendingBefore = 0;
+    std::uint8_t runKind = 0;
+    const auto settle = [&](std::uint8_t after) {
+        if (pendingFirst == none) return;
+        if ((after & power) && !(pendingBefore & power))
+            InsertBefore(edits, offset + static_cast<Pos>(pendingFirst), u"(", true);
+        if ((pendingBefore & power) && !(after & power)) InsertBefore(edits, offset + static_cast<Pos>(pendingLast) + 1, u")");
+        if (!(after & power) && after != 0) {
+            if (runKind != 0 && after != runKind) InsertBefore(edits, offset + static_cast<Pos>(pendingLast) + 1, u")");
+            runKind = after;
+        }
+    };
+    EachOperand(found, half, [&](std::size_t first, std::size_t lastIndex, std::uint8_t before) {
+        if (pendingFirst == none) {
+            for (int k = 1; k < runs; ++k) InsertBefore(edits, offset + static_cast<Pos>(first), u"(", true);
+        }
+        settle(before);
+        pendingFirst = first;
+        pendingLast = lastIndex;
+        pendingBefore = before;
+    });
+    settle(0);
+}
+
+}  // namespace
+
 // Where + and - mix with the others, the others bind first, as students learn: each chain
 // of operands joined by "·", ":", "/" or "\" gets parentheses, left to right, in the group
-// the fault is in: x+2·3=5 is x+(2·3)=5. Which of the others comes first is no one's guess
-// to make, so the other messages get no mend.
+// the fault is in: x+2·3=5 is x+(2·3)=5. Where the others mix among themselves, as above;
+// "/" with "\" alone gets no mend.
 void MendOperationMixing(const Fault& fault, RunState& run, Edits& edits) {
+    if (fault.message == 1 || fault.message == 2) return MendOthersMixing(fault.Payload<MixedGroup>(), run, edits);
     if (fault.message != 0) return;
     const MixedGroup found = fault.Payload<MixedGroup>();
     const TextView half = found.half == 0 ? run.halves.unknownHalf : run.halves.knownHalf;

@@ -23,7 +23,8 @@ Fault CheckOperationMixing(const Equation& equation, TextView unknownHalf, TextV
 // It reads the group once more for its operations.
 void MarkOperationMixing(const Fault& fault, RunState& run, Marks& marks);
 
-// Parentheses around each chain of "·", ":", "/" or "\" where it stands among + and -.
+// Parentheses around each chain of "·", ":", "/" or "\" where it stands among + and -, and
+// around what school reads first where "·" or ":" mixes with the others.
 void MendOperationMixing(const Fault& fault, RunState& run, Edits& edits);
 
 inline constexpr std::u16string_view kOperationMixingMessages[] = {
@@ -50,7 +51,10 @@ inline constexpr RuleDescriptor kRuleR21{
     .formsHalves = true, .mark = MarkOperationMixing,
     .marks = "the group's own parentheses and its operations; for a whole half, its operations",
     .mend = MendOperationMixing,
-    .mends = "where + or - mixes with the others, each chain of \"·\", \":\", \"/\" or \"\\\" in parentheses",
+    .mends = "where + or - mixes with the others, each chain of \"·\", \":\", \"/\" or \"\\\" in parentheses; where "
+             "\"·\" or \":\" mixes with the others, each chain of \"/\" or \"\\\" in parentheses, then the runs of "
+             "\"·\" and of \":\" left to right; none for \"/\" with \"\\\"",
+    .unsureMends = "runs of \"·\" and \":\" that begin with \":\", or more than two of them",
     .failing = u"x+2·3=5", .passing = u"x+(2·3)=5"};
 
 }  // namespace lirn

@@ -191,7 +191,19 @@ INSTANTIATE_TEST_SUITE_P(
         {u"x=-2·3+1", "R21", u"x=(-2·3)+1", {{3, 3}, {8, 8}}},
         {u"2·(x+1)-4:2=0", "R21", u"(2·(x+1))-(4:2)=0", {{1, 1}, {9, 9}, {11, 11}, {15, 15}}},
         {u"x+2·(3+4·5)=1", "R21", u"x+2·(3+(4·5))=1", {{8, 8}, {12, 12}}, "R21"},  // the deepest group first
-        {u"2·3:4=x", "R21", u""},  // which of two others comes first is no one's guess
+        // Among the others, a power first, then "·" and ":" left to right, as school reads them.
+        {u"2·3:4=x", "R21", u"(2·3):4=x", {{1, 1}, {5, 5}}},  // (2·3):4 is 2·(3:4)
+        {u"x·2:4=1", "R21", u"(x·2):4=1", {{1, 1}, {5, 5}}},
+        {u"x/2·3=12", "R21", u"(x/2)·3=12", {{1, 1}, {5, 5}}},
+        {u"x:2/3=1", "R21", u"x:(2/3)=1", {{3, 3}, {7, 7}}},
+        {u"2·x/2:4=1", "R21", u"(2·(x/2)):4=1", {{1, 1}, {4, 4}, {8, 9}}},
+        {u"x:2·3=6", "R21", u"(x:2)·3=6", {{1, 1}, {5, 5}}, "", kUnsure},  // many mean x:(2·3)
+        {u"12:x·2=8", "R21", u"(12:x)·2=8", {{1, 1}, {6, 6}}, "", kUnsure},
+        {u"x·2:3·4=1", "R21", u"((x·2):3)·4=1", {{1, 2}, {6, 6}, {9, 9}}, "", kUnsure},
+        {u"x·-2:4=1", "R21", u"(x·-2):4=1", {{1, 1}, {6, 6}}},
+        {u"(x+1)·2:4=1", "R21", u"((x+1)·2):4=1", {{1, 1}, {9, 9}}},
+        {u"x/2\\3·4=1", "R21", u""},  // which of "/" and "\" first is the student's
+        {u"x/2\\3=1", "R21", u""},
     }));
 
 // Mend after mend, as a student who takes each: each chain ends where the entry's meaning
@@ -243,7 +255,8 @@ INSTANTIATE_TEST_SUITE_P(
         {u"2x²+1=9", {u"2·(x/2)+1=9", u"(2·(x/2))+1=9"}},
         {u"1:3x=2", {}, "R18"},
         {u"1+1:3x=5", {}, "R18"},
-        {u"x+2·3:4=5", {u"x+(2·3:4)=5"}, "R21"},  // which of · and : first is the student's to say
+        {u"x+2·3:4=5", {u"x+(2·3:4)=5", u"x+((2·3):4)=5"}},
+        {u"x:2·3=6", {u"(x:2)·3=6"}},
     }));
 
 // Every look-alike of R4's table, between two digits, gets its own hint and the mend that

@@ -476,7 +476,7 @@ void MainWindowMarksTest::noSuggestionWithoutMend() {
     TForm1 form;
     QVERIFY(ShowAndActivate(form));
     MarkedLineEdit* line = Entry(form);
-    line->setText(QStringLiteral("2·3:4=x"));
+    line->setText(QStringLiteral("x=2·:3"));
     QVERIFY(CheckEntry(form));
     QVERIFY(!line->MarkRects().isEmpty());
     QCOMPARE(line->toolTip().count(u'\n'), 2);  // message, explanation, hint
