@@ -27,9 +27,9 @@ using reference::SameMeaning;
 using test::Utf8;
 
 // The share of rows with a rewrite whose mends end at it, and of failing findings whose hint
-// shows the entry's own characters: today's, rounded down; raised to 0.95 and 0.8 once the
-// new mends and hints land.
-constexpr double kReached = 0.70;
+// shows the entry's own characters: today's, rounded down; the second raised to 0.8 once the
+// new hints land.
+constexpr double kReached = 0.95;
 constexpr double kConcrete = 0.0;
 
 constexpr int kMostSteps = 6;  // mends followed from one entry
