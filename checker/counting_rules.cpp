@@ -306,39 +306,87 @@ void MendOneEquals(const Fault&, RunState& run, Edits& edits) {
     for (Pos i = first + 1; i <= last; ++i) Remove(edits, i);
 }
 
+namespace {
+
+// Where the depth of positions from..to, counted from 0, first falls below 0; 0 if never.
+Pos FirstUnopened(const Equation& e, Pos from, Pos to) {
+    Pos depth = 0;
+    for (Pos i = from; i <= to; ++i) {
+        if (e.Is(i, OpeningParen)) ++depth;
+        else if (e.Is(i, ClosingParen) && --depth < 0) return i;
+    }
+    return 0;
+}
+
+// A side from..to with one "(" more: the "(" it opens last and never closes, when its
+// others are all closed; else 0.
+Pos OpenAtEnd(const Equation& e, Pos from, Pos to) {
+    Pos depth = 0;
+    Pos depthBeforeLast = -1;  // before its last "("
+    Pos last = 0;
+    for (Pos i = from; i <= to; ++i) {
+        if (e.Is(i, OpeningParen)) {
+            depthBeforeLast = depth++;
+            last = i;
+        } else if (e.Is(i, ClosingParen) && --depth < 0) {
+            return 0;
+        }
+    }
+    return depthBeforeLast == 0 ? last : 0;
+}
+
+}  // namespace
+
 // A half that opens one "(" last and never closes it closes it at its end, before the "="
 // or at the end of the text: 2·(x+1=4 is most likely 2·(x+1)=4, though the ")" may be
-// meant sooner, as in 2·(x+1+3=8, so the student must look.
+// meant sooner, as in 2·(x+1+3=8, so the student must look. Where the other side is
+// right, one side's ")" typed twice at its end, or "(" typed twice at its start, is
+// typed once: 3·(x+1))=6, ((x+1)·2=8; and a ")" with no "(" anywhere goes, as in x+1)=3.
+// The student must look at each.
 void MendBalancedWhole(const Fault&, RunState& run, Edits& edits) {
     const Equation& e = run.equation;
     const Pos q = e.EqualsPos();
     if (q == 0) return;
-    // Whether the half from..to is balanced, or ends with the one "(" it opens last still
-    // open and none of its ")" without a partner. The counts come first, a word at a time:
-    // only a side with one "(" more is walked.
-    enum class Half { kBalanced, kOpenAtEnd, kOther };
-    const auto judge = [&](Pos from, Pos to) {
-        const Pos surplus = Surplus(e, from, to);
-        if (surplus != 1) return surplus == 0 ? Half::kBalanced : Half::kOther;
-        Pos depth = 0;
-        Pos depthBeforeLast = -1;  // before its last "("
-        for (Pos i = from; i <= to; ++i) {
-            if (e.Is(i, OpeningParen)) depthBeforeLast = depth++;
-            else if (e.Is(i, ClosingParen) && --depth < 0) return Half::kOther;
-        }
-        return depthBeforeLast == 0 ? Half::kOpenAtEnd : Half::kOther;
-    };
-    const Half left = judge(1, q - 1);
-    if (left == Half::kOther) return;
-    const Half right = judge(q + 1, e.size());
-    if (left == Half::kOpenAtEnd && right == Half::kBalanced) {
-        InsertBefore(edits, q, u")");
-    } else if (left == Half::kBalanced && right == Half::kOpenAtEnd) {
-        InsertBefore(edits, e.size() + 1, u")");
-    } else {
-        return;
-    }
+    // The counts come first, a word at a time: only a side with one parenthesis more or
+    // less is walked.
+    const Pos sides[2][2] = {{1, q - 1}, {q + 1, e.size()}};
+    const Pos surplus[2] = {Surplus(e, 1, q - 1), Surplus(e, q + 1, e.size())};
     run.mendUnsure = true;
+    for (int side = 0; side < 2; ++side) {
+        const auto [from, to] = sides[side];
+        if (surplus[1 - side] != 0) continue;
+        if (surplus[side] == 1) {
+            if (OpenAtEnd(e, from, to) != 0) return InsertBefore(edits, to + 1, u")");
+            const Pos first = FirstIn(e, OpeningParen, from, to);
+            if (e.Is(first + 1, OpeningParen) && FirstUnopened(e, first + 1, to) == 0) return Remove(edits, first);
+        } else if (surplus[side] == -1) {
+            if (CountIn(e, OpeningParen) == 0 && CountIn(e, ClosingParen) == 1)
+                return Remove(edits, FirstIn(e, ClosingParen, from, to));
+            const Pos unopened = FirstUnopened(e, from, to);
+            if (e.Is(unopened - 1, ClosingParen) && CountIn(e, ClosingParen, unopened + 1, to) == 0 &&
+                CountIn(e, OpeningParen, unopened + 1, to) == 0)
+                return Remove(edits, unopened);
+        }
+    }
+}
+
+// Both sides right as a whole, but the "(" a side opens last closed by the other side's
+// last character: the ")" moves to before the "=", as in 2·(x+1=8) for 2·(x+1)=8; a pair
+// round the whole equation goes, as in (2=x). The student must look.
+void MendBalancedHalves(const Fault&, RunState& run, Edits& edits) {
+    const Equation& e = run.equation;
+    const Pos q = e.EqualsPos();
+    const Pos n = e.size();
+    if (q == 0 || Surplus(e, 1, q - 1) != 1 || !e.Is(n, ClosingParen)) return;
+    const Pos opening = OpenAtEnd(e, 1, q - 1);
+    if (opening == 0 || FirstUnopened(e, q + 1, n) != n) return;
+    run.mendUnsure = true;
+    if (opening == 1) {
+        Remove(edits, 1);
+    } else {
+        InsertBefore(edits, q, u")");
+    }
+    Remove(edits, n);
 }
 
 // A single letter where there is no x is the x meant: X=5, 2a+3=11.

@@ -33,6 +33,7 @@ void MendOneUnknown(const Fault& fault, RunState& run, Edits& edits);
 void MendPermittedChars(const Fault& fault, RunState& run, Edits& edits);
 void MendFractionForNumber(const Fault& fault, RunState& run, Edits& edits);
 void MendBalancedWhole(const Fault& fault, RunState& run, Edits& edits);
+void MendBalancedHalves(const Fault& fault, RunState& run, Edits& edits);
 
 // Which hint fits: several of a character, or none; and for R4, the look-alike typed.
 std::uint8_t OneEqualsHint(const Fault& fault, RunState& run);
@@ -152,11 +153,16 @@ inline constexpr RuleDescriptor kRuleR5{
     .id = Rule::R5, .name = "R5", .messages = kBalancedWholeMessages, .hints = kBalancedWholeHints,
     .step = [](RunState& r) { return CheckBalancedWhole(r.equation); }, .mark = MarkBalancedWhole,
     .marks = "every parenthesis without a partner", .mend = MendBalancedWhole,
-    .mends = "a \")\" at the end of a side that opens one \"(\" last and never closes it",
-    .unsureMends = "the \")\" put in", .failing = u"2·(x+1=4", .passing = u"2·(x+1)=4"};
+    .mends = "a \")\" at the end of a side that opens one \"(\" last and never closes it; where the other side is "
+             "right, a side's \"((\" at its first \"(\" or \"))\" at its last \")\" once, and a \")\" with no \"(\" "
+             "anywhere gone",
+    .unsureMends = "each", .failing = u"2·(x+1=4", .passing = u"2·(x+1)=4"};
 inline constexpr RuleDescriptor kRuleR6{
     .id = Rule::R6, .name = "R6", .messages = kBalancedHalvesMessages, .hints = kBalancedHalvesHints,
     .step = [](RunState& r) { return CheckBalancedHalves(r.equation); }, .mark = MarkBalancedHalves,
-    .marks = "every parenthesis without a partner in its half", .failing = u"(2=x)", .passing = u"2=x"};
+    .marks = "every parenthesis without a partner in its half", .mend = MendBalancedHalves,
+    .mends = "the last \")\" of the right side, closing the \"(\" the left opens last, moves before the \"=\"; "
+             "with that \"(\" first, both go",
+    .unsureMends = "each", .failing = u"(2=x)", .passing = u"2=x"};
 
 }  // namespace lirn

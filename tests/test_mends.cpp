@@ -120,8 +120,19 @@ INSTANTIATE_TEST_SUITE_P(
         {u"2·(x+1=4", "R5", u"2·(x+1)=4", {{7, 7}}, "", kUnsure},
         {u"x=2·(4+1", "R5", u"x=2·(4+1)", {{9, 9}}, "", kUnsure},
         {u"(2·(x+1)=4", "R5", u""},  // which of two "(" is the one left open
-        {u"2·(x+1))=4", "R5", u""},
         {u"(x=(4", "R5", u""},
+        // Where the other side is right, a doubled "(" or ")" is typed once, a ")" with no "(" anywhere goes.
+        {u"2·(x+1))=4", "R5", u"2·(x+1)=4", {}, "", kUnsure},
+        {u"x=2·(4+1))", "R5", u"x=2·(4+1)", {}, "", kUnsure},
+        {u"((x+1)·2=8", "R5", u"(x+1)·2=8", {}, "", kUnsure},
+        {u"x+1)=3", "R5", u"x+1=3", {}, "", kUnsure},
+        {u"x=4)", "R5", u"x=4", {}, "", kUnsure},
+        {u"(2·(x+1)))=4", "R5", u"(2·(x+1))=4", {}, "", kUnsure},
+        {u"x+1))=3", "R5", u""},  // which of two goes
+        // R6: the ")" that closes the left side's "(" at the end of the right moves before "=".
+        {u"2·(x+1=8)", "R6", u"2·(x+1)=8", {{7, 7}}, "", kUnsure},
+        {u"(2=x)", "R6", u"2=x", {}, "", kUnsure},
+        {u"(x+1=2)·3", "R6", u""},
         // R7, R13 and R14: signs as the one their product is; -- is a plus, but typed twice as often.
         {u"x=+-3", "R14", u"x=-3", {{3, 3}}},
         {u"x=-+3", "R14", u"x=-3", {{3, 3}}},
@@ -236,6 +247,8 @@ INSTANTIATE_TEST_SUITE_P(
     BySlip, MendChains,
     ::testing::ValuesIn(std::vector<ChainCase>{
         {u"2·(x+1=4", {u"2·(x+1)=4"}},
+        {u"((x+1)·2=8", {u"(x+1)·2=8"}},
+        {u"2·(x+1=8)", {u"2·(x+1)=8"}},
         {u"=x+1=5", {u"x+1=5"}},
         {u"Svar: x=5", {u" x=5"}},
         {u"x=5cm", {u"x=5"}},
