@@ -1,7 +1,7 @@
 // Feeds arbitrary entries to the checker: every run must end with one of the
 // known texts, the same one from a Checker that has checked every earlier input,
-// and the same one the step-by-step form gives; and with LIRN_FUZZ_MEANING set, no
-// safe mend may change what the entry means.
+// and the same one the step-by-step form gives; and no safe mend may change what the
+// entry means.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -85,16 +85,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::fprintf(stderr, "checked into a kept finding, its %s differs\n", part.c_str());
         std::abort();
     }
-    // Off unless asked: today's mends still make x.5 into x·.5, which test_differential counts.
-    static const bool meaningAsked = std::getenv("LIRN_FUZZ_MEANING") != nullptr;
-    if (meaningAsked) {
-        if (const std::string changed = lirn::reference::MendMeaningProblem(entry, finding); !changed.empty()) {
-            Dump("entry", entry);
-            Dump("mend", finding.mend->entry);
-            std::fprintf(stderr, "rule %.*s: %s\n", static_cast<int>(finding.rule.size()), finding.rule.data(),
-                         changed.c_str());
-            std::abort();
-        }
+    if (const std::string changed = lirn::reference::MendMeaningProblem(entry, finding); !changed.empty()) {
+        Dump("entry", entry);
+        Dump("mend", finding.mend->entry);
+        std::fprintf(stderr, "rule %.*s: %s\n", static_cast<int>(finding.rule.size()), finding.rule.data(),
+                     changed.c_str());
+        std::abort();
     }
     if (entry.size() <= kReferenceLimit) {
         const std::u16string expected = lirn::reference::CheckEquationStepByStep(entry);
