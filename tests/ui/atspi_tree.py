@@ -24,7 +24,7 @@ SKIP = 77
 CAPTION = "Lirn - tilsyn av skriveregler"
 ENTRY = "2·((x+1))=5"
 PLACES = "Tegn 3–4 og 8–9."  # where ENTRY's doubled parentheses stand, as checker/render.cpp words it
-HINT = "Fjern det ene av de to parentesparene: ((x+1)) skal være (x+1)."  # what R20 tells a student
+HINT = "Fjern det ene parentesparet: skriv (x+1), ikke ((x+1))."  # what R20 tells a student
 
 # The controls in tab order, Edit1 and then Button1 to Button22: the symbol keys by
 # the names ui/Unit1.cpp's kKeypad gives them, the others by their captions.
