@@ -134,6 +134,22 @@ struct HintOut {
     }
 };
 
+// Whether every unit of text is one R4 permits, or but is: a stretch worth showing whole.
+bool AllPermitted(TextView text, char16_t but = u'=') {
+    for (const char16_t c : text) {
+        if (c != but && (c >= 256 || !In(PermittedChars, c))) return false;
+    }
+    return true;
+}
+
+// An operand worth naming: a digit or x in it, not points alone.
+TextView Named(TextView operand) {
+    for (const char16_t c : operand) {
+        if (c != u'.') return operand;
+    }
+    return {};
+}
+
 // The operand that ends just before at, a number or x, 0-based; empty where none does.
 std::size_t OperandStart(TextView t, std::size_t at) {
     while (at > 0 && IsOperandUnit(t[at - 1])) --at;
@@ -207,7 +223,7 @@ void EqualsHint(const Equation& e, HintOut& out) {
     while (runEnd < t.size() && t[runEnd] == u'=') ++runEnd;
     if (runEnd - first > 1 && t.find(u'=', runEnd) == TextView::npos) {
         const Piece mended{t.substr(0, first + 1), t.substr(runEnd)};
-        if (out.Say(kEqualsTwice, {{u"mended", mended.view()}, {u"typed", Quote(t, 0, t.size())}})) return;
+        if (AllPermitted(t) && out.Say(kEqualsTwice, {{u"mended", mended.view()}, {u"typed", Quote(t, 0, t.size())}})) return;
         return out.Say(runEnd - first == 2 ? kEqualsTwiceOne : kEqualsTwiceMany);
     }
     // The pieces between the "=", each a side of some step.
@@ -384,7 +400,8 @@ void NoUnknownHint(const Equation& e, HintOut& out) {
     if (letter == TextView::npos) return out.Say(kUnknownNone);
     if (t[letter] == u'X') {
         const Piece mended{t.substr(0, letter), u"x", t.substr(letter + 1)};
-        if (out.Say(kUnknownCapital, {{u"mended", mended.view()}, {u"typed", Quote(t, 0, t.size())}})) return;
+        if (AllPermitted(t, u'X') && out.Say(kUnknownCapital, {{u"mended", mended.view()}, {u"typed", Quote(t, 0, t.size())}}))
+            return;
         return out.Say(kUnknownNone);
     }
     if (!out.Say(kUnknownLetter, {{u"letter", At(t, letter)}})) out.Say(kUnknownNone);
@@ -513,8 +530,8 @@ void PermittedHintOf(const Equation& e, std::u16string_view entry, std::span<con
     if (i == t.size()) return out.Say(kAnyCharacter);
     const std::size_t before = OperandStart(t, i);
     const std::size_t after = OperandEnd(t, i + 1);
-    const TextView left = t.substr(before, i - before);
-    const TextView right = t.substr(i + 1, after - i - 1);
+    const TextView left = Named(t.substr(before, i - before));
+    const TextView right = Named(t.substr(i + 1, after - i - 1));
     switch (found.kind) {
         case kDecimalComma: {
             std::size_t first = i;
@@ -530,7 +547,7 @@ void PermittedHintOf(const Equation& e, std::u16string_view entry, std::span<con
         case kTimesLookAlike:
             if (t[i] == u'*' && i + 1 < t.size() && t[i + 1] == u'*') {
                 const std::size_t end = OperandEnd(t, i + 2);
-                const TextView exponent = t.substr(i + 2, end - i - 2);
+                const TextView exponent = Named(t.substr(i + 2, end - i - 2));
                 const Piece mended{left, u"/", exponent};
                 if (!left.empty() && !exponent.empty() &&
                     out.Say(kPowerShown, {{u"mended", mended.view()}, {u"typed", Quote(t, before, end)}}))
@@ -637,12 +654,13 @@ void BalancedHint(const Equation& e, HintOut& out) {
                 break;
             }
         }
+        // The parenthesis alone, with nothing after it on its side, is no stretch to point at.
         const std::size_t end = std::min(t.find(u'=', open), t.size());
-        if (out.Say(kParenUnclosed, {{u"typed", Quote(t, open, end)}})) return;
+        if (end - open > 1 && out.Say(kParenUnclosed, {{u"typed", Quote(t, open, end)}})) return;
     } else if (unopened == 1) {
         const std::size_t eq = t.rfind(u'=', unopenedAt);
         const std::size_t start = eq == TextView::npos ? 0 : eq + 1;
-        if (out.Say(kParenUnopened, {{u"typed", Quote(t, start, unopenedAt + 1)}})) return;
+        if (unopenedAt > start && out.Say(kParenUnopened, {{u"typed", Quote(t, start, unopenedAt + 1)}})) return;
     }
     out.Say(kParenAnyUnpartnered);
 }

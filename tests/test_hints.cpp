@@ -144,6 +144,11 @@ const std::vector<HintCase> kCases = {
 
 // Slips whose text is too long to quote, or which the templates cannot show: the fixed words.
 const std::vector<HintCase> kInWords = {
+    // What is odd, not what is long: a letter beside the "=" typed twice, a point for an
+    // operand, a parenthesis with nothing after it on its side.
+    {u"y==2", "R1", 3, "Skriv likhetstegnet bare én gang: fjern det merkede «=»."},
+    {u"x=.*3", "R4", 2, "Skriv gangetegnet som «·», ikke som «*» eller «×»."},
+    {u"x=1+(", "R5", 0, "Hver «(» trenger en «)» som lukker den: sett inn den som mangler, eller fjern den merkede."},
     {u"=x=2=3", "R1", 0, "Skriv bare ett likhetstegn («=») på hver linje: ett steg av utregningen per linje."},
     {u"x+1234567890123==2", "R1", 3, "Skriv likhetstegnet bare én gang: fjern det merkede «=»."},
     {u"x+1234567890123===2", "R1", 4, "Skriv likhetstegnet bare én gang: fjern de merkede «=»."},
