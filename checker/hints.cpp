@@ -150,20 +150,27 @@ TextView Named(TextView operand) {
     return {};
 }
 
-// The operand that ends just before at, a number or x, 0-based; empty where none does.
+// The walks below stop a unit past what a hint quotes: what runs on is not shown, and a
+// hint costs a few units of reading however long the entry.
+constexpr std::size_t kWalk = kLongestQuoted + 1;
+
+// Where the operand, a number or x, that ends just before at begins, 0-based; at where
+// none does.
 std::size_t OperandStart(TextView t, std::size_t at) {
-    while (at > 0 && IsOperandUnit(t[at - 1])) --at;
+    const std::size_t stop = at > kWalk ? at - kWalk : 0;
+    while (at > stop && IsOperandUnit(t[at - 1])) --at;
     return at;
 }
 std::size_t OperandEnd(TextView t, std::size_t at) {
-    while (at < t.size() && IsOperandUnit(t[at])) ++at;
+    const std::size_t stop = std::min(t.size(), at + kWalk);
+    while (at < stop && IsOperandUnit(t[at])) ++at;
     return at;
 }
 
-// Past the ")" that closes the "(" at open, or 0 where none does.
+// Past the ")" that closes the "(" at open, or 0 where none does within a quote's reach.
 std::size_t GroupEnd(TextView t, std::size_t open) {
     std::size_t depth = 0;
-    for (std::size_t i = open; i < t.size(); ++i) {
+    for (std::size_t i = open; i < std::min(t.size(), open + kWalk); ++i) {
         if (t[i] == u'(') ++depth;
         if (t[i] != u')') continue;
         if (depth == 0) return 0;
@@ -174,7 +181,8 @@ std::size_t GroupEnd(TextView t, std::size_t open) {
 // The "(" that the ")" at close closes, or npos.
 std::size_t GroupStart(TextView t, std::size_t close) {
     std::size_t depth = 0;
-    for (std::size_t i = close + 1; i-- > 0;) {
+    const std::size_t stop = close >= kWalk ? close - kWalk : 0;
+    for (std::size_t i = close + 1; i-- > stop;) {
         if (t[i] == u')') ++depth;
         if (t[i] == u'(' && depth != 0 && --depth == 0) return i;
     }
@@ -223,7 +231,7 @@ void EqualsHint(const Equation& e, HintOut& out) {
     while (runEnd < t.size() && t[runEnd] == u'=') ++runEnd;
     if (runEnd - first > 1 && t.find(u'=', runEnd) == TextView::npos) {
         const Piece mended{t.substr(0, first + 1), t.substr(runEnd)};
-        if (AllPermitted(t) && out.Say(kEqualsTwice, {{u"mended", mended.view()}, {u"typed", Quote(t, 0, t.size())}})) return;
+        if (t.size() <= kLongestQuoted && AllPermitted(t) && out.Say(kEqualsTwice, {{u"mended", mended.view()}, {u"typed", Quote(t, 0, t.size())}})) return;
         return out.Say(runEnd - first == 2 ? kEqualsTwiceOne : kEqualsTwiceMany);
     }
     // The pieces between the "=", each a side of some step.
@@ -326,8 +334,8 @@ void UnknownsHint(const Equation& e, HintOut& out) {
     const std::size_t eq = t.find(u'=');
     Terms left;
     Terms right;
-    if (eq == TextView::npos || t.find(u'=', eq + 1) != TextView::npos || !ReadTerms(t.substr(0, eq), left) ||
-        !ReadTerms(t.substr(eq + 1), right) || t.size() > kLongestQuoted + 4)
+    if (t.size() > kLongestQuoted + 4 || eq == TextView::npos || t.find(u'=', eq + 1) != TextView::npos ||
+        !ReadTerms(t.substr(0, eq), left) || !ReadTerms(t.substr(eq + 1), right))
         return out.Say(kUnknownSeveral);
     const auto unknowns = [](const Terms& side) {
         std::size_t n = 0;
@@ -400,7 +408,7 @@ void NoUnknownHint(const Equation& e, HintOut& out) {
     if (letter == TextView::npos) return out.Say(kUnknownNone);
     if (t[letter] == u'X') {
         const Piece mended{t.substr(0, letter), u"x", t.substr(letter + 1)};
-        if (AllPermitted(t, u'X') && out.Say(kUnknownCapital, {{u"mended", mended.view()}, {u"typed", Quote(t, 0, t.size())}}))
+        if (t.size() <= kLongestQuoted && AllPermitted(t, u'X') && out.Say(kUnknownCapital, {{u"mended", mended.view()}, {u"typed", Quote(t, 0, t.size())}}))
             return;
         return out.Say(kUnknownNone);
     }
@@ -474,8 +482,9 @@ bool OperandBoundary(TextView t, std::size_t i) { return i >= t.size() || (t[i] 
 Unpermitted FindUnpermitted(const Equation& e) {
     const TextView t = e.text();
     Unpermitted found;
-    std::size_t i = 0;
-    while (i < t.size() && t[i] < 256 && In(PermittedChars, t[i])) ++i;
+    const Plane permitted = e.In(PermittedChars);
+    const Pos first = FirstWhere(e, 1, e.size(), [&](std::size_t w) { return ~permitted.At(w); });
+    const std::size_t i = first == 0 ? t.size() : static_cast<std::size_t>(first - 1);
     found.at = i;
     found.end = i + 1;
     if (i == t.size()) return found;
@@ -513,13 +522,16 @@ Unpermitted FindUnpermitted(const Equation& e) {
     return found;
 }
 
-std::size_t CountWhere(TextView t, PermittedHint kind) {
-    std::size_t n = 0;
-    for (std::size_t i = 0; i < t.size(); ++i) {
-        const LookAlike* look = LookAlikeAt(t, i);
-        n += look != nullptr && look->hint == kind;
+// Whether a second look-alike of the kind follows the first, at: the words are for one or more.
+bool AnotherAfter(const Equation& e, std::size_t at, PermittedHint kind) {
+    const Plane permitted = e.In(PermittedChars);
+    for (Pos p = static_cast<Pos>(at) + 1; p < e.size();) {
+        p = FirstWhere(e, p + 1, e.size(), [&](std::size_t w) { return ~permitted.At(w); });
+        if (p == 0) return false;
+        const LookAlike* look = LookAlikeAt(e.text(), static_cast<std::size_t>(p - 1));
+        if (look != nullptr && look->hint == kind) return true;
     }
-    return n;
+    return false;
 }
 
 // R4: the look-alike's own words, shown on the entry's stretch where it is short.
@@ -536,8 +548,8 @@ void PermittedHintOf(const Equation& e, std::u16string_view entry, std::span<con
         case kDecimalComma: {
             std::size_t first = i;
             std::size_t last = i + 1;
-            while (first > 0 && (IsDigit(t[first - 1]) || t[first - 1] == u',')) --first;
-            while (last < t.size() && (IsDigit(t[last]) || t[last] == u',')) ++last;
+            while (first > 0 && i - first < kWalk && (IsDigit(t[first - 1]) || t[first - 1] == u',')) --first;
+            while (last < t.size() && last - i < kWalk && (IsDigit(t[last]) || t[last] == u',')) ++last;
             const TextView typed = Quote(t, first, last);
             Piece mended;
             for (std::size_t k = first; k < last; ++k) mended << (t[k] == u',' ? u'.' : t[k]);
@@ -567,8 +579,8 @@ void PermittedHintOf(const Equation& e, std::u16string_view entry, std::span<con
                 return;
             return out.Say(kDivideLookAlike);
         }
-        case kMinusLookAlike: return out.Say(CountWhere(t, kMinusLookAlike) > 1 ? kMinusSeveral : kMinusLookAlike);
-        case kInvisible: return out.Say(CountWhere(t, kInvisible) > 1 ? kInvisibleSeveral : kInvisible);
+        case kMinusLookAlike: return out.Say(AnotherAfter(e, i, kMinusLookAlike) ? kMinusSeveral : kMinusLookAlike);
+        case kInvisible: return out.Say(AnotherAfter(e, i, kInvisible) ? kInvisibleSeveral : kInvisible);
         case kCaret:
         case kSuperscript: {
             const LookAlike* look = LookAlikeAt(t, i);
@@ -626,41 +638,26 @@ void PermittedHintOf(const Equation& e, std::u16string_view entry, std::span<con
     if (!out.Say(kAnyShown, {{u"character", At(t, i)}})) out.Say(kAnyCharacter);
 }
 
-// R5: the one parenthesis without a partner, shown with what it stands before or after.
-void BalancedHint(const Equation& e, HintOut& out) {
-    const TextView t = e.text();
-    std::size_t depth = 0;
-    std::size_t unopened = 0;
-    std::size_t unopenedAt = 0;
-    for (std::size_t i = 0; i < t.size(); ++i) {
-        if (t[i] == u'(') {
-            ++depth;
-        } else if (t[i] == u')') {
-            if (depth == 0) {
-                ++unopened;
-                unopenedAt = i;
-            } else {
-                --depth;
-            }
-        }
-    }
-    if (depth + unopened > 1) return out.Say(kParensUnpartnered);
-    if (depth == 1) {
-        std::size_t open = t.size();
-        for (std::size_t i = t.size(), later = 0; i-- > 0;) {
-            if (t[i] == u')') ++later;
-            if (t[i] == u'(' && later-- == 0) {
-                open = i;
-                break;
-            }
-        }
+// R5: the one parenthesis without a partner, shown with what it stands before or after on
+// its side; read from the marks, which are those parentheses, in the entry as typed.
+void BalancedHint(std::u16string_view entry, std::span<const Mark> marks, HintOut& out) {
+    if (marks.size() != 1 || marks.front().first != marks.front().last) return out.Say(kParensUnpartnered);
+    const std::size_t at = marks.front().first - 1;
+    const auto endOfSide = [&](std::size_t i) { return i == entry.size() || entry[i] == u'='; };
+    if (entry[at] == u'(') {
+        std::size_t end = at + 1;
+        while (!endOfSide(end) && end - at <= kLongestQuoted) ++end;
         // The parenthesis alone, with nothing after it on its side, is no stretch to point at.
-        const std::size_t end = std::min(t.find(u'=', open), t.size());
-        if (end - open > 1 && out.Say(kParenUnclosed, {{u"typed", Quote(t, open, end)}})) return;
-    } else if (unopened == 1) {
-        const std::size_t eq = t.rfind(u'=', unopenedAt);
-        const std::size_t start = eq == TextView::npos ? 0 : eq + 1;
-        if (unopenedAt > start && out.Say(kParenUnopened, {{u"typed", Quote(t, start, unopenedAt + 1)}})) return;
+        while (end > at + 1 && entry[end - 1] == u' ') --end;
+        const TextView typed = endOfSide(end) || entry[end] == u' ' ? Quote(entry, at, end) : TextView();
+        if (typed.size() > 1 && out.Say(kParenUnclosed, {{u"typed", typed}})) return;
+    } else {
+        std::size_t start = at;
+        while (start > 0 && entry[start - 1] != u'=' && at - start < kLongestQuoted) --start;
+        const bool whole = start == 0 || entry[start - 1] == u'=';
+        while (start < at && entry[start] == u' ') ++start;
+        const TextView typed = whole ? Quote(entry, start, at + 1) : TextView();
+        if (typed.size() > 1 && out.Say(kParenUnopened, {{u"typed", typed}})) return;
     }
     out.Say(kParenAnyUnpartnered);
 }
@@ -989,7 +986,7 @@ void WriteHint(const Fault& fault, RunState& run, std::u16string_view entry, std
         case Rule::R2: return CountIn(e, UnknownChar) == 0 ? NoUnknownHint(e, out) : UnknownsHint(e, out);
         case Rule::R3: return NumberHint(e, out);
         case Rule::R4: return PermittedHintOf(e, entry, marks, out);
-        case Rule::R5: return BalancedHint(e, out);
+        case Rule::R5: return BalancedHint(entry, marks, out);
         case Rule::R7: return CrowdHint(e, fault, out);
         case Rule::R8:
         case Rule::R9:
@@ -1027,6 +1024,7 @@ Example ExampleOf(const Fault& fault, RunState& run) {
         case Rule::R3: return FirstFraction(t) != TextView::npos ? pairs[1] : pairs[0];
         case Rule::R4: return pairs[PermittedExampleOf(e)];
         case Rule::R5: {
+            if (FirstIn(e, ClosingParen, 1, e.size()) == 0) return pairs[0];
             std::size_t depth = 0;
             for (const char16_t c : t) {
                 if (c == u')' && depth-- == 0) return pairs[1];

@@ -97,6 +97,7 @@ const std::vector<HintCase> kCases = {
     {u"x=3 m²", "R4", 20, "Lirn regner uten enheter: skriv 3, ikke 3 m²."},
     // R5 and R6: the parenthesis without a partner
     {u"2·(x+1=4", "R5", 1, "Parentesen i (x+1 lukkes aldri: sett inn «)» der den skal slutte, eller fjern «(»."},
+    {u"2·(x + 1 = 4", "R5", 1, "Parentesen i (x + 1 lukkes aldri: sett inn «)» der den skal slutte, eller fjern «(»."},
     {u"2·x+1)=4", "R5", 2, "«)» i 2·x+1) har ingen «(» foran seg: sett inn «(» der parentesen skal begynne, eller fjern «)»."},
     {u"((x=4", "R5", 3, "Hver «(» trenger en «)» som lukker den: sett inn de som mangler, eller fjern de merkede parentesene."},
     {u"(2=x)", "R6", 0, "Parentesene må gå opp på hver side av «=» for seg: en parentes kan ikke begynne på den ene siden og slutte på den andre."},
