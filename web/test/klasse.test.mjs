@@ -26,7 +26,7 @@ const r17 = 'Det skal ikke være parentes kring tall.';
 const r18 = 'Virkerer kan ikke brukes som enkelttal i tall.';
 const r20 = 'Lirnet kan ikke inneholde tvefoldige parenteser.';
 const r4 = 'Bruk kun tegnene; x0123456789.+-·:/\\=().';
-const hint17 = 'Fjern parentesene rundt tallet: 5, ikke (5).';
+const hint17 = 'Fjern parentesene rundt 5: skriv 5, ikke (5).';
 // What the messages mean, under them in the table and in the export.
 const meaning17 = 'Et tall eller x alene skal ikke stå i parentes: parentesene trengs ikke.';
 const meaning18 = 'x står inne i et tall, som om x var et siffer. Ganging skrives ut i Lirn: 12·x, ikke 12x.';
@@ -140,7 +140,7 @@ for (const name of engineNames) describe(`the class overview in ${name}`, { skip
         explanation: meaning17, hint: hint17, mend: 'x=5' },
       { line: '3', rule: '', name: 'Ola', answer: '2·x=4', marked: [], message: right, explanation: '', hint: '', mend: '' },
       { line: '5', rule: 'R18', name: 'Per', answer: '12x+3=27', marked: ['12x'], message: r18, explanation: meaning18,
-        hint: 'Sett et gangetegn «·» mellom tallet og x: 12·x, ikke 12x.', mend: '(12·x)+3=27' },
+        hint: 'Sett «·» mellom 12 og x: 12·x.', mend: '(12·x)+3=27' },
     ]);
     assert.equal(await text(page, '[data-name="Summary"]'),
       '3 svar: 1 rett (33 %), 2 bryter en regel (67 %). Oftest brutt: R17, i 1 svar.');

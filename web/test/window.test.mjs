@@ -466,7 +466,7 @@ describe('the page', () => {
         message: 'Det skal kun være ett stikk i tall.',
         explanation: 'Et tall kan ha bare ett desimalpunkt.',
         notes: [],
-        hint: 'Et tall kan ha bare ett desimalpunkt: fjern de andre.',
+        hint: 'Tallet 1.2.3 har flere punktum, men et tall kan bare ha ett desimalpunkt.',
         example: ['x=1.2.3', 'x=1.23'],
         mend: false,
         under: [0, 853, true],
@@ -481,7 +481,7 @@ describe('the page', () => {
       await page.press('Escape');
       const found = await explanation();
       assert.deepEqual([found.message, found.hint, found.example],
-        [r17, 'Fjern parentesene rundt tallet: 5, ikke (5).', ['x=(5)', 'x=5']]);
+        [r17, 'Fjern parentesene rundt 5: skriv 5, ikke (5).', ['x=(5)', 'x=5']]);
       await setEntry(page, '2·(x+3)=10');
       await page.press('Enter');
       await page.press('Enter');
