@@ -542,8 +542,10 @@ void PermittedHintOf(const Equation& e, std::u16string_view entry, std::span<con
     if (i == t.size()) return out.Say(kAnyCharacter);
     const std::size_t before = OperandStart(t, i);
     const std::size_t after = OperandEnd(t, i + 1);
-    const TextView left = Named(t.substr(before, i - before));
-    const TextView right = Named(t.substr(i + 1, after - i - 1));
+    // An operand that a decimal comma cuts short is shown not at all: x÷0,5 is not x:0.
+    const bool cut = (before > 0 && t[before - 1] == u',') || (after < t.size() && t[after] == u',');
+    const TextView left = cut ? TextView() : Named(t.substr(before, i - before));
+    const TextView right = cut ? TextView() : Named(t.substr(i + 1, after - i - 1));
     switch (found.kind) {
         case kDecimalComma: {
             std::size_t first = i;

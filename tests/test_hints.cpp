@@ -156,6 +156,7 @@ const std::vector<HintCase> kInWords = {
     {u"x=1234567890123,5", "R4", 1, "I Lirn skrives desimaltegnet med punktum: 1.5, ikke 1,5."},
     {u"x=(1)*3", "R4", 2, "Skriv gangetegnet som «·», ikke som «*» eller «×»."},
     {u"x=6÷(3)", "R4", 3, "Skriv deletegnet som «:», ikke som «÷»."},
+    {u"x÷0,5=6", "R4", 3, "Skriv deletegnet som «:», ikke som «÷»."},  // 0,5 cut at its comma is no 0
     {u"x=(2)^3", "R4", 6, "I Lirn skrives opphøying med «/»: x/2 er x i andre."},
     {u"x=(2)²", "R4", 7, "I Lirn skrives opphøying med «/»: x/2 i stedet for x²."},
     {u"2·(x+1+1+1+1+1+1=4", "R5", 0, "Hver «(» trenger en «)» som lukker den: sett inn den som mangler, eller fjern den merkede."},
