@@ -267,25 +267,6 @@ void MarkBalancedHalves(const Fault&, RunState& run, Marks& marks) {
     MarkUnpartnered(e, q + 1, e.size(), run.openings, marks);
 }
 
-// None at all needs the character put in; more than one needs the others taken out.
-std::uint8_t OneEqualsHint(const Fault&, RunState& run) { return CountIn(run.equation, EqualsChar) == 0 ? 1 : 0; }
-
-std::uint8_t OneUnknownHint(const Fault&, RunState& run) { return CountIn(run.equation, UnknownChar) == 0 ? 1 : 0; }
-
-// The hint for the first character that is not permitted: a look-alike's own, or one for
-// a letter, the capital X first among them.
-std::uint8_t PermittedCharsHint(const Fault&, RunState& run) {
-    const Equation& e = run.equation;
-    for (Pos i = 1; i <= e.size(); ++i) {
-        if (e.Is(i, PermittedChars)) continue;
-        const auto at = static_cast<std::size_t>(i - 1);
-        if (const LookAlike* look = LookAlikeAt(e.text(), at)) return look->hint;
-        const char16_t c = e.text()[at];
-        return c == u'X' ? kCapitalX : IsLetter(c) ? kLetter : kAnyCharacter;
-    }
-    return kAnyCharacter;
-}
-
 // Only a run of "=" is clearly one typed twice: x==2. Two apart, as in x=2=3, may be two
 // equations; but one of two that stands first or last, with a side on one hand only, has
 // nothing to say: =x+1=5 and x+1=5= are x+1=5.

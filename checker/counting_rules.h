@@ -35,11 +35,6 @@ void MendFractionForNumber(const Fault& fault, RunState& run, Edits& edits);
 void MendBalancedWhole(const Fault& fault, RunState& run, Edits& edits);
 void MendBalancedHalves(const Fault& fault, RunState& run, Edits& edits);
 
-// Which hint fits: several of a character, or none; and for R4, the look-alike typed.
-std::uint8_t OneEqualsHint(const Fault& fault, RunState& run);
-std::uint8_t OneUnknownHint(const Fault& fault, RunState& run);
-std::uint8_t PermittedCharsHint(const Fault& fault, RunState& run);
-
 inline constexpr std::u16string_view kOneEqualsMessages[] = {u"Lirnet skal ha ett likhetstegn."};
 inline constexpr std::u16string_view kOneUnknownMessages[] = {u"Lirnet skal ha én nufe som x."};
 inline constexpr std::u16string_view kHasNumberMessages[] = {u"Lirnet skal minst ha ett innfallig kest."};
@@ -48,32 +43,89 @@ inline constexpr std::u16string_view kBalancedWholeMessages[] = {u"Det skal vær
 inline constexpr std::u16string_view kBalancedHalvesMessages[] = {
     u"Det skal være like mange `(` som `)` i hvert halvlirn."};
 
+// A rule's hints are templates: a name in braces is filled from the entry, as the comment
+// beside each says; one without names is said as it stands, where what the entry holds is
+// too long or too odd to show. The first of each rule's is its first message's.
+enum OneEqualsHint : std::uint8_t { kEqualsSeveral, kEqualsNone, kEqualsTwice, kEqualsTwiceOne, kEqualsTwiceMany, kEqualsSteps, kEqualsFirstStep };
 inline constexpr std::u16string_view kOneEqualsHints[] = {
-    u"Skriv bare ett likhetstegn («=»): fjern de merkede.",
+    u"Skriv bare ett likhetstegn («=») på hver linje: ett steg av utregningen per linje.",
     u"Sett inn et likhetstegn («=») mellom venstre og høyre side.",
+    // {mended}: the entry with its "=" once; {typed}: as typed
+    u"Skriv likhetstegnet bare én gang: {mended}, ikke {typed}.",
+    u"Skriv likhetstegnet bare én gang: fjern det merkede «=».",
+    u"Skriv likhetstegnet bare én gang: fjern de merkede «=».",
+    // {first}, {second}: the two equations written as one, each with its own "="
+    u"Skriv ett steg på hver linje: først {first}, så {second}.",
+    // {first}: the entry up to its second "="
+    u"Skriv ett steg på hver linje, med ett «=» i hver: begynn med {first}, og skriv neste steg på en ny linje.",
 };
+enum OneUnknownHint : std::uint8_t { kUnknownSeveral, kUnknownNone, kUnknownCollect, kUnknownCombine, kUnknownCapital, kUnknownLetter };
 inline constexpr std::u16string_view kOneUnknownHints[] = {
-    u"Skriv den ukjente x bare én gang i likningen: fjern de merkede.",
+    u"x står flere steder i likningen: samle leddene med x på én side og slå dem sammen, så x bare står ett sted.",
     u"Skriv den ukjente som en liten «x»: likningen har ingen, og stor X eller andre bokstaver teller ikke.",
+    // {collected}: the entry with its x terms on the left and its numbers on the right
+    u"Samle x-leddene på én side først: {collected}.",
+    // {terms}: the x terms of one side, as typed; {sum}: them as one term
+    u"Slå sammen x-leddene til ett ledd: {terms} er {sum}.",
+    // {mended}: the entry with x for X; {typed}: as typed
+    u"Skriv den ukjente med liten x: {mended}, ikke {typed}.",
+    // {letter}: the one letter in the entry
+    u"Skriv den ukjente som x: bytt ut {letter} med x.",
 };
-inline constexpr std::u16string_view kHasNumberHints[] = {u"Skriv minst ett tall i likningen, for eksempel x=5."};
-// R4's first hint is for any character; the others for the look-alikes students type.
+enum HasNumberHint : std::uint8_t { kNumberAny, kNumberFraction, kNumberLetters, kNumberInWords };
+inline constexpr std::u16string_view kHasNumberHints[] = {
+    u"Skriv minst ett tall i likningen, for eksempel x=5.",
+    // {digits}: the fraction as a:b; {fraction}: the character typed
+    u"Skriv brøken som deling med sifre: {digits}, ikke {fraction}.",
+    // {letters}: the first word or letter other than x
+    u"Lirn kan ikke regne med {letters}: skriv tallene med sifre, og bruk bare x som ukjent.",
+    // {digits}: the number in digits; {word}: the number as a word
+    u"Skriv tallet med sifre: {digits}, ikke {word}.",
+};
+// R4's first hint is for any character; the others for the look-alikes students type, then
+// those that show the entry's own characters.
 enum PermittedHint : std::uint8_t {
     kAnyCharacter, kDecimalComma, kTimesLookAlike, kDivideLookAlike, kMinusLookAlike, kInvisible, kCaret,
     kSuperscript, kBrackets, kCapitalX, kLetter,
+    kCommaShown, kTimesShown, kDivideShown, kMinusSeveral, kInvisibleSeveral, kPowerShown, kBracketsShown,
+    kAnyShown, kFractionShown, kUnitShown, kSecondUnknown, kAnswerShown, kNumberWord,
 };
 inline constexpr std::u16string_view kPermittedHints[] = {
     u"Bytt ut eller fjern det merkede tegnet: bare x, sifrene 0–9 og . + - · : / \\ = ( ) kan brukes.",
-    u"Desimaltegnet skrives med punktum: 1.5, ikke 1,5.",
+    u"I Lirn skrives desimaltegnet med punktum: 1.5, ikke 1,5.",
     u"Skriv gangetegnet som «·», ikke som «*» eller «×».",
     u"Skriv deletegnet som «:», ikke som «÷».",
     u"Skriv minus med den korte streken «-»: det merkede tegnet ligner, men er en lang strek.",
     u"Fjern det usynlige tegnet (en tabulator eller et hardt mellomrom); vanlige mellomrom går fint.",
-    u"Opphøying skrives med «/»: x/2 er x i andre.",
-    u"Skriv opphøyde tall med «/»: x/2 i stedet for x².",
+    u"I Lirn skrives opphøying med «/»: x/2 er x i andre.",
+    u"I Lirn skrives opphøying med «/»: x/2 i stedet for x².",
     u"Bruk vanlige parenteser, «(» og «)», i stedet for «[» og «]».",
-    u"Skriv den ukjente med liten «x», ikke med stor X.",
-    u"Bare x kan stå som bokstav: fjern den merkede bokstaven, eller bytt den ut med x eller et tall.",
+    u"Skriv den ukjente med liten x, ikke med stor X.",
+    u"Bare x kan stå som bokstav i Lirn: skriv tallene med sifre, og la enheter og ord stå utenfor likningen.",
+    // {mended}: the number with a point; {typed}: as typed
+    u"I Lirn skrives desimaltegnet med punktum: {mended}, ikke {typed}.",
+    // {mended}: the product with "·"; {typed}: as typed
+    u"Skriv gangetegnet som «·»: {mended}, ikke {typed}.",
+    // {mended}: the division with ":"; {typed}: as typed
+    u"Skriv deletegnet som kolon: {mended}, ikke {typed}.",
+    u"Skriv minus med den korte streken «-»: de merkede tegnene ligner, men er lange streker.",
+    u"Fjern de usynlige tegnene (tabulatorer eller harde mellomrom); vanlige mellomrom går fint.",
+    // {mended}: the power with "/"; {typed}: as typed (^, **, ² or ³)
+    u"I Lirn skrives opphøying med «/»: {mended}, ikke {typed}.",
+    // {open}, {close}: the brackets typed
+    u"Bruk vanlige parenteser, «(» og «)», i stedet for «{open}» og «{close}».",
+    // {character}: the first character that cannot be used
+    u"Bytt ut eller fjern «{character}»: bare x, sifrene 0–9 og . + - · : / \\ = ( ) kan brukes.",
+    // {digits}: the fraction as a:b; {fraction}: the character typed
+    u"Skriv brøken som deling med sifre: {digits}, ikke {fraction}.",
+    // {mended}: the number alone; {typed}: it with its unit
+    u"Lirn regner uten enheter: skriv {mended}, ikke {typed}.",
+    // {letter}: the other unknown
+    u"Lirn kan bare sjekke likninger med én ukjent, x, og ikke likninger med {letter} i tillegg.",
+    // {word}: the word before the equation, as typed; {rest}: the equation after it
+    u"Skriv bare likningen, uten «{word}» foran: {rest}.",
+    // {digits}: the number in digits; {word}: the number as a word
+    u"Skriv tallet med sifre: {digits}, ikke {word}.",
 };
 
 // A character students type for one that R4 permits: the hint R4 gives for it, and what R4's
@@ -112,22 +164,29 @@ inline constexpr LookAlike kLookAlikes[] = {
     {u'}', kBrackets, u")"},
 };
 
+enum BalancedWholeHint : std::uint8_t { kParenAnyUnpartnered, kParenUnclosed, kParenUnopened, kParensUnpartnered };
 inline constexpr std::u16string_view kBalancedWholeHints[] = {
-    u"Hver «(» trenger en «)» som lukker den: sett inn den som mangler, eller fjern den merkede."};
+    u"Hver «(» trenger en «)» som lukker den: sett inn den som mangler, eller fjern den merkede.",
+    // {typed}: from the "(" to the end of its side
+    u"Parentesen i {typed} lukkes aldri: sett inn «)» der den skal slutte, eller fjern «(».",
+    // {typed}: from the start of its side to the ")"
+    u"«)» i {typed} har ingen «(» foran seg: sett inn «(» der parentesen skal begynne, eller fjern «)».",
+    u"Hver «(» trenger en «)» som lukker den: sett inn de som mangler, eller fjern de merkede parentesene.",
+};
 inline constexpr std::u16string_view kBalancedHalvesHints[] = {
     u"Parentesene må gå opp på hver side av «=» for seg: en parentes kan ikke begynne på den ene siden og slutte på "
     u"den andre."};
 
 // What each rule marks is the smallest set of characters a student must look at to mend it.
 inline constexpr RuleDescriptor kRuleR1{
-    .id = Rule::R1, .name = "R1", .messages = kOneEqualsMessages, .hints = kOneEqualsHints, .hintFor = OneEqualsHint,
+    .id = Rule::R1, .name = "R1", .messages = kOneEqualsMessages, .hints = kOneEqualsHints,
     .step = [](RunState& r) { return CheckOneEquals(r.equation); }, .mark = MarkOneEquals,
     .marks = "every \"=\" after the first; nothing when there is none", .mend = MendOneEquals,
     .mends = "a run of \"=\" becomes one, when there is no other \"=\"; of two \"=\", the one that stands first "
              "or last goes",
     .failing = u"x==2", .passing = u"x=2"};
 inline constexpr RuleDescriptor kRuleR2{
-    .id = Rule::R2, .name = "R2", .messages = kOneUnknownMessages, .hints = kOneUnknownHints, .hintFor = OneUnknownHint,
+    .id = Rule::R2, .name = "R2", .messages = kOneUnknownMessages, .hints = kOneUnknownHints,
     .step = [](RunState& r) { return CheckOneUnknown(r.equation); }, .mark = MarkOneUnknown,
     .marks = "every x after the first; with no x, the letters, one of which is likely the x meant",
     .mend = MendOneUnknown, .mends = "with no x, a single letter becomes x", .failing = u"X=5", .passing = u"x=5"};
@@ -138,7 +197,7 @@ inline constexpr RuleDescriptor kRuleR3{
     .mends = "a number typed as a fraction character becomes the division it is, as R4's mend writes it: ½ \"1:2\"",
     .failing = u"x=y", .passing = u"x=5"};
 inline constexpr RuleDescriptor kRuleR4{
-    .id = Rule::R4, .name = "R4", .messages = kPermittedMessages, .hints = kPermittedHints, .hintFor = PermittedCharsHint,
+    .id = Rule::R4, .name = "R4", .messages = kPermittedMessages, .hints = kPermittedHints,
     .step = [](RunState& r) { return CheckPermittedChars(r.equation); }, .mark = MarkPermittedChars,
     .marks = "every character that is not permitted", .mend = MendPermittedChars,
     .mends = "each look-alike becomes what it stands for: a comma between digits \".\", * × ∙ ⋅ \"·\", ÷ \":\", "

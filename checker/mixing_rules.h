@@ -34,15 +34,20 @@ inline constexpr std::u16string_view kOperationMixingMessages[] = {
     u"Opphøying kan ikke stå sammen med andre gjerningar innbyrdes det samme laget.",
 };
 
+// One a message, then two that show the group: a template's name in braces is filled from it.
+enum OperationMixingHint : std::uint8_t { kMixingGroupShown = 4, kMixingEitherShown };
 inline constexpr std::u16string_view kOperationMixingHints[] = {
-    u"Sett parentes rundt gangingen eller delingen, så ingen må gjette hva som regnes først: x+(2·3)=5, ikke "
-    u"x+2·3=5.",
-    u"Sett parentes rundt det som skal regnes først, så gangingen ikke står sammen med deling eller opphøying: "
-    u"(2·3):4, ikke 2·3:4.",
-    u"Sett parentes rundt det som skal regnes først, så delingen ikke står sammen med opphøying: (6:3)/2, ikke "
-    u"6:3/2.",
-    u"Sett parentes rundt det som skal regnes først, så opphøyingen ikke står sammen med omvendt opphøying: "
-    u"(2/3)\\4, ikke 2/3\\4.",
+    u"I Lirn viser parenteser hva som regnes først: sett parentes rundt gangingen eller delingen, som i x+(2·3)=5.",
+    u"I Lirn viser parenteser hva som regnes først: sett parentes rundt det du vil regne først, som (2·3):4 eller "
+    u"2·(3:4).",
+    u"I Lirn viser parenteser hva som regnes først: sett parentes rundt det du vil regne først, som (6:3)/2 eller "
+    u"6:(3/2).",
+    u"I Lirn viser parenteser hva som regnes først: sett parentes rundt det du vil regne først, som (2/3)\\4 eller "
+    u"2/(3\\4).",
+    // {mended}: the group with each chain of "·", ":", "/" or "\" in parentheses; {typed}: as typed
+    u"I Lirn viser parenteser hva som regnes først: skriv {mended}, ikke {typed}.",
+    // {one}, {other}: the group's three operands with the first two, then the last two, in parentheses
+    u"I Lirn viser parenteser hva som regnes først: skriv {one} eller {other}, etter hva du mener.",
 };
 
 inline constexpr RuleDescriptor kRuleR21{

@@ -33,15 +33,47 @@ inline constexpr std::u16string_view kUnknownAsDigitMessages[] = {u"Virkerer kan
 inline constexpr std::u16string_view kParenAroundHalfMessages[] = {
     u"Det skal ikke være parentes kring halvlirn med kun ett kest."};
 
-inline constexpr std::u16string_view kPointFirstHints[] = {u"Skriv et siffer foran desimalpunktet: 0.5, ikke .5."};
+// Templates as R1's are: a name in braces is filled from the entry; the first of each is said
+// as it stands where the entry's own text is too long to show.
+enum PointHint : std::uint8_t { kPointAny, kPointShown };
+inline constexpr std::u16string_view kPointFirstHints[] = {
+    u"Skriv et siffer foran desimalpunktet: 0.5, ikke .5.",
+    // {mended}: the number with a 0 before its point; {typed}: as typed
+    u"Skriv et siffer foran desimalpunktet: {mended}, ikke {typed}.",
+};
 inline constexpr std::u16string_view kPointLastHints[] = {
-    u"Fjern punktet på slutten av tallet, eller skriv et siffer etter det: 5 eller 5.5."};
-inline constexpr std::u16string_view kOnePointHints[] = {u"Et tall kan ha bare ett desimalpunkt: fjern de andre."};
-inline constexpr std::u16string_view kParenAroundNumberHints[] = {u"Fjern parentesene rundt tallet: 5, ikke (5)."};
+    u"Fjern punktet på slutten av tallet, eller skriv et siffer etter det: 5 eller 5.5.",
+    // {number}: the digits before the point
+    u"Fjern punktet etter {number}, eller skriv sifrene som skal stå etter det.",
+};
+inline constexpr std::u16string_view kOnePointHints[] = {
+    u"Et tall kan ha bare ett desimalpunkt: behold bare punktet der desimalene begynner.",
+    // {number}: the number with its points, as typed
+    u"Tallet {number} har flere punktum, men et tall kan bare ha ett desimalpunkt.",
+};
+enum ParenAroundHint : std::uint8_t { kParenAroundAny, kParenAroundShown };
+inline constexpr std::u16string_view kParenAroundNumberHints[] = {
+    u"Fjern parentesene rundt tallet: 5, ikke (5).",
+    // {inner}: what the parentheses hold; {typed}: it with them
+    u"Fjern parentesene rundt {inner}: skriv {inner}, ikke {typed}.",
+};
+enum UnknownAsDigitHint : std::uint8_t { kTimesAny, kTimesAfterNumber, kTimesBeforeNumber, kTimesAround, kPointForTimes };
 inline constexpr std::u16string_view kUnknownAsDigitHints[] = {
-    u"Sett et gangetegn «·» mellom tallet og x: 12·x, ikke 12x."};
+    u"Sett et gangetegn «·» mellom tallet og x: 12·x, ikke 12x.",
+    // {number}: the number before x; {mended}: the product with "·"
+    u"Sett «·» mellom {number} og x: {mended}.",
+    // {number}: the number after x; {mended}: the product with "·"
+    u"Sett «·» mellom x og {number}: {mended}.",
+    // {mended}: the number with "·" on both sides of x
+    u"Sett «·» på begge sider av x: {mended}.",
+    // {mended}: the product with "·" for the point beside x; {typed}: as typed
+    u"Et punktum ved siden av x er ikke et gangetegn: skriv {mended}, ikke {typed}.",
+};
 inline constexpr std::u16string_view kParenAroundHalfHints[] = {
-    u"Fjern parentesene rundt siden som bare har ett tall: -5, ikke (-5)."};
+    u"Fjern parentesene rundt siden som bare har ett tall: -5, ikke (-5).",
+    // {inner}: what the parentheses hold; {typed}: it with them
+    u"Fjern parentesene rundt {inner}: skriv {inner}, ikke {typed}.",
+};
 
 // R8 to R10 judge the operand runs one by one: the first run at fault decides which.
 inline constexpr Step kDecimalPointsStep = [](RunState& r) { return CheckDecimalPoints(r.equation); };

@@ -71,18 +71,48 @@ inline constexpr std::u16string_view kParenAdjacencyMessages[] = {
     u"Alltid `(` dersom parentes står til høyre for `(`.",
 };
 
+// Templates as R1's are: a name in braces is filled from the entry; the first of each is said
+// as it stands where the entry's own text is too long or too odd to show.
+enum LoneOperationsHint : std::uint8_t { kCrowdAny, kCrowdSameTwice, kCrowdTwoKinds };
 inline constexpr std::u16string_view kLoneOperationsHints[] = {
     u"Ikke sett to regnetegn etter hverandre: fjern det ene (bare et fortegn, «+» eller «-», kan stå rett etter "
-    u"et regnetegn, som i 2·-3)."};
+    u"et regnetegn, som i 2·-3).",
+    // {operation}: the one typed more than once; {mended}: it once, between its operands; {typed}: as typed
+    u"Skriv «{operation}» bare én gang: {mended}, ikke {typed}.",
+    // {left}, {right}: the operands around the two; {one}, {other}: them with either
+    u"Skriv bare ett regnetegn mellom {left} og {right}: {one} eller {other}.",
+};
+enum HalfBoundaryHint : std::uint8_t { kBoundaryAny, kBoundaryShown };
 inline constexpr std::u16string_view kHalfStartHints[] = {
-    u"Begynn hver side av likningen med et tall, x, «(» eller et fortegn («+» eller «-»)."};
+    u"Begynn hver side av likningen med et tall, x, «(» eller et fortegn («+» eller «-»).",
+    // {side}: Venstre or Høyre; {character}: the side's first
+    u"{side} side kan ikke begynne med «{character}»: begynn med et tall, x, «(», «+» eller «-».",
+};
 inline constexpr std::u16string_view kHalfEndHints[] = {
-    u"Avslutt hver side av likningen med et tall, x eller «)»: det merkede tegnet kan ikke stå sist."};
+    u"Avslutt hver side av likningen med et tall, x eller «)»: det merkede tegnet kan ikke stå sist.",
+    // {side}: Venstre or Høyre; {character}: the side's last
+    u"{side} side kan ikke slutte med «{character}»: avslutt den med et tall, x eller «)».",
+};
+enum SignsHint : std::uint8_t { kSignsAny, kSignsShown, kSignsTwoMinus };
 inline constexpr std::u16string_view kSignBetweenOpeningsHints[] = {
-    u"Skriv bare ett fortegn mellom to «(»: for eksempel (-(x+1)·2), ikke (+-(x+1)·2)."};
+    u"Skriv bare ett fortegn mellom to «(»: for eksempel (-(x+1)·2), ikke (+-(x+1)·2).",
+    // {signs}: the two typed; {sign}: the one they make
+    u"Skriv bare ett fortegn mellom de to «(»: {signs} betyr det samme som {sign}.",
+};
 inline constexpr std::u16string_view kSignBeforeFirstOperandHints[] = {
-    u"Skriv bare ett fortegn foran det første tallet: -3, ikke --3."};
-inline constexpr std::u16string_view kOpeningFirstHints[] = {u"Åpne parentesen med «(» før du lukker den med «)»."};
+    u"Skriv bare ett fortegn foran det første tallet, for eksempel -3 eller +3.",
+    // {typed}: the signs and what follows them; {meant}: that with the one sign they make;
+    // {what}: tallet, x or parentesen
+    u"{typed} er det samme som {meant}: skriv bare ett fortegn foran {what}.",
+    u"To minus etter hverandre blir pluss: {typed} er det samme som {meant}. Skriv bare ett fortegn foran {what}.",
+};
+inline constexpr std::u16string_view kOpeningFirstHints[] = {
+    u"Åpne parentesen med «(» før du lukker den med «)».",
+    // {side}: Venstre or Høyre
+    u"{side} side har «)» før «(»: en parentes åpnes med «(» og lukkes med «)» etter den.",
+};
+// R16's first six are its messages'; those after them show the entry's own characters.
+enum ParenAdjacencyHint : std::uint8_t { kAfterGroupShown = 6, kBeforeGroupShown, kOpensWithShown, kClosesWithShown, kBetweenGroupsShown };
 inline constexpr std::u16string_view kParenAdjacencyHints[] = {
     u"Sett et regnetegn mellom «)» og tallet etter den, for eksempel (x+1)·2.",
     u"Sett et gangetegn «·» mellom tallet og «(»: 3·(2+1), ikke 3(2+1).",
@@ -90,6 +120,16 @@ inline constexpr std::u16string_view kParenAdjacencyHints[] = {
     u"Ikke avslutt en parentes med et regnetegn: skriv et tall eller x før «)».",
     u"Sett et regnetegn mellom «)» og «(», for eksempel (x+1)·(2+3); en tom parentes, (), kan ikke stå.",
     u"En parentes kan ikke være tom: skriv noe mellom «(» og «)», eller fjern dem.",
+    // {number}: the number after ")"; {mended}: the group and the number with "·" between
+    u"Sett et regnetegn mellom «)» og {number}, for eksempel «·»: {mended}.",
+    // {number}: the number before "("; {mended}: it and the group with "·" between; {typed}: as typed
+    u"Sett et gangetegn «·» mellom {number} og «(»: {mended}, ikke {typed}.",
+    // {operation}: the one after "("
+    u"En parentes kan ikke begynne med «{operation}»: skriv et tall, x eller et fortegn rett etter «(».",
+    // {operation}: the one before ")"
+    u"En parentes kan ikke slutte med «{operation}»: skriv et tall eller x foran «)».",
+    // {mended}: the two groups with "·" between
+    u"Sett et regnetegn mellom «)» og «(», for eksempel «·»: {mended}.",
 };
 
 inline constexpr RuleDescriptor kRuleR7{
@@ -128,7 +168,7 @@ inline constexpr RuleDescriptor kRuleR14{
     .id = Rule::R14, .name = "R14", .messages = kSignBeforeFirstOperandMessages, .hints = kSignBeforeFirstOperandHints,
     .step = [](RunState& r) { return CheckSignBeforeFirstOperand(r.equation); }, .mark = MarkSignBeforeFirstOperand,
     .marks = "the two signs, with the \"=\" or \"(\" they follow", .mend = MendSignBeforeFirstOperand,
-    .mends = kSignRunMends, .unsureMends = kSignRunUnsure, .failing = u"x=--3", .passing = u"x=-3"};
+    .mends = kSignRunMends, .unsureMends = kSignRunUnsure, .failing = u"x=+-3", .passing = u"x=-3"};
 inline constexpr RuleDescriptor kRuleR15{
     .id = Rule::R15, .name = "R15", .messages = kOpeningFirstMessages, .hints = kOpeningFirstHints,
     .step = [](RunState& r) { return CheckOpeningFirst(r.equation); }, .mark = MarkOpeningFirst,

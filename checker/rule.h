@@ -156,8 +156,6 @@ struct FullerMend {
     bool (*wanted)(const Mend& plain) = nullptr;
     bool (*better)(const Mend& fuller) = nullptr;
 };
-// Which of a rule's hints fits the fault, where one message covers faults that need different help.
-using HintChooser = std::uint8_t (*)(const Fault&, RunState&);
 
 // Everything about one rule. Rules that one pass decides between share its step and
 // stand together in the run table, each after the first saying so; the step runs once
@@ -166,10 +164,9 @@ struct RuleDescriptor {
     Rule id;
     std::string_view name;
     std::span<const std::u16string_view> messages;  // Fault::message indexes these
-    // One plain sentence a student can act on, for each message in the same order; a
-    // rule with a hint chooser may have more, and its chooser picks one.
+    // One plain sentence a student can act on, for each message in the same order, then the
+    // templates WriteHint fills with the entry's own characters for particular faults.
     std::span<const std::u16string_view> hints;
-    HintChooser hintFor = nullptr;
     Step step;
     // Decided by the same step as the rule before it: the step runs once for both.
     bool stepOfRuleBefore = false;

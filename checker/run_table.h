@@ -81,12 +81,6 @@ inline constexpr auto kRunSteps = detail::BuildSteps();
 
 inline const RuleDescriptor& DescriptorOf(Rule rule) { return kRules[static_cast<std::size_t>(rule) - 1]; }
 
-// The hint a fault gives: the chooser's pick, or the one beside its message.
-inline std::u16string_view HintOf(const Fault& fault, RunState& run) {
-    const RuleDescriptor& rule = DescriptorOf(fault.rule);
-    return rule.hints[rule.hintFor != nullptr ? rule.hintFor(fault, run) : fault.message];
-}
-
 // The message a fault gives; empty for Pass.
 inline std::u16string_view MessageOf(const Fault& fault) {
     return fault ? DescriptorOf(fault.rule).messages[fault.message] : std::u16string_view();

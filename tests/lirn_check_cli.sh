@@ -75,13 +75,15 @@ why_r18='x står inne i et tall, som om x var et siffer. Ganging skrives ut i Li
 note_root='I Lirn betyr \ omvendt opphøying, ikke deling: 8\3 er tallet som opphøyd i 3 gir 8. Mente du deling, skriv 8:3.'
 note_root_json='I Lirn betyr \\ omvendt opphøying, ikke deling: 8\\3 er tallet som opphøyd i 3 gir 8. Mente du deling, skriv 8:3.'
 why_r16='Rett foran en «(» kan det ikke stå et tall: det må stå et regnetegn mellom dem, som i 3·(x+1).'
-hint_paren_number='Fjern parentesene rundt tallet: 5, ikke (5).'
-hint_doubled='Fjern det ene av de to parentesparene: ((x+1)) skal være (x+1).'
+hint_paren_number='Fjern parentesene rundt 5: skriv 5, ikke (5).'
+hint_doubled='Fjern det ene parentesparet: skriv (x+1), ikke ((x+1)).'
 hint_no_number='Skriv minst ett tall i likningen, for eksempel x=5.'
+hint_no_number_y='Lirn kan ikke regne med y: skriv tallene med sifre, og bruk bare x som ukjent.'
 hint_no_equals='Sett inn et likhetstegn («=») mellom venstre og høyre side.'
 hint_permitted='Bytt ut eller fjern det merkede tegnet: bare x, sifrene 0–9 og . + - · : / \ = ( ) kan brukes.'
 hint_permitted_json='Bytt ut eller fjern det merkede tegnet: bare x, sifrene 0–9 og . + - · : / \\ = ( ) kan brukes.'
 hint_invisible='Fjern det usynlige tegnet (en tabulator eller et hardt mellomrom); vanlige mellomrom går fint.'
+hint_invisibles='Fjern de usynlige tegnene (tabulatorer eller harde mellomrom); vanlige mellomrom går fint.'
 # A mend that passes: the mended entry, then the stretches it put in.
 mend_right() { printf ',"mend":{"entry":"%s","changed":%s,"applicability":"safe","outcome":{"rule":null,"message":"%s","marks":[]}}}' "$1" "$2" "$right"; }
 no_mend=',"mend":null}'
@@ -89,7 +91,7 @@ json_r17=',"hint":"'"$hint_paren_number"'","notes":[],"example":{"failing":"x=(5
 json_r4=',"hint":"'"$hint_permitted_json"'","notes":[],"example":{"failing":"x=2,5","passing":"x=2.5"}'"$no_mend"
 json_r20=',"hint":"'"$hint_doubled"'","notes":[],"example":{"failing":"2·((x+1))=5","passing":"2·(x+1)=5"}'"$(mend_right '2·(x+1)=5' '[]')"
 json_r3=',"hint":"'"$hint_no_number"'","notes":["'"$note_root_json"'"],"example":{"failing":"x=y","passing":"x=5"}'"$no_mend"
-json_r1=',"hint":"'"$hint_no_equals"'","notes":[],"example":{"failing":"x==2","passing":"x=2"}'"$no_mend"
+json_r1=',"hint":"'"$hint_no_equals"'","notes":[],"example":{"failing":"x+2","passing":"x+2=5"}'"$no_mend"
 json_right=',"hint":null,"notes":[],"example":null,"mend":null}'
 run_args "json: blanks, an emoji, the verdict" 1 \
   '{"line":1,"entry":" x = ( 5 ) ","rule":"R17","message":"'"$paren_number"'","explanation":"'"$why_paren_number"'","marks":[[6,10]]'"$json_r17$(mend_right ' x =  5  ' '[]')$nl"'{"line":2,"entry":"x=2😀","rule":"R4","message":"'"$permitted_json"'","explanation":"'"$why_permitted_json"'","marks":[[4,4]]'"$json_r4$nl"'{"line":3,"entry":"2x=4","rule":null,"message":"'"$right"'","explanation":null,"marks":[]'"$json_right$nl" \
@@ -121,7 +123,7 @@ passes="deretter: $right$nl"
 explained="argument 1: R17: $paren_number${nl}forklaring: $why_paren_number$nl x = ( 5 ) $nl     ^~~~~${nl}hjelp: $hint_paren_number${nl}forslag:  x =  5  $nl$passes"
 explained+="argument 2: R20: $doubled${nl}forklaring: $why_doubled${nl}2·((x+1))=5$nl  ^~   ^~${nl}hjelp: $hint_doubled${nl}forslag: 2·(x+1)=5$nl$passes"
 explained+="argument 3: R4: $permitted${nl}forklaring: $why_permitted${nl}x=😀2😀$nl  ^  ^${nl}hjelp: $hint_permitted$nl"
-explained+="argument 4: R3: $no_number${nl}forklaring: $why_no_number${nl}x=y${nl}hjelp: $hint_no_number$nl"
+explained+="argument 4: R3: $no_number${nl}forklaring: $why_no_number${nl}x=y${nl}hjelp: $hint_no_number_y$nl"
 explained+="argument 5: $right$nl"
 run_args "explain: carets by column, no caret line without marks" 1 "$explained" "" --explain ' x = ( 5 ) ' '2·((x+1))=5' 'x=😀2😀' x=y x=2
 explain_columns() {  # name, entry (printf format), the entry as shown, the caret line[, the hint[, what follows it]]
@@ -130,10 +132,11 @@ explain_columns() {  # name, entry (printf format), the entry as shown, the care
 # A mend: "+" under what it puts in, nothing under what it takes out, then where it leads.
 explain_columns "a tab reaches the next multiple of 8, in both lines" 'x=\t2,5' 'x=      2,5' '  ^      ^' "$hint_invisible" \
   "forslag: x=2.5$nl            +$nl$passes"
-explain_columns "a tab one column before a stop" '1234567\t\tx=2' '1234567         x=2' '       ^~~~~~~~~' "$hint_invisible" \
+explain_columns "a tab one column before a stop" '1234567\t\tx=2' '1234567         x=2' '       ^~~~~~~~~' "$hint_invisibles" \
   "forslag: 1234567x=2${nl}deretter: R18: Virkerer kan ikke brukes som enkelttal i tall.${nl}1234567x=2$nl^~~~~~~~$nl"
 # Touching marks join: one caret, then "~" over every column of the stretch.
-explain_columns "a full-width digit takes two" 'x=\xEF\xBC\x92,5' 'x=２,5' '  ^~~'
+explain_columns "a full-width digit takes two" 'x=\xEF\xBC\x92,5' 'x=２,5' '  ^~~' \
+  'Bytt ut eller fjern «２»: bare x, sifrene 0–9 og . + - · : / \ = ( ) kan brukes.'
 explain_columns "an emoji takes two" 'x=2\xF0\x9F\x98\x80,5' 'x=2😀,5' '   ^~~'
 explain_columns "a combining mark takes none; its caret under its letter" 'x=2\xCC\x81,5' $'x=2\xCC\x81,5' '  ^~'
 explain_columns "a control character as its picture" 'x=\x012,5' 'x=␁2,5' '  ^ ^'
@@ -141,13 +144,13 @@ run_stdin "explain: lines of standard input" 1 "line 1: $right${nl}line 2: R17: 
 # A mend: the product gets its "·" and, among + and -, its parentheses; one that leads on
 # shows the next rule under the mended entry, in JSON as its outcome.
 r18='Virkerer kan ikke brukes som enkelttal i tall.'
-hint_r18='Sett et gangetegn «·» mellom tallet og x: 12·x, ikke 12x.'
+hint_r18='Sett «·» mellom 12 og x: 12·x.'
 run_args "explain: a mend that passes, and one that leads on" 1 \
   "argument 1: R18: $r18${nl}forklaring: $why_r18${nl}12x+3=27$nl^~~${nl}hjelp: $hint_r18${nl}forslag: (12·x)+3=27$nl         +  + +$nl${passes}\
-argument 2: R4: $permitted${nl}forklaring: $why_permitted${nl}1,5x+2=5$nl ^${nl}hjelp: Desimaltegnet skrives med punktum: 1.5, ikke 1,5.${nl}forslag: 1.5x+2=5$nl          +${nl}\
+argument 2: R4: $permitted${nl}forklaring: $why_permitted${nl}1,5x+2=5$nl ^${nl}hjelp: I Lirn skrives desimaltegnet med punktum: 1.5, ikke 1,5.${nl}forslag: 1.5x+2=5$nl          +${nl}\
 deretter: R18: $r18${nl}1.5x+2=5$nl^~~~$nl" "" --explain '12x+3=27' '1,5x+2=5'
 run_args "json: a mend's outcome with its marks" 1 \
-  '{"line":1,"entry":"1,5x+2=5","rule":"R4","message":"'"$permitted_json"'","explanation":"'"$why_permitted_json"'","marks":[[2,2]],"hint":"Desimaltegnet skrives med punktum: 1.5, ikke 1,5.","notes":[],"example":{"failing":"x=2,5","passing":"x=2.5"},"mend":{"entry":"1.5x+2=5","changed":[[2,2]],"applicability":"safe","outcome":{"rule":"R18","message":"'"$r18"'","marks":[[1,4]]}}}'"$nl" \
+  '{"line":1,"entry":"1,5x+2=5","rule":"R4","message":"'"$permitted_json"'","explanation":"'"$why_permitted_json"'","marks":[[2,2]],"hint":"I Lirn skrives desimaltegnet med punktum: 1.5, ikke 1,5.","notes":[],"example":{"failing":"x=2,5","passing":"x=2.5"},"mend":{"entry":"1.5x+2=5","changed":[[2,2]],"applicability":"safe","outcome":{"rule":"R18","message":"'"$r18"'","marks":[[1,4]]}}}'"$nl" \
   "" --format=json '1,5x+2=5'
 # The notes: "/" is a power in Lirn, said on a finding under its hint and on the verdict alone.
 note_power='I Lirn betyr / opphøying, ikke deling: x/4 er x⁴ (x opphøyd i 4). Mente du deling, skriv x:4.'
@@ -159,16 +162,18 @@ run_args "json: the notes of a finding and of the verdict" 1 \
   '{"line":1,"entry":"x/(5)=2","rule":"R17","message":"'"$paren_number"'","explanation":"'"$why_paren_number"'","marks":[[3,5]],"hint":"'"$hint_paren_number"'","notes":["'"$note_power_paren"'"],"example":{"failing":"x=(5)","passing":"x=5"}'"$(mend_right 'x/5=2' '[]')$nl"'{"line":2,"entry":"x/4=3","rule":null,"message":"'"$right"'","explanation":null,"marks":[],"hint":null,"notes":["'"$note_power"'"],"example":null,"mend":null}'"$nl" \
   "" --format=json 'x/(5)=2' 'x/4=3'
 # The em dash and the superscript one get the mends their hints promise, as their kin do.
-r4_example='"example":{"failing":"x=2,5","passing":"x=2.5"}'
+# Each with the pair that shows its look-alike.
+minus_example='"example":{"failing":"x=5−3","passing":"x=5-3"}'
+superscript_example='"example":{"failing":"x²=9","passing":"x/2=9"}'
 run_args "json: the mends of an em dash and of a superscript one" 1 \
-  '{"line":1,"entry":"x=5—3","rule":"R4","message":"'"$permitted_json"'","explanation":"'"$why_permitted_json"'","marks":[[4,4]],"hint":"Skriv minus med den korte streken «-»: det merkede tegnet ligner, men er en lang strek.","notes":[],'"$r4_example$(mend_right 'x=5-3' '[[4,4]]')$nl"\
-'{"line":2,"entry":"x=3¹","rule":"R4","message":"'"$permitted_json"'","explanation":"'"$why_permitted_json"'","marks":[[4,4]],"hint":"Skriv opphøyde tall med «/»: x/2 i stedet for x².","notes":[],'"$r4_example$(mend_right 'x=3/1' '[[4,5]]')$nl" \
+  '{"line":1,"entry":"x=5—3","rule":"R4","message":"'"$permitted_json"'","explanation":"'"$why_permitted_json"'","marks":[[4,4]],"hint":"Skriv minus med den korte streken «-»: det merkede tegnet ligner, men er en lang strek.","notes":[],'"$minus_example$(mend_right 'x=5-3' '[[4,4]]')$nl"\
+'{"line":2,"entry":"x=3¹","rule":"R4","message":"'"$permitted_json"'","explanation":"'"$why_permitted_json"'","marks":[[4,4]],"hint":"I Lirn skrives opphøying med «/»: 3/1, ikke 3¹.","notes":[],'"$superscript_example$(mend_right 'x=3/1' '[[4,5]]')$nl" \
   "" --format=json 'x=5—3' 'x=3¹'
 e=$'\033'
 coloured="argument 1: $e[1mR17$e[0m: $paren_number${nl}forklaring: $why_paren_number${nl}x=(5)$nl  $e[31m^~~$e[0m${nl}hjelp: $hint_paren_number${nl}forslag: x=5$nl${passes}argument 2: $right$nl"
 plain="argument 1: R17: $paren_number${nl}forklaring: $why_paren_number${nl}x=(5)$nl  ^~~${nl}hjelp: $hint_paren_number${nl}forslag: x=5$nl${passes}argument 2: $right$nl"
 run_args "colour when asked for" 1 "$coloured" "" --color=never --explain --color=always 'x=(5)' x=2
-run_args "colour: what a mend puts in in green" 1 "argument 1: $e[1mR16$e[0m: Alltid \`(\` dersom parentes står til høyre for tall.${nl}forklaring: $why_r16${nl}x=3(2+1)$nl  $e[31m^~$e[0m${nl}hjelp: Sett et gangetegn «·» mellom tallet og «(»: 3·(2+1), ikke 3(2+1).${nl}forslag: x=3·(2+1)$nl            $e[32m+$e[0m$nl$passes" "" --color=always --explain 'x=3(2+1)'
+run_args "colour: what a mend puts in in green" 1 "argument 1: $e[1mR16$e[0m: Alltid \`(\` dersom parentes står til høyre for tall.${nl}forklaring: $why_r16${nl}x=3(2+1)$nl  $e[31m^~$e[0m${nl}hjelp: Sett et gangetegn «·» mellom 3 og «(»: 3·(2+1), ikke 3(2+1).${nl}forslag: x=3·(2+1)$nl            $e[32m+$e[0m$nl$passes" "" --color=always --explain 'x=3(2+1)'
 NO_COLOR=1 run_args "colour when asked for, NO_COLOR or not" 1 "$coloured" "" --explain --color=always 'x=(5)' x=2
 run_args "no colour when asked for none" 1 "$plain" "" --explain --color=never 'x=(5)' x=2
 run_args "no colour by default when not a terminal" 1 "$plain" "" --explain 'x=(5)' x=2
@@ -195,7 +200,7 @@ check "rules: a few lines" 0 "R1	$one_equals${nl}R4	$permitted${nl}R16	Alltid \`
   "$s" "$(sed -n '1p;4p;16p;29p' <<< "$o")" ""
 check "rules: 29 messages of 21 rules" 0 "29 $ids" "" 0 "$(wc -l <<< "$o") $(cut -f1 <<< "$o" | uniq | tr '\n' ' ')" ""
 o=$("$bin" --format=json --rules); s=$?
-check "rules as JSON: a few lines" 0 '{"rule":"R1","messages":["'"$one_equals"'"],"explanations":["'"$why_one_equals"'"],"marks":"every \"=\" after the first; nothing when there is none","hints":["Skriv bare ett likhetstegn («=»): fjern de merkede.","'"$hint_no_equals"'"],"example":{"failing":"x==2","passing":"x=2"},"examples":[{"failing":"x==2","passing":"x=2"}],"mend":"a run of \"=\" becomes one, when there is no other \"=\"; of two \"=\", the one that stands first or last goes","unsureMend":null}'"$nl"'{"rule":"R4","messages":["'"$permitted_json"'"],"explanations":["'"$why_permitted_json"'"],"marks":"every character that is not permitted"}' "" \
+check "rules as JSON: a few lines" 0 '{"rule":"R1","messages":["'"$one_equals"'"],"explanations":["'"$why_one_equals"'"],"marks":"every \"=\" after the first; nothing when there is none","hints":["Skriv bare ett likhetstegn («=») på hver linje: ett steg av utregningen per linje.","'"$hint_no_equals"'","Skriv likhetstegnet bare én gang: {mended}, ikke {typed}.","Skriv likhetstegnet bare én gang: fjern det merkede «=».","Skriv likhetstegnet bare én gang: fjern de merkede «=».","Skriv ett steg på hver linje: først {first}, så {second}.","Skriv ett steg på hver linje, med ett «=» i hver: begynn med {first}, og skriv neste steg på en ny linje."],"example":{"failing":"x==2","passing":"x=2"},"examples":[{"failing":"x==2","passing":"x=2"},{"failing":"x+2","passing":"x+2=5"},{"failing":"x+1=3=x=2","passing":"x+1=3"}],"mend":"a run of \"=\" becomes one, when there is no other \"=\"; of two \"=\", the one that stands first or last goes","unsureMend":null}'"$nl"'{"rule":"R4","messages":["'"$permitted_json"'"],"explanations":["'"$why_permitted_json"'"],"marks":"every character that is not permitted"}' "" \
   "$s" "$(sed -n '1p;4p' <<< "$o" | sed '2s/,"hints":.*}$/}/')" ""
 check "rules as JSON: 29 messages of 21 rules" 0 "29 $ids" "" 0 \
   "$(sed 's/.*"messages":\[\(.*\)\],"explanations".*/\1/' <<< "$o" | awk -F'","' '{n += NF} END {printf "%d", n}') $(sed 's/^{"rule":"\(R[0-9]*\)",.*/\1/' <<< "$o" | tr '\n' ' ')" ""
@@ -348,13 +353,13 @@ awk 'BEGIN { printf "x=1"; for (k = 0; k < 40000; ++k) printf ",1·\\"; print ""
 marks_from() { awk -v from="$1" 'BEGIN { for (k = from; k < 40000; ++k) printf "%s[%d,%d]", (k > from ? "," : ""), 4 + 4 * k, 4 + 4 * k }'; }
 entry_json=$(sed 's/\\/\\\\/g' "$tmp/blocks")
 r4_decimal='"rule":"R4","message":"'"$permitted_json"'"'
-want='{"line":1,"entry":"'"$entry_json"'",'"$r4_decimal"',"explanation":"'"$why_permitted_json"'","marks":['"$(marks_from 0)"'],"hint":"Desimaltegnet skrives med punktum: 1.5, ikke 1,5.","notes":["'"$note_root_json"'"],"example":{"failing":"x=2,5","passing":"x=2.5"},'
+want='{"line":1,"entry":"'"$entry_json"'",'"$r4_decimal"',"explanation":"'"$why_permitted_json"'","marks":['"$(marks_from 0)"'],"hint":"I Lirn skrives desimaltegnet med punktum: 1.1, ikke 1,1.","notes":["'"$note_root_json"'"],"example":{"failing":"x=2,5","passing":"x=2.5"},'
 want+='"mend":{"entry":"'"${entry_json/,/.}"'","changed":[[4,4]],"applicability":"safe","outcome":{'"$r4_decimal"',"marks":['"$(marks_from 1)"']}}}'
 o=$("$bin" --format=json < "$tmp/blocks"); s=$?
 check "json: a long line's answer, a block at a time" 1 "$want" "" "$s" "$o" ""
 line=$(cat "$tmp/blocks")
 carets=$(awk 'BEGIN { printf "   ^"; for (k = 1; k < 40000; ++k) printf "   ^" }')
-want="line 1: R4: $permitted${nl}forklaring: $why_permitted$nl$line$nl$carets${nl}hjelp: Desimaltegnet skrives med punktum: 1.5, ikke 1,5.${nl}merk: $note_root${nl}forslag: ${line/,/.}$nl            +${nl}deretter: R4: $permitted$nl${line/,/.}$nl    ${carets:4}"
+want="line 1: R4: $permitted${nl}forklaring: $why_permitted$nl$line$nl$carets${nl}hjelp: I Lirn skrives desimaltegnet med punktum: 1.1, ikke 1,1.${nl}merk: $note_root${nl}forslag: ${line/,/.}$nl            +${nl}deretter: R4: $permitted$nl${line/,/.}$nl    ${carets:4}"
 o=$("$bin" --explain < "$tmp/blocks"); s=$?
 check "explain: a long line's answer, a block at a time" 1 "$want" "" "$s" "$o" ""
 # And a mend that puts in a point for each of 40,000 commas: its "+" line goes out in blocks too.
@@ -363,7 +368,7 @@ line=$(cat "$tmp/points")
 carets=$(awk 'BEGIN { printf "  "; for (k = 0; k < 40000; ++k) printf " ^" }')
 r10='Det skal kun være ett stikk i tall.'
 points=$(tr , . <<< "$line")  # tr, since bash's own replacing of them all takes seconds
-want="line 1: R4: $permitted${nl}forklaring: $why_permitted$nl$line$nl$carets${nl}hjelp: Desimaltegnet skrives med punktum: 1.5, ikke 1,5.${nl}forslag: $points$nl         $(tr ^ + <<< "$carets")${nl}deretter: R10: $r10$nl$points$nl$carets"
+want="line 1: R4: $permitted${nl}forklaring: $why_permitted$nl$line$nl$carets${nl}hjelp: I Lirn skrives desimaltegnet med punktum: 1.5, ikke 1,5.${nl}forslag: $points$nl         $(tr ^ + <<< "$carets")${nl}deretter: R10: $r10$nl$points$nl$carets"
 o=$("$bin" --explain --color=never < "$tmp/points"); s=$?
 check "explain: a mend's 40,000 points, a block at a time" 1 "$want" "" "$s" "$o" ""
 

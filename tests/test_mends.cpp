@@ -272,14 +272,16 @@ INSTANTIATE_TEST_SUITE_P(
         {u"x:2·3=6", {u"(x:2)·3=6"}},
     }));
 
-// Every look-alike of R4's table, between two digits, gets its own hint and the mend that
-// puts in what the table says it stands for.
+// Every look-alike of R4's table, between two digits, gets its own hint, or one that shows
+// it beside what it stands for, and the mend that puts in what the table says.
 TEST(Mends, EachLookAlikeGetsItsHintAndItsMend) {
     for (const LookAlike& look : kLookAlikes) {
         const std::u16string unit(1, look.unit);
         const Finding finding = Check(u"x=5" + unit + u"3");
         ASSERT_EQ(finding.rule, "R4") << Utf8(unit);
-        EXPECT_EQ(Utf8(finding.hint), Utf8(kPermittedHints[look.hint])) << Utf8(unit);
+        const bool shows = finding.hint.find(unit) != std::u16string::npos &&
+                           finding.hint.find(look.replacement) != std::u16string::npos;
+        EXPECT_TRUE(finding.hint == kPermittedHints[look.hint] || shows) << Utf8(unit) << ": " << Utf8(finding.hint);
         ASSERT_TRUE(finding.mend) << Utf8(unit);
         EXPECT_EQ(Utf8(finding.mend->entry), Utf8(u"x=5" + std::u16string(look.replacement) + u"3")) << Utf8(unit);
     }

@@ -18,13 +18,5 @@ TEST(RunTable, RulesThatSayTheyShareAStepShareIt) {
     }
 }
 
-TEST(RunTable, OnlyAChooserHasMoreHintsThanMessages) {
-    for (const RuleDescriptor& rule : kRules) {
-        if (rule.hintFor == nullptr) {
-            EXPECT_EQ(rule.hints.size(), rule.messages.size()) << rule.name;
-        }
-    }
-}
-
 }  // namespace
 }  // namespace lirn

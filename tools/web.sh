@@ -133,8 +133,10 @@ for file in "$tests"/*; do
   [ -n "${wanted[${file##*/}]:-}" ] || rm -rf "$file"
 done
 
-# What opening the main page loads stays under 200 KB; the whole site, with the class
-# overview, the app's icons and the worker, under 256 KB.
+# What opening the main page loads stays under 224 KB; the whole site, with the class
+# overview, the app's icons and the worker, under 304 KB. The hints made for each entry
+# brought their templates into the wasm, in UTF-16, some 36 KB of it (62 KB gzipped for
+# checker.js, 47 KB before).
 # Sizes by stat, one process for them all: under load each process costs the no-op run more
 # than its work.
 files=("$site"/*)
@@ -143,8 +145,8 @@ read -r bytes page < <(stat -c '%s %n' "${files[@]}" | awk '
   $2 ~ /\/(index\.html|lirn\.css|checker\.js|common\.js|finding\.js|keypad\.js|message\.js|marks\.js|panel\.js|about\.js|lirn\.js)$/ { page += $1 }
   END { print bytes, page }')
 echo "$site: ${#files[@]} files, $bytes bytes; the main page loads $page of them"
-if [ "$page" -ge 200000 ] || [ "$bytes" -ge 256000 ]; then
-  echo "tools/web.sh: the main page must stay under 200 KB, the site under 256 KB" >&2
+if [ "$page" -ge 224000 ] || [ "$bytes" -ge 304000 ]; then
+  echo "tools/web.sh: the main page must stay under 224 KB, the site under 304 KB" >&2
   exit 1
 fi
 

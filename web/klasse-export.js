@@ -18,11 +18,11 @@
   // it opens at its list separator, ";" where the decimal mark is ",", and reads it as UTF-8
   // only with the mark. CRLF, as RFC 4180 has it. lineHeading names the first column.
   function save(rows, lineHeading) {
-    const header = [lineHeading, 'Navn', 'Svar', 'Merket', 'Regel', 'Melding', 'Forklaring', 'Hjelp', 'Forslag'];
+    const header = [lineHeading, 'Navn', 'Svar', 'Merket', 'Regel', 'Melding', 'Forklaring', 'Hjelp', 'Merk', 'Forslag'];
     const lines = [header, ...rows.map((row) => {
       const found = findingOf(row);
       return [row.line, row.name, row.answer, found.places, found.rule, found.message, found.explanation, found.hint,
-        found.mend ? found.mend.entry : ''];
+        (found.notes ?? []).join(' '), found.mend ? found.mend.entry : ''];
     })].map((cells) => cells.map(csvCell).join(';'));
     const blob = new Blob([`\ufeff${lines.join('\r\n')}\r\n`], { type: 'text/csv;charset=utf-8' });
     const link = document.createElement('a');

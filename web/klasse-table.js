@@ -71,6 +71,17 @@
     return cell;
   }
 
+  // The hint, and under it the notes: what "/" and "\\" mean in Lirn, a right answer's too.
+  function helpCell(found) {
+    const cell = textCell(found.hint);
+    for (const note of found.notes ?? []) {
+      const line = textCell(note, 'span');
+      line.className = 'note';
+      cell.append(line);
+    }
+    return cell;
+  }
+
   function answerCell({ answer, key }, found) {
     const cell = document.createElement('td');
     if (key === '-') {
@@ -97,7 +108,7 @@
     const number = textCell(String(line), 'th');
     number.scope = 'row';
     tr.append(number, textCell(name), answerCell(row, found), textCell(found.rule), messageCell(found),
-      textCell(found.hint), mendCell(found.mend));
+      helpCell(found), mendCell(found.mend));
     return tr;
   }
 

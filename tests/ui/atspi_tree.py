@@ -24,7 +24,7 @@ SKIP = 77
 CAPTION = "Lirn - tilsyn av skriveregler"
 ENTRY = "2·((x+1))=5"
 PLACES = "Tegn 3–4 og 8–9."  # where ENTRY's doubled parentheses stand, as checker/render.cpp words it
-HINT = "Fjern det ene av de to parentesparene: ((x+1)) skal være (x+1)."  # what R20 tells a student
+HINT = "Fjern det ene parentesparet: skriv (x+1), ikke ((x+1))."  # what R20 tells a student
 EXPLANATION = "To parentespar står rundt det samme: ett par er nok."  # R20's message in a student's words
 SUGGESTION = "Forslag: 2·(x+1)=5 (Ctrl+.)"  # the window's line for ENTRY's safe mend
 # A right entry whose "/" a student may read as division, and what the window notes of it.

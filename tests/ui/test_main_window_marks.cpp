@@ -66,13 +66,6 @@ QString ToolTipOf(const lirn::Finding& finding) {
     return (QStringList{Message(finding.message)} + HelpOf(finding)).join(u'\n');
 }
 
-// "2·(x+1=4" as the check finds it, with a mend that closes the parenthesis made as sure as asked.
-lirn::Finding WithClosingMend(lirn::Applicability applicability) {
-    lirn::Finding finding = lirn::Check(u"2·(x+1=4");
-    finding.mend = lirn::Mend{u"2·(x+1)=4", {{7, 7}}, {{}, lirn::messages::kVerdict, {}}, applicability};
-    return finding;
-}
-
 bool Reddish(QRgb pixel) { return qRed(pixel) - std::max(qGreen(pixel), qBlue(pixel)) > 60; }
 
 // The columns of the widget as painted now that hold a red pixel, and the rows.
@@ -536,12 +529,14 @@ void MainWindowMarksTest::notesShow() {
 }
 
 void MainWindowMarksTest::mendByApplicability_data() {
+    QTest::addColumn<QString>("entry");
     QTest::addColumn<int>("applicability");
     QTest::addColumn<QString>("suggestion");  // the tooltip's last line, and the description's end
     QTest::addColumn<QString>("item");        // the menu's first item
-    QTest::newRow("safe") << int(lirn::Applicability::Safe) << QStringLiteral("Forslag: 2·(x+1)=4 (Ctrl+.)")
-                          << QStringLiteral("Bruk forslaget: 2·(x+1)=4");
-    QTest::newRow("unsure") << int(lirn::Applicability::Unsure)
+    // Both mend into 2·(x+1)=4: one pair of two goes, beyond doubt; a ")" is put where one is likely meant.
+    QTest::newRow("safe") << QStringLiteral("2·((x+1))=4") << int(lirn::Applicability::Safe)
+                          << QStringLiteral("Forslag: 2·(x+1)=4 (Ctrl+.)") << QStringLiteral("Bruk forslaget: 2·(x+1)=4");
+    QTest::newRow("unsure") << QStringLiteral("2·(x+1=4") << int(lirn::Applicability::Unsure)
                             << QStringLiteral("Forslag: 2·(x+1)=4 – sjekk at det var dette du mente (Ctrl+.)")
                             << QStringLiteral("Bruk forslaget: 2·(x+1)=4 (sjekk at det var dette du mente)");
 }
@@ -550,16 +545,19 @@ void MainWindowMarksTest::mendByApplicability_data() {
 // the caret with the suggestion chosen: Escape leaves the text as it was, Enter puts the
 // suggestion in, one edit that undo takes back.
 void MainWindowMarksTest::mendByApplicability() {
+    QFETCH(QString, entry);
     QFETCH(int, applicability);
     QFETCH(QString, suggestion);
     QFETCH(QString, item);
     const bool unsure = applicability == int(lirn::Applicability::Unsure);
-    const QString entry = QStringLiteral("2·(x+1=4");
     TForm1 form;
     QVERIFY(ShowAndActivate(form));
     MarkedLineEdit* line = Entry(form);
     line->setText(entry);
-    line->ShowFinding(entry, WithClosingMend(lirn::Applicability(applicability)));
+    QVERIFY(CheckEntry(form));
+    const lirn::Finding finding = lirn::Check(ToView(entry));
+    QVERIFY(finding.mend);
+    QCOMPARE(int(finding.mend->applicability), applicability);
     QVERIFY(!line->MarkRects().isEmpty());
     QCOMPARE(line->toolTip().section(u'\n', -1), suggestion);
     QVERIFY(Description(line).endsWith(u' ' + suggestion));
@@ -572,6 +570,7 @@ void MainWindowMarksTest::mendByApplicability() {
     QVERIFY(menu->actions().value(1)->isSeparator());
     menu.reset();
 
+    QVERIFY(QTest::qWaitForWindowActive(&form));  // the box hands the window back
     QCOMPARE(QApplication::focusWidget(), line);
     QTest::keyClick(line, Qt::Key_Period, Qt::ControlModifier);
     if (unsure) {

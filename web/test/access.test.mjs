@@ -36,16 +36,11 @@ const states = [
     await page.keyboard.press('Enter');
     assert.equal(await page.$eval('[data-name="Notes"]', (e) => e.hidden), false);
   }],
-  // Handed to the panel with its mend unsure, as the checker may give it.
+  // A ")" put in where one is likely meant.
   ['with a mend that is only the likely meaning', async (page) => {
-    await setEntry(page, '12x+3=27');
+    await setEntry(page, '2·(x+1=4');
     await page.click('#Button1');
     await page.keyboard.press('Enter');
-    await page.evaluate(() => {
-      const text = document.getElementById('Edit1').value;
-      const found = window.Lirn.finding.check(text);
-      window.Lirn.panel.show(text, { ...found, mend: { ...found.mend, applicability: 'unsure' } });
-    });
     assert.equal(await page.$eval('[data-name="MendUnsure"]', (e) => e.hidden), false);
   }],
   ['with an About box', async (page) => {

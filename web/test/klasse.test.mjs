@@ -22,11 +22,13 @@ const lirnCheck = process.env.LIRN_CHECK || path.join(here, '../../build/tools/l
 const klasseUrl = pathToFileURL(path.join(siteDir, 'klasse.html')).href;
 
 const right = 'Lirnet er rett.';
+// What a right x/4=3 is noted with, under the hint's place in the table and in the export.
+const powerNote = 'I Lirn betyr / opphøying, ikke deling: x/4 er x⁴ (x opphøyd i 4). Mente du deling, skriv x:4.';
 const r17 = 'Det skal ikke være parentes kring tall.';
 const r18 = 'Virkerer kan ikke brukes som enkelttal i tall.';
 const r20 = 'Lirnet kan ikke inneholde tvefoldige parenteser.';
 const r4 = 'Bruk kun tegnene; x0123456789.+-·:/\\=().';
-const hint17 = 'Fjern parentesene rundt tallet: 5, ikke (5).';
+const hint17 = 'Fjern parentesene rundt 5: skriv 5, ikke (5).';
 // What the messages mean, under them in the table and in the export.
 const meaning17 = 'Et tall eller x alene skal ikke stå i parentes: parentesene trengs ikke.';
 const meaning18 = 'x står inne i et tall, som om x var et siffer. Ganging skrives ut i Lirn: 12·x, ikke 12x.';
@@ -94,7 +96,7 @@ const tableRows = (page) =>
     marked: [...row.cells[2].querySelectorAll('.mark')].map((mark) => mark.textContent),
     message: row.cells[4].firstChild?.textContent ?? '',
     explanation: row.cells[4].querySelector('.explanation')?.textContent ?? '',
-    hint: row.cells[5].textContent,
+    hint: [...row.cells[5].childNodes].filter((n) => n.nodeType === Node.TEXT_NODE).map((n) => n.textContent).join(''),
     mend: row.cells[6].querySelector('.entry')?.textContent ?? '',
   })));
 const bars = (page) =>
@@ -140,7 +142,7 @@ for (const name of engineNames) describe(`the class overview in ${name}`, { skip
         explanation: meaning17, hint: hint17, mend: 'x=5' },
       { line: '3', rule: '', name: 'Ola', answer: '2·x=4', marked: [], message: right, explanation: '', hint: '', mend: '' },
       { line: '5', rule: 'R18', name: 'Per', answer: '12x+3=27', marked: ['12x'], message: r18, explanation: meaning18,
-        hint: 'Sett et gangetegn «·» mellom tallet og x: 12·x, ikke 12x.', mend: '(12·x)+3=27' },
+        hint: 'Sett «·» mellom 12 og x: 12·x.', mend: '(12·x)+3=27' },
     ]);
     assert.equal(await text(page, '[data-name="Summary"]'),
       '3 svar: 1 rett (33 %), 2 bryter en regel (67 %). Oftest brutt: R17, i 1 svar.');
@@ -264,7 +266,9 @@ for (const name of engineNames) describe(`the class overview in ${name}`, { skip
     const downloads = fs.mkdtempSync(path.join(folder, 'downloads-'));
     const cdp = await page.page.createCDPSession();
     await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
-    await upload(page, file('eksport.csv', 'Navn;Svar\n"Kari ""K"", 9A";x=(5)\nOla;-x=2\nPer;"=1+x"\n'));
+    await upload(page, file('eksport.csv', 'Navn;Svar\n"Kari ""K"", 9A";x=(5)\nOla;-x=2\nPer;"=1+x"\nAne;x/4=3\n'));
+    assert.deepEqual(await page.$$eval('[data-name="Row"] .note', (notes) => notes.map((note) => note.textContent)),
+      [powerNote]);
     await page.click('#Export');
     const saved = path.join(downloads, 'klasseoversikt.csv');
     for (let i = 0; i < 100 && !fs.existsSync(saved); ++i) await new Promise((resolve) => setTimeout(resolve, 50));
@@ -275,12 +279,13 @@ for (const name of engineNames) describe(`the class overview in ${name}`, { skip
     const back = Papa.parse(csv, { delimiter: ';', skipEmptyLines: true });
     assert.deepEqual(back.errors, []);
     assert.deepEqual(back.data.slice(0, 3), [
-      ['Rad', 'Navn', 'Svar', 'Merket', 'Regel', 'Melding', 'Forklaring', 'Hjelp', 'Forslag'],
-      ['2', 'Kari "K", 9A', 'x=(5)', 'Tegn 3–5.', 'R17', r17, meaning17, hint17, 'x=5'],
-      ['3', 'Ola', "'-x=2", '', '', right, '', '', ''],
+      ['Rad', 'Navn', 'Svar', 'Merket', 'Regel', 'Melding', 'Forklaring', 'Hjelp', 'Merk', 'Forslag'],
+      ['2', 'Kari "K", 9A', 'x=(5)', 'Tegn 3–5.', 'R17', r17, meaning17, hint17, '', 'x=5'],
+      ['3', 'Ola', "'-x=2", '', '', right, '', '', '', ''],
     ]);
     assert.deepEqual(back.data[3].slice(0, 3), ['4', 'Per', "'=1+x"]);
-    assert.equal(back.data.length, 4);
+    assert.deepEqual(back.data[4], ['5', 'Ane', 'x/4=3', '', '', right, '', '', powerNote, '']);
+    assert.equal(back.data.length, 5);
   });
 
   test('reading and checking a file makes no request, and the policy allows none', {

@@ -63,11 +63,11 @@ function offlineReady(page) {
 }
 
 if (withChromium) describe('the site', () => {
-  test('is the files web/site-files.txt names, the main page\'s under 200 KB, all under 256 KB; the icons are the sizes named', () => {
+  test('is the files web/site-files.txt names, the main page\'s under 224 KB, all under 304 KB; the icons are the sizes named', () => {
     assert.deepEqual(fs.readdirSync(siteDir).sort(), files);
     const size = (list) => list.reduce((sum, file) => sum + fs.statSync(path.join(siteDir, file)).size, 0);
-    assert.ok(size(mainPageFiles) < 200000, `the main page: ${size(mainPageFiles)} bytes`);
-    assert.ok(size(files) < 256000, `the site: ${size(files)} bytes`);
+    assert.ok(size(mainPageFiles) < 224000, `the main page: ${size(mainPageFiles)} bytes`);
+    assert.ok(size(files) < 304000, `the site: ${size(files)} bytes`);
     const manifest = JSON.parse(fs.readFileSync(path.join(siteDir, 'manifest.webmanifest'), 'utf8'));
     assert.deepEqual(
       manifest.icons.map((icon) => [icon.src, icon.sizes, icon.purpose]),

@@ -466,7 +466,7 @@ describe('the page', () => {
         message: 'Det skal kun være ett stikk i tall.',
         explanation: 'Et tall kan ha bare ett desimalpunkt.',
         notes: [],
-        hint: 'Et tall kan ha bare ett desimalpunkt: fjern de andre.',
+        hint: 'Tallet 1.2.3 har flere punktum, men et tall kan bare ha ett desimalpunkt.',
         example: ['x=1.2.3', 'x=1.23'],
         mend: false,
         under: [0, 853, true],
@@ -481,7 +481,7 @@ describe('the page', () => {
       await page.press('Escape');
       const found = await explanation();
       assert.deepEqual([found.message, found.hint, found.example],
-        [r17, 'Fjern parentesene rundt tallet: 5, ikke (5).', ['x=(5)', 'x=5']]);
+        [r17, 'Fjern parentesene rundt 5: skriv 5, ikke (5).', ['x=(5)', 'x=5']]);
       await setEntry(page, '2·(x+3)=10');
       await page.press('Enter');
       await page.press('Enter');
@@ -557,45 +557,36 @@ describe('the page', () => {
   });
 
   describe('a mend that is only the likely meaning', () => {
-    // Which mends are unsure is the checker's to say: the panel is handed the finding of
-    // 12x+3=27 with its mend marked unsure, as the checker would give it.
-    const showUnsure = () => page.evaluate(() => {
-      const text = document.getElementById('Edit1').value;
-      const found = window.Lirn.finding.check(text);
-      window.Lirn.panel.show(text, { ...found, mend: { ...found.mend, applicability: 'unsure' } });
-    });
+    const unclosed = '2·(x+1=4';
 
-    test('12x+3=27: "Sjekk at det var dette du mente." and a button of its own, which alone applies it', async () => {
-      await setEntry(page, '12x+3=27');
+    test('2·(x+1=4: "Sjekk at det var dette du mente." and a button of its own, which alone applies it', async () => {
+      await setEntry(page, unclosed);
       await page.press('Enter');
       await page.press('Enter');
-      await showUnsure();
-      assert.deepEqual(await suggestion(), { mended: '(12·x)+3=27', changed: ['(', '·', ')'], outcome: 'Resultat: Lirnet er rett.',
+      assert.deepEqual(await suggestion(), { mended: '2·(x+1)=4', changed: [')'], outcome: 'Resultat: Lirnet er rett.',
         button: false, unsure: ['Sjekk at det var dette du mente.', 'Ja, bruk forslaget'] });
       // Neither the safe mend's button, clicked hidden as a script may, nor Enter in the entry applies it.
       await page.evaluate(() => document.querySelector('[data-name="Mend"]').click());
-      assert.equal((await entryState(page)).value, '12x+3=27');
+      assert.equal((await entryState(page)).value, unclosed);
       await page.press('Enter');
-      assert.equal((await messageBox(page))?.text, 'Virkerer kan ikke brukes som enkelttal i tall.');
+      assert.equal((await messageBox(page))?.text, 'Det skal være like mange `(` som `)` i lirnet.');
       await page.press('Enter');
-      assert.equal((await entryState(page)).value, '12x+3=27');
-      await showUnsure();
+      assert.equal((await entryState(page)).value, unclosed);
       await page.click('[data-name="MendUnsure"]');
-      assert.deepEqual(await entryState(page), { value: '(12·x)+3=27', start: 11, end: 11, focused: true });
+      assert.deepEqual(await entryState(page), { value: '2·(x+1)=4', start: 9, end: 9, focused: true });
       assert.equal(await page.$eval('#Forklaring', (e) => e.hidden), true);
       await undo();
-      assert.equal((await entryState(page)).value, '12x+3=27');
+      assert.equal((await entryState(page)).value, unclosed);
     });
 
     test('a safe mend\'s finding after it: "Bruk forslaget" again, the unsure parts gone', async () => {
+      await setEntry(page, unclosed);
+      await page.press('Enter');
+      await page.press('Enter');
+      assert.equal((await suggestion()).unsure[1], 'Ja, bruk forslaget');
       await setEntry(page, '12x+3=27');
       await page.press('Enter');
       await page.press('Enter');
-      await showUnsure();
-      await page.evaluate(() => {
-        const text = document.getElementById('Edit1').value;
-        window.Lirn.panel.show(text, window.Lirn.finding.check(text));
-      });
       assert.deepEqual((await suggestion()).unsure, [null, null]);
       await page.evaluate(() => document.querySelector('[data-name="MendUnsure"]').click());
       assert.equal((await entryState(page)).value, '12x+3=27');
