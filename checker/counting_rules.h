@@ -215,13 +215,13 @@ inline constexpr RuleDescriptor kRuleR5{
     .mends = "a \")\" at the end of a side that opens one \"(\" last and never closes it; where the other side is "
              "right, a side's \"((\" at its first \"(\" or \"))\" at its last \")\" once, and a \")\" with no \"(\" "
              "anywhere gone",
-    .unsureMends = "each", .failing = u"2·(x+1=4", .passing = u"2·(x+1)=4"};
+    .unsureMends = "the \")\" put in, and the \"(\" or \")\" taken out", .failing = u"2·(x+1=4", .passing = u"2·(x+1)=4"};
 inline constexpr RuleDescriptor kRuleR6{
     .id = Rule::R6, .name = "R6", .messages = kBalancedHalvesMessages, .hints = kBalancedHalvesHints,
     .step = [](RunState& r) { return CheckBalancedHalves(r.equation); }, .mark = MarkBalancedHalves,
     .marks = "every parenthesis without a partner in its half", .mend = MendBalancedHalves,
     .mends = "the last \")\" of the right side, closing the \"(\" the left opens last, moves before the \"=\"; "
              "with that \"(\" first, both go",
-    .unsureMends = "each", .failing = u"(2=x)", .passing = u"2=x"};
+    .unsureMends = "the \")\" moved, and the pair gone", .failing = u"(2=x)", .passing = u"2=x"};
 
 }  // namespace lirn
