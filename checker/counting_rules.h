@@ -88,7 +88,7 @@ enum PermittedHint : std::uint8_t {
     kAnyCharacter, kDecimalComma, kTimesLookAlike, kDivideLookAlike, kMinusLookAlike, kInvisible, kCaret,
     kSuperscript, kBrackets, kCapitalX, kLetter,
     kCommaShown, kTimesShown, kDivideShown, kMinusSeveral, kInvisibleSeveral, kPowerShown, kBracketsShown,
-    kAnyShown, kFractionShown, kUnitShown, kSecondUnknown, kAnswerShown, kNumberWord,
+    kAnyShown, kFractionShown, kUnitShown, kSecondUnknown, kAnswerShown, kNumberWord, kMinusShown,
 };
 inline constexpr std::u16string_view kPermittedHints[] = {
     u"Bytt ut eller fjern det merkede tegnet: bare x, sifrene 0–9 og . + - · : / \\ = ( ) kan brukes.",
@@ -126,6 +126,8 @@ inline constexpr std::u16string_view kPermittedHints[] = {
     u"Skriv bare likningen, uten «{word}» foran: {rest}.",
     // {digits}: the number in digits; {word}: the number as a word
     u"Skriv tallet med sifre: {digits}, ikke {word}.",
+    // {mended}: the stretch with the short minus; {typed}: as typed
+    u"Skriv minus med den korte streken «-»: {mended}, ikke {typed}.",
 };
 
 // A character students type for one that R4 permits: the hint R4 gives for it, and what R4's

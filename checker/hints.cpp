@@ -21,7 +21,7 @@ constexpr std::size_t kLongestWritten = 2 * kLongestQuoted;
 constexpr std::u16string_view kPlaceholders[] = {
     u"mended", u"typed", u"number", u"inner", u"side", u"character", u"operation", u"left", u"right",
     u"one", u"other", u"signs", u"sign", u"meant", u"what", u"first", u"second", u"collected", u"terms",
-    u"sum", u"letter", u"letters", u"digits", u"fraction", u"word", u"rest", u"open", u"close",
+    u"sum", u"letter", u"letters", u"digits", u"fraction", u"word", u"rest", u"open", u"close", u"text",
 };
 
 // Every brace of every template opens a name Fill knows and is closed; the hints of the
@@ -581,7 +581,13 @@ void PermittedHintOf(const Equation& e, std::u16string_view entry, std::span<con
                 return;
             return out.Say(kDivideLookAlike);
         }
-        case kMinusLookAlike: return out.Say(AnotherAfter(e, i, kMinusLookAlike) ? kMinusSeveral : kMinusLookAlike);
+        case kMinusLookAlike: {
+            if (AnotherAfter(e, i, kMinusLookAlike)) return out.Say(kMinusSeveral);
+            const Piece mended{left, u"-", right};
+            if (!right.empty() && out.Say(kMinusShown, {{u"mended", mended.view()}, {u"typed", Quote(t, before, after)}}))
+                return;
+            return out.Say(kMinusLookAlike);
+        }
         case kInvisible: return out.Say(AnotherAfter(e, i, kInvisible) ? kInvisibleSeveral : kInvisible);
         case kCaret:
         case kSuperscript: {
@@ -717,7 +723,11 @@ void BoundaryHint(RunState& run, const Fault& fault, HintOut& out) {
     const TextView half = fault.Payload<BoundaryHalf>().half == 0 ? run.halves.unknownHalf : run.halves.knownHalf;
     const auto start = static_cast<std::size_t>(StartOf(run.equation, half) - 1);
     const TextView c = fault.rule == Rule::R11 ? half.substr(0, 1) : half.substr(half.size() - 1);
-    if (!out.Say(kBoundaryShown, {{u"side", SideOf(run.equation, start)}, {u"character", c}})) out.Say(kBoundaryAny);
+    const TextView side = SideOf(run.equation, start);
+    // A side of one character is said by the character alone.
+    const TextView text = half.size() > 1 ? Quote(run.equation.text(), start, start + half.size()) : TextView();
+    if (out.Say(kBoundaryQuoted, {{u"side", side}, {u"text", text}, {u"character", c}})) return;
+    if (!out.Say(kBoundaryShown, {{u"side", side}, {u"character", c}})) out.Say(kBoundaryAny);
 }
 
 // The one sign two signs make: minus where they differ.
@@ -823,13 +833,13 @@ void InNumberHint(const Equation& e, const Fault& fault, HintOut& out) {
     }
     if (!before.empty() && after.empty()) {
         const Piece mended{before, u"\u00B7x"};
-        if (out.Say(kTimesAfterNumber, {{u"number", before}, {u"mended", mended.view()}})) return;
+        if (out.Say(kTimesAfterNumber, {{u"number", before}, {u"mended", mended.view()}, {u"typed", run}})) return;
     } else if (before.empty() && !after.empty()) {
         const Piece mended{u"x\u00B7", after};
-        if (out.Say(kTimesBeforeNumber, {{u"number", after}, {u"mended", mended.view()}})) return;
+        if (out.Say(kTimesBeforeNumber, {{u"number", after}, {u"mended", mended.view()}, {u"typed", run}})) return;
     } else if (!before.empty()) {
         const Piece mended{before, u"\u00B7x\u00B7", after};
-        if (out.Say(kTimesAround, {{u"mended", mended.view()}})) return;
+        if (out.Say(kTimesAround, {{u"mended", mended.view()}, {u"typed", run}})) return;
     }
     out.Say(kTimesAny);
 }

@@ -39,12 +39,12 @@ enum PointHint : std::uint8_t { kPointAny, kPointShown };
 inline constexpr std::u16string_view kPointFirstHints[] = {
     u"Skriv et siffer foran desimalpunktet: 0.5, ikke .5.",
     // {mended}: the number with a 0 before its point; {typed}: as typed
-    u"Skriv et siffer foran desimalpunktet: {mended}, ikke {typed}.",
+    u"Skriv 0 foran desimalpunktet: {mended}, ikke {typed}.",
 };
 inline constexpr std::u16string_view kPointLastHints[] = {
     u"Fjern punktet på slutten av tallet, eller skriv et siffer etter det: 5 eller 5.5.",
     // {number}: the digits before the point
-    u"Fjern punktet etter {number}, eller skriv sifrene som skal stå etter det.",
+    u"Et tall kan ikke slutte med punktum: skriv {number}, eller sett sifre etter punktet, som {number}.5.",
 };
 inline constexpr std::u16string_view kOnePointHints[] = {
     u"Et tall kan ha bare ett desimalpunkt: behold bare punktet der desimalene begynner.",
@@ -60,12 +60,12 @@ inline constexpr std::u16string_view kParenAroundNumberHints[] = {
 enum UnknownAsDigitHint : std::uint8_t { kTimesAny, kTimesAfterNumber, kTimesBeforeNumber, kTimesAround, kPointForTimes };
 inline constexpr std::u16string_view kUnknownAsDigitHints[] = {
     u"Sett et gangetegn «·» mellom tallet og x: 12·x, ikke 12x.",
-    // {number}: the number before x; {mended}: the product with "·"
-    u"Sett «·» mellom {number} og x: {mended}.",
-    // {number}: the number after x; {mended}: the product with "·"
-    u"Sett «·» mellom x og {number}: {mended}.",
-    // {mended}: the number with "·" on both sides of x
-    u"Sett «·» på begge sider av x: {mended}.",
+    // {number}: the number before x; {mended}: the product with "·"; {typed}: as typed
+    u"Sett «·» mellom {number} og x: {mended}, ikke {typed}.",
+    // {number}: the number after x; {mended}: the product with "·"; {typed}: as typed
+    u"Sett «·» mellom x og {number}: {mended}, ikke {typed}.",
+    // {mended}: the number with "·" on both sides of x; {typed}: as typed
+    u"Sett «·» på begge sider av x: {mended}, ikke {typed}.",
     // {mended}: the product with "·" for the point beside x; {typed}: as typed
     u"Et punktum ved siden av x er ikke et gangetegn: skriv {mended}, ikke {typed}.",
 };

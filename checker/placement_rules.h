@@ -82,16 +82,20 @@ inline constexpr std::u16string_view kLoneOperationsHints[] = {
     // {left}, {right}: the operands around the two; {one}, {other}: them with either
     u"Skriv bare ett regnetegn mellom {left} og {right}: {one} eller {other}.",
 };
-enum HalfBoundaryHint : std::uint8_t { kBoundaryAny, kBoundaryShown };
+enum HalfBoundaryHint : std::uint8_t { kBoundaryAny, kBoundaryShown, kBoundaryQuoted };
 inline constexpr std::u16string_view kHalfStartHints[] = {
     u"Begynn hver side av likningen med et tall, x, «(» eller et fortegn («+» eller «-»).",
     // {side}: Venstre or Høyre; {character}: the side's first
     u"{side} side kan ikke begynne med «{character}»: begynn med et tall, x, «(», «+» eller «-».",
+    // {side}: Venstre or Høyre; {text}: the side as typed; {character}: its first
+    u"{side} side, {text}, kan ikke begynne med «{character}»: begynn med et tall, x, «(», «+» eller «-».",
 };
 inline constexpr std::u16string_view kHalfEndHints[] = {
     u"Avslutt hver side av likningen med et tall, x eller «)»: det merkede tegnet kan ikke stå sist.",
     // {side}: Venstre or Høyre; {character}: the side's last
     u"{side} side kan ikke slutte med «{character}»: avslutt den med et tall, x eller «)».",
+    // {side}: Venstre or Høyre; {text}: the side as typed; {character}: its last
+    u"{side} side, {text}, kan ikke slutte med «{character}»: avslutt den med et tall, x eller «)».",
 };
 enum SignsHint : std::uint8_t { kSignsAny, kSignsShown, kSignsTwoMinus };
 inline constexpr std::u16string_view kSignBetweenOpeningsHints[] = {

@@ -144,7 +144,7 @@ run_stdin "explain: lines of standard input" 1 "line 1: $right${nl}line 2: R17: 
 # A mend: the product gets its "·" and, among + and -, its parentheses; one that leads on
 # shows the next rule under the mended entry, in JSON as its outcome.
 r18='Virkerer kan ikke brukes som enkelttal i tall.'
-hint_r18='Sett «·» mellom 12 og x: 12·x.'
+hint_r18='Sett «·» mellom 12 og x: 12·x, ikke 12x.'
 run_args "explain: a mend that passes, and one that leads on" 1 \
   "argument 1: R18: $r18${nl}forklaring: $why_r18${nl}12x+3=27$nl^~~${nl}hjelp: $hint_r18${nl}forslag: (12·x)+3=27$nl         +  + +$nl${passes}\
 argument 2: R4: $permitted${nl}forklaring: $why_permitted${nl}1,5x+2=5$nl ^${nl}hjelp: I Lirn skrives desimaltegnet med punktum: 1.5, ikke 1,5.${nl}forslag: 1.5x+2=5$nl          +${nl}\
@@ -166,7 +166,7 @@ run_args "json: the notes of a finding and of the verdict" 1 \
 minus_example='"example":{"failing":"x=5−3","passing":"x=5-3"}'
 superscript_example='"example":{"failing":"x²=9","passing":"x/2=9"}'
 run_args "json: the mends of an em dash and of a superscript one" 1 \
-  '{"line":1,"entry":"x=5—3","rule":"R4","message":"'"$permitted_json"'","explanation":"'"$why_permitted_json"'","marks":[[4,4]],"hint":"Skriv minus med den korte streken «-»: det merkede tegnet ligner, men er en lang strek.","notes":[],'"$minus_example$(mend_right 'x=5-3' '[[4,4]]')$nl"\
+  '{"line":1,"entry":"x=5—3","rule":"R4","message":"'"$permitted_json"'","explanation":"'"$why_permitted_json"'","marks":[[4,4]],"hint":"Skriv minus med den korte streken «-»: 5-3, ikke 5—3.","notes":[],'"$minus_example$(mend_right 'x=5-3' '[[4,4]]')$nl"\
 '{"line":2,"entry":"x=3¹","rule":"R4","message":"'"$permitted_json"'","explanation":"'"$why_permitted_json"'","marks":[[4,4]],"hint":"I Lirn skrives opphøying med «/»: 3/1, ikke 3¹.","notes":[],'"$superscript_example$(mend_right 'x=3/1' '[[4,5]]')$nl" \
   "" --format=json 'x=5—3' 'x=3¹'
 e=$'\033'

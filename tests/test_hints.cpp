@@ -81,7 +81,7 @@ const std::vector<HintCase> kCases = {
     {u"x=2*3", "R4", 12, "Skriv gangetegnet som «·»: 2·3, ikke 2*3."},
     {u"x**3=8", "R4", 16, "I Lirn skrives opphøying med «/»: x/3, ikke x**3."},
     {u"x=6÷3", "R4", 13, "Skriv deletegnet som kolon: 6:3, ikke 6÷3."},
-    {u"x=5−3", "R4", 4, "Skriv minus med den korte streken «-»: det merkede tegnet ligner, men er en lang strek."},
+    {u"x=5−3", "R4", 24, "Skriv minus med den korte streken «-»: 5-3, ikke 5−3."},
     {u"x=5−3−1", "R4", 14, "Skriv minus med den korte streken «-»: de merkede tegnene ligner, men er lange streker."},
     {u"x=\t5", "R4", 5, "Fjern det usynlige tegnet (en tabulator eller et hardt mellomrom); vanlige mellomrom går fint."},
     {u"x=\t5\t", "R4", 15, "Fjern de usynlige tegnene (tabulatorer eller harde mellomrom); vanlige mellomrom går fint."},
@@ -104,11 +104,11 @@ const std::vector<HintCase> kCases = {
     // R7 to R12: operations, points and the ends of a side
     {u"x=2·:3", "R7", 2, "Skriv bare ett regnetegn mellom 2 og 3: 2·3 eller 2:3."},
     {u"x=2··3", "R7", 1, "Skriv «·» bare én gang: 2·3, ikke 2··3."},
-    {u"x=.25", "R8", 1, "Skriv et siffer foran desimalpunktet: 0.25, ikke .25."},
-    {u"x=5.", "R9", 1, "Fjern punktet etter 5, eller skriv sifrene som skal stå etter det."},
+    {u"x=.25", "R8", 1, "Skriv 0 foran desimalpunktet: 0.25, ikke .25."},
+    {u"x=5.", "R9", 1, "Et tall kan ikke slutte med punktum: skriv 5, eller sett sifre etter punktet, som 5.5."},
     {u"x=1.2.3", "R10", 1, "Tallet 1.2.3 har flere punktum, men et tall kan bare ha ett desimalpunkt."},
-    {u"x=·3", "R11", 1, "Høyre side kan ikke begynne med «·»: begynn med et tall, x, «(», «+» eller «-»."},
-    {u"x=3+", "R12", 1, "Høyre side kan ikke slutte med «+»: avslutt den med et tall, x eller «)»."},
+    {u"x=·3", "R11", 2, "Høyre side, ·3, kan ikke begynne med «·»: begynn med et tall, x, «(», «+» eller «-»."},
+    {u"x=3+", "R12", 2, "Høyre side, 3+, kan ikke slutte med «+»: avslutt den med et tall, x eller «)»."},
     // R13 and R14: two signs are one, as maths says: two minus make plus
     {u"(+-(x+1))=1", "R13", 1, "Skriv bare ett fortegn mellom de to «(»: +- betyr det samme som -."},
     {u"x=--4", "R14", 2, "To minus etter hverandre blir pluss: --4 er det samme som +4. Skriv bare ett fortegn foran tallet."},
@@ -126,11 +126,11 @@ const std::vector<HintCase> kCases = {
     // R17 to R20: parentheses that go, and the "·" x needs
     {u"x=(7)", "R17", 1, "Fjern parentesene rundt 7: skriv 7, ikke (7)."},
     {u"(x)=5", "R17", 1, "Fjern parentesene rundt x: skriv x, ikke (x)."},
-    {u"x12=5", "R18", 2, "Sett «·» mellom x og 12: x·12."},
-    {u"12x=5", "R18", 1, "Sett «·» mellom 12 og x: 12·x."},
+    {u"x12=5", "R18", 2, "Sett «·» mellom x og 12: x·12, ikke x12."},
+    {u"12x=5", "R18", 1, "Sett «·» mellom 12 og x: 12·x, ikke 12x."},
     {u"x.2=6", "R18", 4, "Et punktum ved siden av x er ikke et gangetegn: skriv x·2, ikke x.2."},
     {u"2.x=6", "R18", 4, "Et punktum ved siden av x er ikke et gangetegn: skriv 2·x, ikke 2.x."},
-    {u"2x3=6", "R18", 3, "Sett «·» på begge sider av x: 2·x·3."},
+    {u"2x3=6", "R18", 3, "Sett «·» på begge sider av x: 2·x·3, ikke 2x3."},
     {u"x+1=(-5)", "R19", 1, "Fjern parentesene rundt -5: skriv -5, ikke (-5)."},
     {u"2·((x+1))=5", "R20", 1, "Fjern det ene parentesparet: skriv (x+1), ikke ((x+1))."},
     {u"(-x)=5", "R19", 1, "Fjern parentesene rundt -x: skriv -x, ikke (-x)."},
@@ -157,6 +157,9 @@ const std::vector<HintCase> kInWords = {
     {u"x=(1)*3", "R4", 2, "Skriv gangetegnet som «·», ikke som «*» eller «×»."},
     {u"x=6÷(3)", "R4", 3, "Skriv deletegnet som «:», ikke som «÷»."},
     {u"x÷0,5=6", "R4", 3, "Skriv deletegnet som «:», ikke som «÷»."},  // 0,5 cut at its comma is no 0
+    {u"x=3−", "R4", 4, "Skriv minus med den korte streken «-»: det merkede tegnet ligner, men er en lang strek."},
+    {u"x+1=·", "R11", 1, "Høyre side kan ikke begynne med «·»: begynn med et tall, x, «(», «+» eller «-»."},
+    {u"x+1=-", "R12", 1, "Høyre side kan ikke slutte med «-»: avslutt den med et tall, x eller «)»."},
     {u"x=(2)^3", "R4", 6, "I Lirn skrives opphøying med «/»: x/2 er x i andre."},
     {u"x=(2)²", "R4", 7, "I Lirn skrives opphøying med «/»: x/2 i stedet for x²."},
     {u"2·(x+1+1+1+1+1+1=4", "R5", 0, "Hver «(» trenger en «)» som lukker den: sett inn den som mangler, eller fjern den merkede."},
@@ -245,7 +248,7 @@ TEST(Hints, AreWrittenAfreshInAKeptFinding) {
     Finding finding;
     checker.Check(u"x=2+3=5", finding);
     checker.Check(u"12x=5", finding);
-    EXPECT_EQ(Utf8(finding.hint), "Sett «·» mellom 12 og x: 12·x.");
+    EXPECT_EQ(Utf8(finding.hint), "Sett «·» mellom 12 og x: 12·x, ikke 12x.");
     checker.Check(u"x=2", finding);
     EXPECT_TRUE(finding.hint.empty());
     checker.Check(u"x=(7)", finding);

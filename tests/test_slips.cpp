@@ -26,11 +26,10 @@ using reference::Read;
 using reference::SameMeaning;
 using test::Utf8;
 
-// The share of rows with a rewrite whose mends end at it, and of failing findings whose hint
-// shows the entry's own characters: today's, rounded down; the second raised to 0.8 once the
-// new hints land.
+// The least share of rows with a rewrite whose mends end at it, and of failing findings whose
+// hint shows the entry's own characters.
 constexpr double kReached = 0.95;
-constexpr double kConcrete = 0.0;
+constexpr double kConcrete = 0.8;
 
 constexpr int kMostSteps = 6;  // mends followed from one entry
 

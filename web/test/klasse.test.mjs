@@ -142,7 +142,7 @@ for (const name of engineNames) describe(`the class overview in ${name}`, { skip
         explanation: meaning17, hint: hint17, mend: 'x=5' },
       { line: '3', rule: '', name: 'Ola', answer: '2·x=4', marked: [], message: right, explanation: '', hint: '', mend: '' },
       { line: '5', rule: 'R18', name: 'Per', answer: '12x+3=27', marked: ['12x'], message: r18, explanation: meaning18,
-        hint: 'Sett «·» mellom 12 og x: 12·x.', mend: '(12·x)+3=27' },
+        hint: 'Sett «·» mellom 12 og x: 12·x, ikke 12x.', mend: '(12·x)+3=27' },
     ]);
     assert.equal(await text(page, '[data-name="Summary"]'),
       '3 svar: 1 rett (33 %), 2 bryter en regel (67 %). Oftest brutt: R17, i 1 svar.');
