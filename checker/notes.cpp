@@ -62,14 +62,20 @@ std::u16string Superscript(TextView digits) {
     return out;
 }
 
+// The operands either side of the operation at: the entry's where both can be shown, else a
+// plain example's.
+struct Operands {
+    TextView base;
+    TextView exponent;
+};
+Operands OperandsAt(TextView text, std::size_t at, Operands example) {
+    const Operands entry{OperandBefore(text, at), OperandAfter(text, at)};
+    return entry.base.empty() || entry.exponent.empty() ? example : entry;
+}
+
 // "I Lirn betyr / opphøying: x/4 er x⁴ …", with the first a/b of the entry where it has one.
 std::u16string PowerNote(TextView text, std::size_t at) {
-    TextView base = OperandBefore(text, at);
-    TextView exponent = OperandAfter(text, at);
-    if (base.empty() || exponent.empty()) {
-        base = u"x";
-        exponent = u"4";
-    }
+    const auto [base, exponent] = OperandsAt(text, at, {u"x", u"4"});
     std::u16string power(base);
     power.append(u"/").append(exponent);
     std::u16string note = u"I Lirn betyr / opphøying, ikke deling: ";
@@ -86,12 +92,7 @@ std::u16string PowerNote(TextView text, std::size_t at) {
 
 // The same for "\", the inverse of raising to a power.
 std::u16string RootNote(TextView text, std::size_t at) {
-    TextView base = OperandBefore(text, at);
-    TextView exponent = OperandAfter(text, at);
-    if (base.empty() || exponent.empty()) {
-        base = u"8";
-        exponent = u"3";
-    }
+    const auto [base, exponent] = OperandsAt(text, at, {u"8", u"3"});
     std::u16string note = u"I Lirn betyr \\ omvendt opphøying, ikke deling: ";
     note.append(base).append(u"\\").append(exponent).append(u" er tallet som opphøyd i ").append(exponent);
     note.append(u" gir ").append(base).append(u". Mente du deling, skriv ").append(base).append(u":");
