@@ -254,7 +254,9 @@ async function startWebKitDriver(display) {
     const driver = watched(spawn(webkitDriverPath, [`--port=${port}`], {
       detached: true,
       stdio: 'ignore',
-      env: { ...process.env, DISPLAY: display },
+      // Skia paints on the CPU: its GPU worker, on Mesa's software GL under Xvfb, crashed the
+      // web process ("general protection fault … in swrast_dri.so") on a machine loaded 22 times over.
+      env: { ...process.env, DISPLAY: display, WEBKIT_SKIA_ENABLE_CPU_RENDERING: '1' },
     }));
     while (!driver.ended && !listensOn(driver.pid, port)) {
       if (Date.now() > deadline) {
