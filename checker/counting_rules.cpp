@@ -380,7 +380,12 @@ void MendOneUnknown(const Fault&, RunState& run, Edits& edits) {
         if (letter != 0) return;
         letter = i;
     }
-    if (letter != 0) Replace(edits, letter, u"x");
+    if (letter == 0) return;
+    Replace(edits, letter, u"x");
+    // Right after a number, m, g and l may be a unit, 2l two litres, rather than the unknown.
+    const auto at = static_cast<std::size_t>(letter - 1);
+    const char16_t c = e.text()[at];
+    if ((c == u'm' || c == u'g' || c == u'l') && at > 0 && e.Is(letter - 1, NumberChars)) run.mendUnsure = true;
 }
 
 namespace {

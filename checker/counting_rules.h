@@ -191,7 +191,8 @@ inline constexpr RuleDescriptor kRuleR2{
     .id = Rule::R2, .name = "R2", .messages = kOneUnknownMessages, .hints = kOneUnknownHints,
     .step = [](RunState& r) { return CheckOneUnknown(r.equation); }, .mark = MarkOneUnknown,
     .marks = "every x after the first; with no x, the letters, one of which is likely the x meant",
-    .mend = MendOneUnknown, .mends = "with no x, a single letter becomes x", .failing = u"X=5", .passing = u"x=5"};
+    .mend = MendOneUnknown, .mends = "with no x, a single letter becomes x",
+    .unsureMends = "an m, g or l right after a number, which may be a unit", .failing = u"X=5", .passing = u"x=5"};
 inline constexpr RuleDescriptor kRuleR3{
     .id = Rule::R3, .name = "R3", .messages = kHasNumberMessages, .hints = kHasNumberHints,
     .step = [](RunState& r) { return CheckHasNumber(r.equation); },

@@ -68,6 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
         {u"X=5", "R2", u"x=5", {{1, 1}}},
         {u"2a+3=11", "R2", u"2x+3=11", {{2, 2}}},
         {u"2X+3=11", "R2", u"2x+3=11", {{2, 2}}},
+        {u"0=2l", "R2", u"0=2x", {{4, 4}}, "R18", Applicability::Unsure},  // 2l may be two litres
+        {u"3m+1=7", "R2", u"3x+1=7", {{2, 2}}, "", Applicability::Unsure},
         {u"a+b=2", "R2", u""},
         {u"x+x=2", "R2", u""},
         // R4: look-alikes become what they stand for, all at once.
