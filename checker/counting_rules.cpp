@@ -382,10 +382,15 @@ void MendOneUnknown(const Fault&, RunState& run, Edits& edits) {
     }
     if (letter == 0) return;
     Replace(edits, letter, u"x");
-    // Right after a number, m, g and l may be a unit, 2l two litres, rather than the unknown.
+    // Right after a number, m, g and l may be a unit, 2l two litres, rather than the unknown;
+    // a tab or a no-break space between them, as a blank, parts them no more.
+    const TextView t = e.text();
     const auto at = static_cast<std::size_t>(letter - 1);
-    const char16_t c = e.text()[at];
-    if ((c == u'm' || c == u'g' || c == u'l') && at > 0 && e.Is(letter - 1, NumberChars)) run.mendUnsure = true;
+    std::size_t before = at;
+    while (before > 0 && (t[before - 1] == u'\t' || t[before - 1] == u'\u00A0')) --before;
+    const char16_t c = t[at];
+    if ((c == u'm' || c == u'g' || c == u'l') && before > 0 && e.Is(static_cast<Pos>(before), NumberChars))
+        run.mendUnsure = true;
 }
 
 namespace {

@@ -70,6 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
         {u"2X+3=11", "R2", u"2x+3=11", {{2, 2}}},
         {u"0=2l", "R2", u"0=2x", {{4, 4}}, "R18", Applicability::Unsure},  // 2l may be two litres
         {u"3m+1=7", "R2", u"3x+1=7", {{2, 2}}, "", Applicability::Unsure},
+        {u"0=2\tg", "R2", u"0=2\tx", {{5, 5}}, "R4", Applicability::Unsure},  // a tab parts them no more than a blank
         {u"a+b=2", "R2", u""},
         {u"x+x=2", "R2", u""},
         // R4: look-alikes become what they stand for, all at once.
