@@ -121,7 +121,7 @@ void MarkFault(const detail::CheckWorkspace& w, RunState& run, const RuleDescrip
 }
 
 // The finding of a check of the entry, into finding, whose buffers are written as they stand.
-void CheckInto(detail::CheckWorkspace& w, std::u16string_view entryText, Finding& finding) {
+void CheckInto(detail::CheckWorkspace& w, std::u16string_view entryText, Language language, Finding& finding) {
     if (entryText.size() > kMostMarkedUnits) throw std::length_error("lirn::Checker::Check: an entry too long to mark");
     if (finding.mend && !entryText.empty() && std::less_equal<>()(finding.mend->entry.data(), entryText.data()) &&
         std::less<>()(entryText.data(), finding.mend->entry.data() + finding.mend->entry.size())) {
@@ -130,6 +130,7 @@ void CheckInto(detail::CheckWorkspace& w, std::u16string_view entryText, Finding
         entryText = w.ownMend;
     }
     RunState run{w.equation, {}, w.openings, w.groups};
+    run.language = language;
     const Fault fault = RunRules(w, run, entryText);
     finding.marks.clear();
     // Before the mend, whose check takes the equation over.
@@ -146,7 +147,7 @@ void CheckInto(detail::CheckWorkspace& w, std::u16string_view entryText, Finding
     const RuleDescriptor& rule = DescriptorOf(fault.rule);
     finding.rule = rule.name;
     finding.message = rule.messages[fault.message];
-    finding.explanation = ExplanationsOf(fault.rule)[fault.message];
+    finding.explanation = ExplanationsOf(fault.rule)[language][fault.message];
     finding.example = ExampleOf(fault, run);
     w.kept.Read(entryText, w.entryHasBlanks, w.equation.text().size());
     MarkFault(w, run, rule, fault, entryText, finding.marks);
@@ -166,13 +167,15 @@ std::u16string_view Checker::CheckEquation(std::u16string_view entryText) {
 Finding Checker::Check(std::u16string_view entryText) {
     detail::CheckWorkspace& w = Workspace();
     Finding& kept = w.finding;
-    CheckInto(w, entryText, kept);
+    CheckInto(w, entryText, language_, kept);
     // The marks are made in a buffer the Checker keeps and copied out at their size, so that
     // a finding with many marks costs one allocation of its own; the mend is made anew.
     return {kept.rule, kept.message, kept.marks, kept.hint, kept.explanation, kept.notes, kept.example, std::move(kept.mend)};
 }
 
-void Checker::Check(std::u16string_view entryText, Finding& finding) { CheckInto(Workspace(), entryText, finding); }
+void Checker::Check(std::u16string_view entryText, Finding& finding) {
+    CheckInto(Workspace(), entryText, language_, finding);
+}
 
 void OutcomeInto(detail::CheckWorkspace& w, std::u16string_view entryText, Outcome& outcome) {
     RunState run{w.equation, {}, w.openings, w.groups};
@@ -193,8 +196,9 @@ std::u16string CheckEquation(std::u16string_view entryText) {
     return std::u16string(checker.CheckEquation(entryText));
 }
 
-Finding Check(std::u16string_view entryText) {
+Finding Check(std::u16string_view entryText, Language language) {
     Checker checker;
+    checker.SetLanguage(language);
     return checker.Check(entryText);
 }
 

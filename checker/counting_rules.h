@@ -47,41 +47,11 @@ inline constexpr std::u16string_view kBalancedHalvesMessages[] = {
 // beside each says; one without names is said as it stands, where what the entry holds is
 // too long or too odd to show. The first of each rule's is its first message's.
 enum OneEqualsHint : std::uint8_t { kEqualsSeveral, kEqualsNone, kEqualsTwice, kEqualsTwiceOne, kEqualsTwiceMany, kEqualsSteps, kEqualsFirstStep };
-inline constexpr std::u16string_view kOneEqualsHints[] = {
-    u"Skriv bare ett likhetstegn («=») på hver linje: ett steg av utregningen per linje.",
-    u"Sett inn et likhetstegn («=») mellom venstre og høyre side.",
-    // {mended}: the entry with its "=" once; {typed}: as typed
-    u"Skriv likhetstegnet bare én gang: {mended}, ikke {typed}.",
-    u"Skriv likhetstegnet bare én gang: fjern det merkede «=».",
-    u"Skriv likhetstegnet bare én gang: fjern de merkede «=».",
-    // {first}, {second}: the two equations written as one, each with its own "="
-    u"Skriv ett steg på hver linje: først {first}, så {second}.",
-    // {first}: the entry up to its second "="
-    u"Skriv ett steg på hver linje, med ett «=» i hver: begynn med {first}, og skriv neste steg på en ny linje.",
-};
+inline constexpr const auto& kOneEqualsHints = text::R1_hint;
 enum OneUnknownHint : std::uint8_t { kUnknownSeveral, kUnknownNone, kUnknownCollect, kUnknownCombine, kUnknownCapital, kUnknownLetter };
-inline constexpr std::u16string_view kOneUnknownHints[] = {
-    u"x står flere steder i likningen: samle leddene med x på én side og slå dem sammen, så x bare står ett sted.",
-    u"Skriv den ukjente som en liten «x»: likningen har ingen, og stor X eller andre bokstaver teller ikke.",
-    // {collected}: the entry with its x terms on the left and its numbers on the right
-    u"Samle x-leddene på én side først: {collected}.",
-    // {terms}: the x terms of one side, as typed; {sum}: them as one term
-    u"Slå sammen x-leddene til ett ledd: {terms} er {sum}.",
-    // {mended}: the entry with x for X; {typed}: as typed
-    u"Skriv den ukjente med liten x: {mended}, ikke {typed}.",
-    // {letter}: the one letter in the entry
-    u"Skriv den ukjente som x: bytt ut {letter} med x.",
-};
+inline constexpr const auto& kOneUnknownHints = text::R2_hint;
 enum HasNumberHint : std::uint8_t { kNumberAny, kNumberFraction, kNumberLetters, kNumberInWords };
-inline constexpr std::u16string_view kHasNumberHints[] = {
-    u"Skriv minst ett tall i likningen, for eksempel x=5.",
-    // {digits}: the fraction as a:b; {fraction}: the character typed
-    u"Skriv brøken som deling med sifre: {digits}, ikke {fraction}.",
-    // {letters}: the first word or letter other than x
-    u"Lirn kan ikke regne med {letters}: skriv tallene med sifre, og bruk bare x som ukjent.",
-    // {digits}: the number in digits; {word}: the number as a word
-    u"Skriv tallet med sifre: {digits}, ikke {word}.",
-};
+inline constexpr const auto& kHasNumberHints = text::R3_hint;
 // R4's first hint is for any character; the others for the look-alikes students type, then
 // those that show the entry's own characters.
 enum PermittedHint : std::uint8_t {
@@ -90,45 +60,7 @@ enum PermittedHint : std::uint8_t {
     kCommaShown, kTimesShown, kDivideShown, kMinusSeveral, kInvisibleSeveral, kPowerShown, kBracketsShown,
     kAnyShown, kFractionShown, kUnitShown, kSecondUnknown, kAnswerShown, kNumberWord, kMinusShown,
 };
-inline constexpr std::u16string_view kPermittedHints[] = {
-    u"Bytt ut eller fjern det merkede tegnet: bare x, sifrene 0–9 og . + - · : / \\ = ( ) kan brukes.",
-    u"I Lirn skrives desimaltegnet med punktum: 1.5, ikke 1,5.",
-    u"Skriv gangetegnet som «·», ikke som «*» eller «×».",
-    u"Skriv deletegnet som «:», ikke som «÷».",
-    u"Skriv minus med den korte streken «-»: det merkede tegnet ligner, men er en lang strek.",
-    u"Fjern det usynlige tegnet (en tabulator eller et hardt mellomrom); vanlige mellomrom går fint.",
-    u"I Lirn skrives opphøying med «/»: x/2 er x i andre.",
-    u"I Lirn skrives opphøying med «/»: x/2 i stedet for x².",
-    u"Bruk vanlige parenteser, «(» og «)», i stedet for «[» og «]».",
-    u"Skriv den ukjente med liten x, ikke med stor X.",
-    u"Bare x kan stå som bokstav i Lirn: skriv tallene med sifre, og la enheter og ord stå utenfor likningen.",
-    // {mended}: the number with a point; {typed}: as typed
-    u"I Lirn skrives desimaltegnet med punktum: {mended}, ikke {typed}.",
-    // {mended}: the product with "·"; {typed}: as typed
-    u"Skriv gangetegnet som «·»: {mended}, ikke {typed}.",
-    // {mended}: the division with ":"; {typed}: as typed
-    u"Skriv deletegnet som kolon: {mended}, ikke {typed}.",
-    u"Skriv minus med den korte streken «-»: de merkede tegnene ligner, men er lange streker.",
-    u"Fjern de usynlige tegnene (tabulatorer eller harde mellomrom); vanlige mellomrom går fint.",
-    // {mended}: the power with "/"; {typed}: as typed (^, **, ² or ³)
-    u"I Lirn skrives opphøying med «/»: {mended}, ikke {typed}.",
-    // {open}, {close}: the brackets typed
-    u"Bruk vanlige parenteser, «(» og «)», i stedet for «{open}» og «{close}».",
-    // {character}: the first character that cannot be used
-    u"Bytt ut eller fjern «{character}»: bare x, sifrene 0–9 og . + - · : / \\ = ( ) kan brukes.",
-    // {digits}: the fraction as a:b; {fraction}: the character typed
-    u"Skriv brøken som deling med sifre: {digits}, ikke {fraction}.",
-    // {mended}: the number alone; {typed}: it with its unit
-    u"Lirn regner uten enheter: skriv {mended}, ikke {typed}.",
-    // {letter}: the other unknown
-    u"Lirn kan bare sjekke likninger med én ukjent, x, og ikke likninger med {letter} i tillegg.",
-    // {word}: the word before the equation, as typed; {rest}: the equation after it
-    u"Skriv bare likningen, uten «{word}» foran: {rest}.",
-    // {digits}: the number in digits; {word}: the number as a word
-    u"Skriv tallet med sifre: {digits}, ikke {word}.",
-    // {mended}: the stretch with the short minus; {typed}: as typed
-    u"Skriv minus med den korte streken «-»: {mended}, ikke {typed}.",
-};
+inline constexpr const auto& kPermittedHints = text::R4_hint;
 
 // A character students type for one that R4 permits: the hint R4 gives for it, and what R4's
 // mend puts in its place; an empty replacement, for what cannot be seen, takes it out. The
@@ -167,17 +99,8 @@ inline constexpr LookAlike kLookAlikes[] = {
 };
 
 enum BalancedWholeHint : std::uint8_t { kParenAnyUnpartnered, kParenUnclosed, kParenUnopened, kParensUnpartnered };
-inline constexpr std::u16string_view kBalancedWholeHints[] = {
-    u"Hver «(» trenger en «)» som lukker den: sett inn den som mangler, eller fjern den merkede.",
-    // {typed}: from the "(" to the end of its side
-    u"Parentesen i {typed} lukkes aldri: sett inn «)» der den skal slutte, eller fjern «(».",
-    // {typed}: from the start of its side to the ")"
-    u"«)» i {typed} har ingen «(» foran seg: sett inn «(» der parentesen skal begynne, eller fjern «)».",
-    u"Hver «(» trenger en «)» som lukker den: sett inn de som mangler, eller fjern de merkede parentesene.",
-};
-inline constexpr std::u16string_view kBalancedHalvesHints[] = {
-    u"Parentesene må gå opp på hver side av «=» for seg: en parentes kan ikke begynne på den ene siden og slutte på "
-    u"den andre."};
+inline constexpr const auto& kBalancedWholeHints = text::R5_hint;
+inline constexpr const auto& kBalancedHalvesHints = text::R6_hint;
 
 // What each rule marks is the smallest set of characters a student must look at to mend it.
 inline constexpr RuleDescriptor kRuleR1{

@@ -29,11 +29,7 @@ void MendDoubledParens(const Fault& fault, RunState& run, Edits& edits);
 
 inline constexpr std::u16string_view kDoubledParensMessages[] = {u"Lirnet kan ikke inneholde tvefoldige parenteser."};
 
-inline constexpr std::u16string_view kDoubledParensHints[] = {
-    u"Fjern det ene av de to parentesparene: ((x+1)) skal være (x+1).",
-    // {inner}: the inner pair with what it holds; {typed}: both pairs
-    u"Fjern det ene parentesparet: skriv {inner}, ikke {typed}.",
-};
+inline constexpr const auto& kDoubledParensHints = text::R20_hint;
 
 inline constexpr RuleDescriptor kRuleR20{
     .id = Rule::R20, .name = "R20", .messages = kDoubledParensMessages, .hints = kDoubledParensHints,

@@ -10,65 +10,30 @@
 
 namespace lirn {
 
-inline constexpr std::u16string_view kOneEqualsExplanations[] = {
-    u"Likningen skal ha nøyaktig ett likhetstegn «=», med én side til venstre og én til høyre for det."};
-inline constexpr std::u16string_view kOneUnknownExplanations[] = {
-    u"Den ukjente skrives som liten x, og x skal stå bare ett sted i likningen."};
-inline constexpr std::u16string_view kHasNumberExplanations[] = {
-    u"Likningen må ha minst ett tall skrevet med sifre, for eksempel 5 eller 0.5."};
-inline constexpr std::u16string_view kPermittedExplanations[] = {
-    u"Likningen har et tegn som ikke kan brukes i Lirn: bare x, sifrene 0–9, punktum og + - · : / \\ = ( ) er lov."};
-inline constexpr std::u16string_view kBalancedWholeExplanations[] = {
-    u"Det er ikke like mange «(» som «)» i likningen: hver parentes som åpnes, må også lukkes."};
-inline constexpr std::u16string_view kBalancedHalvesExplanations[] = {
-    u"En parentes må åpnes og lukkes på samme side av «=»: hver side skal ha like mange «(» som «)»."};
-inline constexpr std::u16string_view kLoneOperationsExplanations[] = {
-    u"To regnetegn står rett etter hverandre. Bare et fortegn, + eller -, kan stå rett etter et annet regnetegn, som i "
-    u"2·-3."};
-inline constexpr std::u16string_view kPointFirstExplanations[] = {
-    u"Et tall kan ikke begynne med desimalpunktet: det skal stå et siffer foran punktet, som i 0.5."};
-inline constexpr std::u16string_view kPointLastExplanations[] = {
-    u"Et tall kan ikke slutte med desimalpunktet: det skal stå et siffer etter punktet."};
-inline constexpr std::u16string_view kOnePointExplanations[] = {u"Et tall kan ha bare ett desimalpunkt."};
-inline constexpr std::u16string_view kHalfStartExplanations[] = {
-    u"Hver side av likningen skal begynne med et tall, x, en «(» eller et fortegn, + eller -."};
-inline constexpr std::u16string_view kHalfEndExplanations[] = {
-    u"Hver side av likningen skal slutte med et tall, x eller en «)»."};
-inline constexpr std::u16string_view kSignBetweenOpeningsExplanations[] = {
-    u"Mellom to «(» som står etter hverandre, kan det bare stå ett fortegn."};
-inline constexpr std::u16string_view kSignBeforeFirstOperandExplanations[] = {
-    u"Først på en side av likningen, og rett etter en «(», kan det bare stå ett fortegn foran tallet eller x."};
-inline constexpr std::u16string_view kOpeningFirstExplanations[] = {
-    u"På hver side av likningen skal en parentes åpnes med «(» før den lukkes med «)»."};
-inline constexpr std::u16string_view kParenAdjacencyExplanations[] = {
-    u"Rett etter en «)» kan det ikke stå et tall: det må stå et regnetegn mellom dem.",
-    u"Rett foran en «(» kan det ikke stå et tall: det må stå et regnetegn mellom dem, som i 3·(x+1).",
-    u"Rett etter en «(» kan det ikke stå · : / eller \\: en parentes begynner med et tall, x eller et fortegn.",
-    u"Rett foran en «)» kan det ikke stå et regnetegn: en parentes slutter med et tall, x eller en «)».",
-    u"En «)» og en «(» kan ikke stå rett etter hverandre: det må stå et regnetegn mellom dem.",
-    u"En parentes kan ikke være tom: det må stå noe mellom «(» og «)».",
-};
-inline constexpr std::u16string_view kParenAroundNumberExplanations[] = {
-    u"Et tall eller x alene skal ikke stå i parentes: parentesene trengs ikke."};
-inline constexpr std::u16string_view kUnknownAsDigitExplanations[] = {
-    u"x står inne i et tall, som om x var et siffer. Ganging skrives ut i Lirn: 12·x, ikke 12x."};
-inline constexpr std::u16string_view kParenAroundHalfExplanations[] = {
-    u"En side av likningen som bare er ett tall eller x, med eller uten fortegn, skal ikke stå i parentes."};
-inline constexpr std::u16string_view kDoubledParensExplanations[] = {
-    u"To parentespar står rundt det samme: ett par er nok."};
-inline constexpr std::u16string_view kOperationMixingExplanations[] = {
-    u"Pluss eller minus står sammen med ganging, deling eller opphøying, uten parentes rundt det som skal regnes "
-    u"først. I Lirn viser parenteser alltid hva som regnes først.",
-    u"Ganging står sammen med deling eller opphøying, uten parentes rundt det som skal regnes først. I Lirn viser "
-    u"parenteser alltid hva som regnes først.",
-    u"Deling står sammen med opphøying, uten parentes rundt det som skal regnes først. I Lirn viser parenteser "
-    u"alltid hva som regnes først.",
-    u"Opphøying, /, står sammen med omvendt opphøying, \\, uten parentes rundt det som skal regnes først. I Lirn "
-    u"viser parenteser alltid hva som regnes først.",
-};
+inline constexpr const auto& kOneEqualsExplanations = text::R1_explanation;
+inline constexpr const auto& kOneUnknownExplanations = text::R2_explanation;
+inline constexpr const auto& kHasNumberExplanations = text::R3_explanation;
+inline constexpr const auto& kPermittedExplanations = text::R4_explanation;
+inline constexpr const auto& kBalancedWholeExplanations = text::R5_explanation;
+inline constexpr const auto& kBalancedHalvesExplanations = text::R6_explanation;
+inline constexpr const auto& kLoneOperationsExplanations = text::R7_explanation;
+inline constexpr const auto& kPointFirstExplanations = text::R8_explanation;
+inline constexpr const auto& kPointLastExplanations = text::R9_explanation;
+inline constexpr const auto& kOnePointExplanations = text::R10_explanation;
+inline constexpr const auto& kHalfStartExplanations = text::R11_explanation;
+inline constexpr const auto& kHalfEndExplanations = text::R12_explanation;
+inline constexpr const auto& kSignBetweenOpeningsExplanations = text::R13_explanation;
+inline constexpr const auto& kSignBeforeFirstOperandExplanations = text::R14_explanation;
+inline constexpr const auto& kOpeningFirstExplanations = text::R15_explanation;
+inline constexpr const auto& kParenAdjacencyExplanations = text::R16_explanation;
+inline constexpr const auto& kParenAroundNumberExplanations = text::R17_explanation;
+inline constexpr const auto& kUnknownAsDigitExplanations = text::R18_explanation;
+inline constexpr const auto& kParenAroundHalfExplanations = text::R19_explanation;
+inline constexpr const auto& kDoubledParensExplanations = text::R20_explanation;
+inline constexpr const auto& kOperationMixingExplanations = text::R21_explanation;
 
-// The explanations of a rule's messages, indexed as they are.
-constexpr std::span<const std::u16string_view> ExplanationsOf(Rule rule) {
+// The explanations of a rule's messages, indexed as they are, in each language.
+constexpr Localized ExplanationsOf(Rule rule) {
     switch (rule) {
         case Rule::R1: return kOneEqualsExplanations;
         case Rule::R2: return kOneUnknownExplanations;

@@ -28,8 +28,9 @@ constexpr std::u16string_view kPlaceholders[] = {
 // messages, said where nothing can be shown, have none.
 consteval bool TemplatesAreSound() {
     for (const RuleDescriptor& rule : kRules) {
-        for (std::size_t i = 0; i < rule.hints.size(); ++i) {
-            const std::u16string_view hint = rule.hints[i];
+        for (const Language language : kLanguages) {
+        for (std::size_t i = 0; i < rule.hints[language].size(); ++i) {
+            const std::u16string_view hint = rule.hints[language][i];
             for (std::size_t at = hint.find(u'{'); at != std::u16string_view::npos; at = hint.find(u'{', at + 1)) {
                 if (i < rule.messages.size()) return false;
                 const std::size_t close = hint.find(u'}', at);
@@ -39,10 +40,79 @@ consteval bool TemplatesAreSound() {
                 if (!known) return false;
             }
         }
+        }
     }
     return true;
 }
 static_assert(TemplatesAreSound(), "a hint's braces must name a placeholder, and a message's own hint has none");
+
+// The catalogue names the hints the code numbers: a key moved in it would give one fault
+// another's hint.
+static_assert(text::R1_hint_keys::kEqualsNone == kEqualsNone &&
+              text::R1_hint_keys::kEqualsTwice == kEqualsTwice &&
+              text::R1_hint_keys::kEqualsTwiceOne == kEqualsTwiceOne &&
+              text::R1_hint_keys::kEqualsTwiceMany == kEqualsTwiceMany &&
+              text::R1_hint_keys::kEqualsSteps == kEqualsSteps &&
+              text::R1_hint_keys::kEqualsFirstStep == kEqualsFirstStep &&
+              text::R2_hint_keys::kUnknownNone == kUnknownNone &&
+              text::R2_hint_keys::kUnknownCollect == kUnknownCollect &&
+              text::R2_hint_keys::kUnknownCombine == kUnknownCombine &&
+              text::R2_hint_keys::kUnknownCapital == kUnknownCapital &&
+              text::R2_hint_keys::kUnknownLetter == kUnknownLetter &&
+              text::R3_hint_keys::kNumberFraction == kNumberFraction &&
+              text::R3_hint_keys::kNumberLetters == kNumberLetters &&
+              text::R3_hint_keys::kNumberInWords == kNumberInWords &&
+              text::R4_hint_keys::kDecimalComma == kDecimalComma &&
+              text::R4_hint_keys::kTimesLookAlike == kTimesLookAlike &&
+              text::R4_hint_keys::kDivideLookAlike == kDivideLookAlike &&
+              text::R4_hint_keys::kMinusLookAlike == kMinusLookAlike &&
+              text::R4_hint_keys::kInvisible == kInvisible &&
+              text::R4_hint_keys::kCaret == kCaret &&
+              text::R4_hint_keys::kSuperscript == kSuperscript &&
+              text::R4_hint_keys::kBrackets == kBrackets &&
+              text::R4_hint_keys::kCapitalX == kCapitalX &&
+              text::R4_hint_keys::kLetter == kLetter &&
+              text::R4_hint_keys::kCommaShown == kCommaShown &&
+              text::R4_hint_keys::kTimesShown == kTimesShown &&
+              text::R4_hint_keys::kDivideShown == kDivideShown &&
+              text::R4_hint_keys::kMinusSeveral == kMinusSeveral &&
+              text::R4_hint_keys::kInvisibleSeveral == kInvisibleSeveral &&
+              text::R4_hint_keys::kPowerShown == kPowerShown &&
+              text::R4_hint_keys::kBracketsShown == kBracketsShown &&
+              text::R4_hint_keys::kAnyShown == kAnyShown &&
+              text::R4_hint_keys::kFractionShown == kFractionShown &&
+              text::R4_hint_keys::kUnitShown == kUnitShown &&
+              text::R4_hint_keys::kSecondUnknown == kSecondUnknown &&
+              text::R4_hint_keys::kAnswerShown == kAnswerShown &&
+              text::R4_hint_keys::kNumberWord == kNumberWord &&
+              text::R4_hint_keys::kMinusShown == kMinusShown &&
+              text::R5_hint_keys::kParenUnclosed == kParenUnclosed &&
+              text::R5_hint_keys::kParenUnopened == kParenUnopened &&
+              text::R5_hint_keys::kParensUnpartnered == kParensUnpartnered &&
+              text::R7_hint_keys::kCrowdSameTwice == kCrowdSameTwice &&
+              text::R7_hint_keys::kCrowdTwoKinds == kCrowdTwoKinds &&
+              text::R8_hint_keys::kPointShown == kPointShown &&
+              text::R9_hint_keys::kPointShown == kPointShown &&
+              text::R10_hint_keys::kPointShown == kPointShown &&
+              text::R11_hint_keys::kBoundaryShown == kBoundaryShown &&
+              text::R11_hint_keys::kBoundaryQuoted == kBoundaryQuoted &&
+              text::R12_hint_keys::kBoundaryShown == kBoundaryShown &&
+              text::R12_hint_keys::kBoundaryQuoted == kBoundaryQuoted &&
+              text::R13_hint_keys::kSignsShown == kSignsShown &&
+              text::R14_hint_keys::kSignsShown == kSignsShown &&
+              text::R14_hint_keys::kSignsTwoMinus == kSignsTwoMinus &&
+              text::R16_hint_keys::kAfterGroupShown == kAfterGroupShown &&
+              text::R16_hint_keys::kBeforeGroupShown == kBeforeGroupShown &&
+              text::R16_hint_keys::kOpensWithShown == kOpensWithShown &&
+              text::R16_hint_keys::kClosesWithShown == kClosesWithShown &&
+              text::R16_hint_keys::kBetweenGroupsShown == kBetweenGroupsShown &&
+              text::R17_hint_keys::kParenAroundShown == kParenAroundShown &&
+              text::R18_hint_keys::kTimesAfterNumber == kTimesAfterNumber &&
+              text::R18_hint_keys::kTimesBeforeNumber == kTimesBeforeNumber &&
+              text::R18_hint_keys::kTimesAround == kTimesAround &&
+              text::R18_hint_keys::kPointForTimes == kPointForTimes &&
+              text::R21_hint_keys::kMixingGroupShown == kMixingGroupShown &&
+              text::R21_hint_keys::kMixingEitherShown == kMixingEitherShown);
 
 // A unit a hint can show as it is: a blank, but none that cannot be told from one, no mark
 // that would sit on the quotation mark before it, and no half of a pair.
@@ -120,6 +190,7 @@ void Fill(std::u16string_view pattern, std::initializer_list<Value> values, std:
 struct HintOut {
     std::span<const std::u16string_view> templates;
     std::u16string& hint;
+    Language language;
 
     void Say(std::uint8_t which) { hint.assign(templates[which]); }
     bool Say(std::uint8_t which, std::initializer_list<Value> values) {
@@ -190,8 +261,9 @@ std::size_t GroupStart(TextView t, std::size_t close) {
 }
 
 // "Venstre" or "Høyre": the side of "=" that index at of the text is on.
-TextView SideOf(const Equation& e, std::size_t at) {
-    return static_cast<Pos>(at) < e.EqualsPos() ? TextView(u"Venstre") : TextView(u"Høyre");
+TextView SideOf(const Equation& e, std::size_t at, Language language) {
+    const auto& sides = text::checker_side[static_cast<std::size_t>(language)];
+    return static_cast<Pos>(at) < e.EqualsPos() ? sides[text::checker_side_keys::kLeft] : sides[text::checker_side_keys::kRight];
 }
 
 TextView At(TextView t, std::size_t i) { return t.substr(i, 1); }
@@ -723,7 +795,7 @@ void BoundaryHint(RunState& run, const Fault& fault, HintOut& out) {
     const TextView half = fault.Payload<BoundaryHalf>().half == 0 ? run.halves.unknownHalf : run.halves.knownHalf;
     const auto start = static_cast<std::size_t>(StartOf(run.equation, half) - 1);
     const TextView c = fault.rule == Rule::R11 ? half.substr(0, 1) : half.substr(half.size() - 1);
-    const TextView side = SideOf(run.equation, start);
+    const TextView side = SideOf(run.equation, start, out.language);
     // A side of one character is said by the character alone.
     const TextView text = half.size() > 1 ? Quote(run.equation.text(), start, start + half.size()) : TextView();
     if (out.Say(kBoundaryQuoted, {{u"side", side}, {u"text", text}, {u"character", c}})) return;
@@ -758,7 +830,7 @@ void SignsBeforeHint(const Equation& e, const Fault& fault, HintOut& out) {
 
 void OpeningFirstHint(const Equation& e, const Fault& fault, HintOut& out) {
     const auto closing = static_cast<std::size_t>(fault.Payload<ClosingBeforeOpening>().closing - 1);
-    if (!out.Say(kBoundaryShown, {{u"side", SideOf(e, closing)}})) out.Say(kBoundaryAny);
+    if (!out.Say(kBoundaryShown, {{u"side", SideOf(e, closing, out.language)}})) out.Say(kBoundaryAny);
 }
 
 // R16: the parenthesis and its neighbour, with the "·" the mend would put between them.
@@ -991,7 +1063,7 @@ std::size_t CountOf(TextView t, char16_t c) {
 
 void WriteHint(const Fault& fault, RunState& run, std::u16string_view entry, std::span<const Mark> marks,
                std::u16string& hint) {
-    HintOut out{DescriptorOf(fault.rule).hints, hint};
+    HintOut out{DescriptorOf(fault.rule).hints[run.language], hint, run.language};
     const Equation& e = run.equation;
     switch (fault.rule) {
         case Rule::R1: return EqualsHint(e, out);

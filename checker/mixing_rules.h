@@ -36,19 +36,7 @@ inline constexpr std::u16string_view kOperationMixingMessages[] = {
 
 // One a message, then two that show the group: a template's name in braces is filled from it.
 enum OperationMixingHint : std::uint8_t { kMixingGroupShown = 4, kMixingEitherShown };
-inline constexpr std::u16string_view kOperationMixingHints[] = {
-    u"I Lirn viser parenteser hva som regnes først: sett parentes rundt gangingen eller delingen, som i x+(2·3)=5.",
-    u"I Lirn viser parenteser hva som regnes først: sett parentes rundt det du vil regne først, som (2·3):4 eller "
-    u"2·(3:4).",
-    u"I Lirn viser parenteser hva som regnes først: sett parentes rundt det du vil regne først, som (6:3)/2 eller "
-    u"6:(3/2).",
-    u"I Lirn viser parenteser hva som regnes først: sett parentes rundt det du vil regne først, som (2/3)\\4 eller "
-    u"2/(3\\4).",
-    // {mended}: the group with each chain of "·", ":", "/" or "\" in parentheses; {typed}: as typed
-    u"I Lirn viser parenteser hva som regnes først: skriv {mended}, ikke {typed}.",
-    // {one}, {other}: the group's three operands with the first two, then the last two, in parentheses
-    u"I Lirn viser parenteser hva som regnes først: skriv {one} eller {other}, etter hva du mener.",
-};
+inline constexpr const auto& kOperationMixingHints = text::R21_hint;
 
 inline constexpr RuleDescriptor kRuleR21{
     .id = Rule::R21, .name = "R21", .messages = kOperationMixingMessages, .hints = kOperationMixingHints,

@@ -36,44 +36,14 @@ inline constexpr std::u16string_view kParenAroundHalfMessages[] = {
 // Templates as R1's are: a name in braces is filled from the entry; the first of each is said
 // as it stands where the entry's own text is too long to show.
 enum PointHint : std::uint8_t { kPointAny, kPointShown };
-inline constexpr std::u16string_view kPointFirstHints[] = {
-    u"Skriv et siffer foran desimalpunktet: 0.5, ikke .5.",
-    // {mended}: the number with a 0 before its point; {typed}: as typed
-    u"Skriv 0 foran desimalpunktet: {mended}, ikke {typed}.",
-};
-inline constexpr std::u16string_view kPointLastHints[] = {
-    u"Fjern punktet på slutten av tallet, eller skriv et siffer etter det: 5 eller 5.5.",
-    // {number}: the digits before the point
-    u"Et tall kan ikke slutte med punktum: skriv {number}, eller sett sifre etter punktet, som {number}.5.",
-};
-inline constexpr std::u16string_view kOnePointHints[] = {
-    u"Et tall kan ha bare ett desimalpunkt: behold bare punktet der desimalene begynner.",
-    // {number}: the number with its points, as typed
-    u"Tallet {number} har flere punktum, men et tall kan bare ha ett desimalpunkt.",
-};
+inline constexpr const auto& kPointFirstHints = text::R8_hint;
+inline constexpr const auto& kPointLastHints = text::R9_hint;
+inline constexpr const auto& kOnePointHints = text::R10_hint;
 enum ParenAroundHint : std::uint8_t { kParenAroundAny, kParenAroundShown };
-inline constexpr std::u16string_view kParenAroundNumberHints[] = {
-    u"Fjern parentesene rundt tallet: 5, ikke (5).",
-    // {inner}: what the parentheses hold; {typed}: it with them
-    u"Fjern parentesene rundt {inner}: skriv {inner}, ikke {typed}.",
-};
+inline constexpr const auto& kParenAroundNumberHints = text::R17_hint;
 enum UnknownAsDigitHint : std::uint8_t { kTimesAny, kTimesAfterNumber, kTimesBeforeNumber, kTimesAround, kPointForTimes };
-inline constexpr std::u16string_view kUnknownAsDigitHints[] = {
-    u"Sett et gangetegn «·» mellom tallet og x: 12·x, ikke 12x.",
-    // {number}: the number before x; {mended}: the product with "·"; {typed}: as typed
-    u"Sett «·» mellom {number} og x: {mended}, ikke {typed}.",
-    // {number}: the number after x; {mended}: the product with "·"; {typed}: as typed
-    u"Sett «·» mellom x og {number}: {mended}, ikke {typed}.",
-    // {mended}: the number with "·" on both sides of x; {typed}: as typed
-    u"Sett «·» på begge sider av x: {mended}, ikke {typed}.",
-    // {mended}: the product with "·" for the point beside x; {typed}: as typed
-    u"Et punktum ved siden av x er ikke et gangetegn: skriv {mended}, ikke {typed}.",
-};
-inline constexpr std::u16string_view kParenAroundHalfHints[] = {
-    u"Fjern parentesene rundt siden som bare har ett tall: -5, ikke (-5).",
-    // {inner}: what the parentheses hold; {typed}: it with them
-    u"Fjern parentesene rundt {inner}: skriv {inner}, ikke {typed}.",
-};
+inline constexpr const auto& kUnknownAsDigitHints = text::R18_hint;
+inline constexpr const auto& kParenAroundHalfHints = text::R19_hint;
 
 // R8 to R10 judge the operand runs one by one: the first run at fault decides which.
 inline constexpr Step kDecimalPointsStep = [](RunState& r) { return CheckDecimalPoints(r.equation); };

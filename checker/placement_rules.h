@@ -74,67 +74,17 @@ inline constexpr std::u16string_view kParenAdjacencyMessages[] = {
 // Templates as R1's are: a name in braces is filled from the entry; the first of each is said
 // as it stands where the entry's own text is too long or too odd to show.
 enum LoneOperationsHint : std::uint8_t { kCrowdAny, kCrowdSameTwice, kCrowdTwoKinds };
-inline constexpr std::u16string_view kLoneOperationsHints[] = {
-    u"Ikke sett to regnetegn etter hverandre: fjern det ene (bare et fortegn, «+» eller «-», kan stå rett etter "
-    u"et regnetegn, som i 2·-3).",
-    // {operation}: the one typed more than once; {mended}: it once, between its operands; {typed}: as typed
-    u"Skriv «{operation}» bare én gang: {mended}, ikke {typed}.",
-    // {left}, {right}: the operands around the two; {one}, {other}: them with either
-    u"Skriv bare ett regnetegn mellom {left} og {right}: {one} eller {other}.",
-};
+inline constexpr const auto& kLoneOperationsHints = text::R7_hint;
 enum HalfBoundaryHint : std::uint8_t { kBoundaryAny, kBoundaryShown, kBoundaryQuoted };
-inline constexpr std::u16string_view kHalfStartHints[] = {
-    u"Begynn hver side av likningen med et tall, x, «(» eller et fortegn («+» eller «-»).",
-    // {side}: Venstre or Høyre; {character}: the side's first
-    u"{side} side kan ikke begynne med «{character}»: begynn med et tall, x, «(», «+» eller «-».",
-    // {side}: Venstre or Høyre; {text}: the side as typed; {character}: its first
-    u"{side} side, {text}, kan ikke begynne med «{character}»: begynn med et tall, x, «(», «+» eller «-».",
-};
-inline constexpr std::u16string_view kHalfEndHints[] = {
-    u"Avslutt hver side av likningen med et tall, x eller «)»: det merkede tegnet kan ikke stå sist.",
-    // {side}: Venstre or Høyre; {character}: the side's last
-    u"{side} side kan ikke slutte med «{character}»: avslutt den med et tall, x eller «)».",
-    // {side}: Venstre or Høyre; {text}: the side as typed; {character}: its last
-    u"{side} side, {text}, kan ikke slutte med «{character}»: avslutt den med et tall, x eller «)».",
-};
+inline constexpr const auto& kHalfStartHints = text::R11_hint;
+inline constexpr const auto& kHalfEndHints = text::R12_hint;
 enum SignsHint : std::uint8_t { kSignsAny, kSignsShown, kSignsTwoMinus };
-inline constexpr std::u16string_view kSignBetweenOpeningsHints[] = {
-    u"Skriv bare ett fortegn mellom to «(»: for eksempel (-(x+1)·2), ikke (+-(x+1)·2).",
-    // {signs}: the two typed; {sign}: the one they make
-    u"Skriv bare ett fortegn mellom de to «(»: {signs} betyr det samme som {sign}.",
-};
-inline constexpr std::u16string_view kSignBeforeFirstOperandHints[] = {
-    u"Skriv bare ett fortegn foran det første tallet, for eksempel -3 eller +3.",
-    // {typed}: the signs and what follows them; {meant}: that with the one sign they make;
-    // {what}: tallet, x or parentesen
-    u"{typed} er det samme som {meant}: skriv bare ett fortegn foran {what}.",
-    u"To minus etter hverandre blir pluss: {typed} er det samme som {meant}. Skriv bare ett fortegn foran {what}.",
-};
-inline constexpr std::u16string_view kOpeningFirstHints[] = {
-    u"Åpne parentesen med «(» før du lukker den med «)».",
-    // {side}: Venstre or Høyre
-    u"{side} side har «)» før «(»: en parentes åpnes med «(» og lukkes med «)» etter den.",
-};
+inline constexpr const auto& kSignBetweenOpeningsHints = text::R13_hint;
+inline constexpr const auto& kSignBeforeFirstOperandHints = text::R14_hint;
+inline constexpr const auto& kOpeningFirstHints = text::R15_hint;
 // R16's first six are its messages'; those after them show the entry's own characters.
 enum ParenAdjacencyHint : std::uint8_t { kAfterGroupShown = 6, kBeforeGroupShown, kOpensWithShown, kClosesWithShown, kBetweenGroupsShown };
-inline constexpr std::u16string_view kParenAdjacencyHints[] = {
-    u"Sett et regnetegn mellom «)» og tallet etter den, for eksempel (x+1)·2.",
-    u"Sett et gangetegn «·» mellom tallet og «(»: 3·(2+1), ikke 3(2+1).",
-    u"Ikke begynn en parentes med «·», «:», «/» eller «\\»: skriv et tall eller x først.",
-    u"Ikke avslutt en parentes med et regnetegn: skriv et tall eller x før «)».",
-    u"Sett et regnetegn mellom «)» og «(», for eksempel (x+1)·(2+3); en tom parentes, (), kan ikke stå.",
-    u"En parentes kan ikke være tom: skriv noe mellom «(» og «)», eller fjern dem.",
-    // {number}: the number after ")"; {mended}: the group and the number with "·" between
-    u"Sett et regnetegn mellom «)» og {number}, for eksempel «·»: {mended}.",
-    // {number}: the number before "("; {mended}: it and the group with "·" between; {typed}: as typed
-    u"Sett et gangetegn «·» mellom {number} og «(»: {mended}, ikke {typed}.",
-    // {operation}: the one after "("
-    u"En parentes kan ikke begynne med «{operation}»: skriv et tall, x eller et fortegn rett etter «(».",
-    // {operation}: the one before ")"
-    u"En parentes kan ikke slutte med «{operation}»: skriv et tall eller x foran «)».",
-    // {mended}: the two groups with "·" between
-    u"Sett et regnetegn mellom «)» og «(», for eksempel «·»: {mended}.",
-};
+inline constexpr const auto& kParenAdjacencyHints = text::R16_hint;
 
 inline constexpr RuleDescriptor kRuleR7{
     .id = Rule::R7, .name = "R7", .messages = kLoneOperationsMessages, .hints = kLoneOperationsHints,

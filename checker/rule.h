@@ -2,6 +2,7 @@
 // draws the fault, and one descriptor that holds both with the rule's texts.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -15,9 +16,25 @@
 #include "equation.h"
 #include "lirn/check_run.h"
 #include "lirn/finding.h"
+#include "lirn/language.h"
+#include "lirn_texts.h"
 #include "scratch.h"
 
 namespace lirn {
+
+// A table of texts in each language, read by Language: the catalogue's, made from po/.
+class Localized {
+public:
+    constexpr Localized() = default;
+    template <std::size_t N>
+    constexpr Localized(const text::Table<N>& table) : texts_{table[0], table[1], table[2]} {}  // NOLINT: a table is one
+    constexpr std::span<const std::u16string_view> operator[](Language language) const {
+        return texts_[static_cast<std::size_t>(language)];
+    }
+
+private:
+    std::array<std::span<const std::u16string_view>, text::kLanguages> texts_{};
+};
 
 enum class Rule : std::uint8_t {
     None,
@@ -101,6 +118,7 @@ struct RunState {
     bool editsInPlace = false;
     // Set by a mender whose rewrite is the likely meaning rather than the certain one.
     bool mendUnsure = false;
+    Language language = Language::Nb;  // of the hint and the notes
 };
 
 using Step = Fault (*)(RunState&);
@@ -165,8 +183,9 @@ struct RuleDescriptor {
     std::string_view name;
     std::span<const std::u16string_view> messages;  // Fault::message indexes these
     // One plain sentence a student can act on, for each message in the same order, then the
-    // templates WriteHint fills with the entry's own characters for particular faults.
-    std::span<const std::u16string_view> hints;
+    // templates WriteHint fills with the entry's own characters for particular faults; in
+    // each language, in the same order.
+    Localized hints;
     Step step;
     // Decided by the same step as the rule before it: the step runs once for both.
     bool stepOfRuleBefore = false;

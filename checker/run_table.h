@@ -44,9 +44,12 @@ consteval bool RulesAreInOrder() {
             if (message.empty()) return false;
         }
         // A hint for every message, and more for a chooser to pick from.
-        if (rule.hints.size() < rule.messages.size()) return false;
-        for (const std::u16string_view hint : rule.hints) {
-            if (hint.empty()) return false;
+        for (const Language language : kLanguages) {
+            if (rule.hints[language].size() < rule.messages.size()) return false;
+            if (rule.hints[language].size() != rule.hints[Language::Nb].size()) return false;
+            for (const std::u16string_view hint : rule.hints[language]) {
+                if (hint.empty()) return false;
+            }
         }
         if (rule.stepOfRuleBefore && (i == 0 || kRules[i - 1].formsHalves != rule.formsHalves)) return false;
     }

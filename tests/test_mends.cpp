@@ -284,7 +284,7 @@ TEST(Mends, EachLookAlikeGetsItsHintAndItsMend) {
         ASSERT_EQ(finding.rule, "R4") << Utf8(unit);
         const bool shows = finding.hint.find(unit) != std::u16string::npos &&
                            finding.hint.find(look.replacement) != std::u16string::npos;
-        EXPECT_TRUE(finding.hint == kPermittedHints[look.hint] || shows) << Utf8(unit) << ": " << Utf8(finding.hint);
+        EXPECT_TRUE(finding.hint == kPermittedHints[0][look.hint] || shows) << Utf8(unit) << ": " << Utf8(finding.hint);
         ASSERT_TRUE(finding.mend) << Utf8(unit);
         EXPECT_EQ(Utf8(finding.mend->entry), Utf8(u"x=5" + std::u16string(look.replacement) + u"3")) << Utf8(unit);
     }

@@ -41,7 +41,7 @@ std::string LookAlikeTable() {
             out << "nothing";
         else
             out << "`" << Utf8(look.replacement) << "`";
-        out << " | " << Utf8(kPermittedHints[look.hint]) << " |\n";
+        out << " | " << Utf8(kPermittedHints[0][look.hint]) << " |\n";
     }
     out << "\n";
     return out.str();

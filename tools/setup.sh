@@ -3,11 +3,14 @@
 set -euo pipefail
 
 # Building and running lirn and lirn-check.
-LIRN_RUN_PACKAGES=(g++ cmake ninja-build libutfcpp-dev libutf8proc-dev nlohmann-json3-dev qt6-base-dev fonts-wine)
+# python3-polib reads the catalogue in po/ into the programs' tables as they are built;
+# qt6-translations-l10n has Qt's own texts in Nynorsk (none in Bokmål: Lirn's catalogue has those).
+LIRN_RUN_PACKAGES=(g++ cmake ninja-build libutfcpp-dev libutf8proc-dev nlohmann-json3-dev qt6-base-dev fonts-wine
+  python3 python3-polib qt6-translations-l10n)
 
 # The test suites, the benchmarks, the validators and the real-X window test.
 LIRN_TEST_PACKAGES=(
-  libgtest-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev gettext
   desktop-file-utils appstream xvfb xauth x11-utils
   at-spi2-core dbus-daemon gir1.2-atspi-2.0 python3-gi xdotool
 )

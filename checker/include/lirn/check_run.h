@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "lirn/finding.h"
+#include "lirn/language.h"
 
 namespace lirn {
 
@@ -61,14 +62,20 @@ public:
     // entry's may be millions, which would otherwise be held while the rewrite is checked.
     static constexpr std::size_t kKeptEdits = std::size_t{1} << 16;
 
+    // The language of the hints, explanations and notes of what Check finds from now on;
+    // Bokmål until set. The messages are the same in every language.
+    void SetLanguage(Language language) { language_ = language; }
+    Language language() const { return language_; }
+
 private:
     detail::CheckWorkspace& Workspace();
 
     std::unique_ptr<detail::CheckWorkspace> workspace_;
+    Language language_ = Language::Nb;
 };
 
 // The same for a single entry.
 std::u16string CheckEquation(std::u16string_view entryText);
-Finding Check(std::u16string_view entryText);
+Finding Check(std::u16string_view entryText, Language language = Language::Nb);
 
 }  // namespace lirn

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "lirn/language.h"
+
 namespace lirn {
 
 // A stretch of the entry text that shows a fault: 1-based first and last
@@ -85,7 +87,7 @@ struct RuleInfo {
     std::span<const Example> examples;  // every pair a finding of the rule may show, failing and passing first
 };
 
-// R1 to R21, in the order of the run.
-std::span<const RuleInfo> RuleCatalogue();
+// R1 to R21, in the order of the run, with their hints and explanations in the language.
+std::span<const RuleInfo> RuleCatalogue(Language language = Language::Nb);
 
 }  // namespace lirn
