@@ -35,9 +35,13 @@ struct TextTable {
 
     TextTable() {
         Add(lirn::VerdictText);
+        for (const lirn::Language language : lirn::kLanguages) {
+            for (const lirn::RuleInfo& rule : lirn::RuleCatalogue(language)) {
+                for (const std::u16string_view text : rule.messages) Add(text);
+                for (const std::u16string_view text : rule.explanations) Add(text);
+            }
+        }
         for (const lirn::RuleInfo& rule : lirn::RuleCatalogue()) {
-            for (const std::u16string_view text : rule.messages) Add(text);
-            for (const std::u16string_view text : rule.explanations) Add(text);
             for (const lirn::Example& pair : rule.examples) {
                 Add(pair.failing);
                 Add(pair.passing);
@@ -185,7 +189,12 @@ void TallyEntries(const std::u16string& in) {
 
 }  // namespace
 
+// The language of the hints, explanations and notes from now on: "nb", "nn" or "en";
+// Bokmål for any other.
+void SetLanguage(const std::string& tag) { PageChecker().SetLanguage(lirn::LanguageOfTag(tag).value_or(lirn::Language::Nb)); }
+
 EMSCRIPTEN_BINDINGS(lirn) {
+    emscripten::function("setLanguage", &SetLanguage);
     emscripten::function("checkEntry", &Check);
     emscripten::function("lastNumbers", &LastNumbers);
     emscripten::function("texts", &TextList);
