@@ -1,5 +1,7 @@
 #include "lirn/render.h"
 
+#include "lirn_texts.h"
+
 #include <cstddef>
 
 namespace lirn {
@@ -25,20 +27,26 @@ std::vector<Mark> CodePointMarks(std::u16string_view entry, std::span<const Mark
     return out;
 }
 
-// "a", "a og b", "a, b og c".
-std::u16string PlacesText(std::u16string_view entry, std::span<const Mark> marks) {
+// "a", "a og b", "a, b og c", in the sentence the catalogue has for one character or more.
+std::u16string PlacesText(std::u16string_view entry, std::span<const Mark> marks, Language language) {
     if (marks.empty()) return {};
-    std::u16string out = u"Tegn ";
+    namespace keys = text::checker_places_keys;
+    const auto& words = text::checker_places[static_cast<std::size_t>(language)];
     const std::vector<Mark> places = CodePointMarks(entry, marks);
+    std::u16string list;
     for (std::size_t i = 0; i < places.size(); ++i) {
-        if (i > 0) out.append(i + 1 == places.size() ? u" og " : u", ");
-        AppendNumber(out, places[i].first);
+        if (i > 0) list.append(i + 1 == places.size() ? words[keys::kAnd] : words[keys::kComma]);
+        AppendNumber(list, places[i].first);
         if (places[i].last != places[i].first) {
-            out.push_back(u'\u2013');
-            AppendNumber(out, places[i].last);
+            list.push_back(u'\u2013');
+            AppendNumber(list, places[i].last);
         }
     }
-    out.push_back(u'.');
+    const bool one = places.size() == 1 && places.front().first == places.front().last;
+    const std::u16string_view sentence = words[one ? keys::kOne : keys::kMany];
+    const std::size_t at = sentence.find(u"{places}");
+    std::u16string out(sentence.substr(0, at));
+    out.append(list).append(sentence.substr(at + 8));
     return out;
 }
 

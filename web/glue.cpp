@@ -103,7 +103,7 @@ void Check(const std::u16string& entry) {
     TextTable& texts = Texts();
     std::vector<std::uint32_t>& out = Numbers();
     out.clear();
-    const std::u16string places = lirn::PlacesText(entry, finding.marks);
+    const std::u16string places = lirn::PlacesText(entry, finding.marks, PageChecker().language());
     out.push_back(RuleNumber(finding.rule));
     out.push_back(texts.Add(finding.message));
     const bool broke = !finding.rule.empty();

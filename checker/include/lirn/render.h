@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "lirn/finding.h"
+#include "lirn/language.h"
 #include "lirn/utf16.h"
 
 namespace lirn {
@@ -51,6 +52,7 @@ private:
 
 // The marked places in characters, for a screen reader: "Tegn 4.", "Tegn 3–5.",
 // "Tegn 3–4 og 8–9.", "Tegn 4, 7 og 10."; empty without marks.
-std::u16string PlacesText(std::u16string_view entry, std::span<const Mark> marks);
+// In the language asked; the sentence names one character or several, as English must.
+std::u16string PlacesText(std::u16string_view entry, std::span<const Mark> marks, Language language = Language::Nb);
 
 }  // namespace lirn
