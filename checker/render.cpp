@@ -1,8 +1,8 @@
 #include "lirn/render.h"
 
-#include "lirn_texts.h"
-
 #include <cstddef>
+
+#include "lirn_texts.h"
 
 namespace lirn {
 namespace {
