@@ -26,8 +26,9 @@ LIRN_CROSS_PACKAGES=(g++-s390x-linux-gnu qemu-user)
 # tools/web.sh: the checker compiled to WebAssembly, the browser its tests drive, and
 # rsvg-convert and optipng for the page's icons.
 LIRN_WEB_PACKAGES=(emscripten chromium librsvg2-bin optipng)
-# The page's tests in the other engines: Firefox, and WebKit through WebKitGTK's WebDriver.
-LIRN_ENGINE_PACKAGES=(firefox-esr webkit2gtk-driver)
+# The page's tests in the other engines: Firefox, and WebKit through WebKitGTK's WebDriver,
+# with the locales' sources, from which a test in another browser language compiles one.
+LIRN_ENGINE_PACKAGES=(firefox-esr webkit2gtk-driver locales)
 
 # The given packages that are not installed yet, one a line: one dpkg-query for them all,
 # which says nothing of a package it does not know.

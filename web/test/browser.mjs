@@ -26,7 +26,8 @@ const chromiumFlags = [
   '--no-first-run',
 ];
 
-export async function launch() {
+// language, a tag such as nn-NO, is the browser's language, as navigator.languages gives it.
+export async function launch({ language = null } = {}) {
   if (!fs.existsSync(path.join(siteDir, 'index.html'))) {
     throw new Error(`no site in ${siteDir}: run tools/web.sh first`);
   }
@@ -35,7 +36,7 @@ export async function launch() {
     executablePath: process.env.LIRN_CHROMIUM || '/usr/bin/chromium',
     headless: true,
     userDataDir: profile,
-    args: chromiumFlags,
+    args: language ? [...chromiumFlags, `--lang=${language}`, `--accept-lang=${language}`] : chromiumFlags,
   });
   const close = browser.close.bind(browser);
   browser.close = async () => {

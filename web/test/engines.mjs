@@ -1,7 +1,7 @@
 // One way to drive the page in Chromium, Firefox and WebKit, so that a test is written
 // once: puppeteer-core for Debian's chromium and firefox-esr (WebDriver BiDi), and plain
 // W3C WebDriver over http for WebKitGTK's WebKitWebDriver under Xvfb.
-import { spawn } from 'node:child_process';
+import { execFileSync, spawn } from 'node:child_process';
 import fs from 'node:fs';
 import net from 'node:net';
 import os from 'node:os';
@@ -133,8 +133,8 @@ function puppeteerTab(page) {
   return tab;
 }
 
-async function startPuppeteer(name) {
-  if (name === 'chromium') return launchChromium();
+async function startPuppeteer(name, language) {
+  if (name === 'chromium') return launchChromium({ language });
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'lirn-firefox-'));
   const browser = await puppeteer.launch({
     browser: 'firefox',
@@ -150,6 +150,7 @@ async function startPuppeteer(name) {
       // A tap is a touch's start and its end, sent one after the other: on a loaded machine
       // they can be further apart than the 300 ms Firefox allows a tap, and no click comes.
       'apz.max_tap_time': 10000,
+      ...(language ? { 'intl.accept_languages': language } : {}),
     },
   });
   const close = browser.close.bind(browser);
@@ -242,11 +243,32 @@ function listensOn(pid, port) {
   }
 }
 
+// WebKitGTK takes the browser's language from the C library's locale, which is there only
+// once compiled: localedef makes it, once, into a folder of ours that LOCPATH names. Made
+// aside and moved in whole, so that a test starting at the same time never sees half of it.
+function localeOf(language) {
+  const name = language.replace('-', '_');
+  const dir = path.join(os.tmpdir(), 'lirn-locales');
+  const target = path.join(dir, `${name}.UTF-8`);
+  if (!fs.existsSync(target)) {
+    fs.mkdirSync(dir, { recursive: true });
+    const work = fs.mkdtempSync(path.join(dir, '.new-'));
+    execFileSync('localedef', ['--no-archive', '-i', name, '-f', 'UTF-8', path.join(work, `${name}.UTF-8`)], { stdio: 'ignore' });
+    try {
+      fs.renameSync(path.join(work, `${name}.UTF-8`), target);
+    } catch (error) {
+      if (!fs.existsSync(target)) throw error;  // else another test made it first
+    }
+    fs.rmSync(work, { recursive: true, force: true });
+  }
+  return { LOCPATH: dir, LC_ALL: `${name}.UTF-8` };
+}
+
 // WebKitWebDriver on a port of its own, on display. freePort's port is free when asked
 // for, and another process may take it before the driver does: the driver then ends, and
 // another port is found. The port is the driver's only once the driver listens on it;
 // before that, a request to it could reach whoever else does.
-async function startWebKitDriver(display) {
+async function startWebKitDriver(display, language) {
   const deadline = Date.now() + 60000;
   for (;;) {
     const port = await freePort();
@@ -256,7 +278,7 @@ async function startWebKitDriver(display) {
       stdio: 'ignore',
       // Skia paints on the CPU: its GPU worker, on Mesa's software GL under Xvfb, crashed the
       // web process ("general protection fault … in swrast_dri.so") on a machine loaded 22 times over.
-      env: { ...process.env, DISPLAY: display, WEBKIT_SKIA_ENABLE_CPU_RENDERING: '1' },
+      env: { ...process.env, DISPLAY: display, WEBKIT_SKIA_ENABLE_CPU_RENDERING: '1', ...(language ? localeOf(language) : {}) },
     }));
     while (!driver.ended && !listensOn(driver.pid, port)) {
       if (Date.now() > deadline) {
@@ -270,7 +292,7 @@ async function startWebKitDriver(display) {
 }
 
 // WebKitGTK: one WebDriver session at a time, so the engine has one tab.
-async function startWebKit() {
+async function startWebKit(language) {
   const xServer = await startXServer('1280x1024x24');
   let driver = null;
   const stop = async () => {
@@ -286,7 +308,7 @@ async function startWebKit() {
   };
   let port;
   try {
-    ({ driver, port } = await startWebKitDriver(xServer.display));
+    ({ driver, port } = await startWebKitDriver(xServer.display, language));
   } catch (error) {
     await stop();
     throw error;
@@ -431,7 +453,8 @@ async function startWebKit() {
   };
 }
 
-// The engine, started: {name, version, newTab(url), close()}. A tab has goto(url), reload(),
+// The engine, started, in the browser language given (a tag such as nn-NO) or its own:
+// {name, version, newTab(url), close()}. A tab has goto(url), reload(),
 // evaluate(fn, ...args), $eval and $$eval as puppeteer's, click(selector), upload(selector,
 // file), press(key, modifiers), type(text), screenshot() (base64 PNG of the view, once a
 // frame painted after the last change is on screen), setViewport(width, height),
@@ -439,7 +462,7 @@ async function startWebKit() {
 // page is puppeteer's page, or null in WebKit; problems the console's errors and warnings,
 // and requests the URLs asked for since the last goto, or null where the driver does not
 // hear them.
-export async function startEngine(name) {
+export async function startEngine(name, { language = null } = {}) {
   const withHelpers = (tab) => Object.assign({
     // As puppeteer's: fn given the first element the selector finds, or all of them.
     $eval: (selector, fn, ...args) => tab.evaluate(`(s, ...a) => {
@@ -454,10 +477,10 @@ export async function startEngine(name) {
     title: () => tab.evaluate(() => document.title),
   });
   if (name === 'webkit') {
-    const engine = await startWebKit();
+    const engine = await startWebKit(language);
     return { name, ...engine, newTab: async (url) => withHelpers(await engine.newTab(url)) };
   }
-  const browser = await startPuppeteer(name);
+  const browser = await startPuppeteer(name, language);
   return {
     name,
     browser,
