@@ -10,6 +10,9 @@
 #include <string_view>
 
 #include "Unit1.h"
+#include "qt_translation.h"
+#include "start_language.h"
+#include "window_texts.h"
 
 namespace {
 
@@ -57,6 +60,13 @@ std::string NoDisplayHint(const char* argv0) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const lirn::StartLanguage start = lirn::ChooseStartLanguage(argc, argv);
+    if (start.unknown) {
+        const QString error = lirn::Filled(lirn::WindowText("window/error/UnknownLanguage", start.language),
+                                           {{u"lang", QString::fromUtf8(start.unknown->c_str())}});
+        std::fputs((error + u'\n').toUtf8().constData(), stderr);
+        return 2;
+    }
     if (NoDisplay(argc, argv)) {
         std::fputs(NoDisplayHint(argv[0]).c_str(), stderr);
         return 1;
@@ -68,7 +78,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Lirn"));
     QApplication::setApplicationVersion(QStringLiteral(LIRN_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(LIRN_APP_ID));
-    lirn::TForm1 form1;
+    lirn::InstallQtTranslation(start.language);
+    lirn::TForm1 form1(start.language);
     form1.show();
     form1.activateWindow();  // the keyboard in the entry line from the start, window manager or not
     return QApplication::exec();
