@@ -131,6 +131,8 @@ private slots:
     void contextMenu_data();
     void contextMenu();
     void catalogueAnswersOnlyItsKeys();
+    void accessibleActions_data();
+    void accessibleActions();
     void fixedTextsInEveryLanguage_data();
     void fixedTextsInEveryLanguage();
 };
@@ -341,6 +343,36 @@ void WindowLanguageTest::catalogueAnswersOnlyItsKeys() {
     QVERIFY(nb.translate("QLineEdit", "Insert Unicode control character").isNull());
     QVERIFY(nb.translate("QGuiApplication", "QT_LAYOUT_DIRECTION").isNull());
     QVERIFY(nb.translate("QLineEdit", "&Undo", "some other undo").isNull());
+}
+
+void WindowLanguageTest::accessibleActions_data() {
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QStringList>("press");     // a button's action: its name and description
+    QTest::addColumn<QStringList>("setFocus");  // the entry line's
+    QTest::newRow("nb") << Language::Nb << QStringList{QStringLiteral("Trykk"), QStringLiteral("Utløser handlingen")}
+                        << QStringList{QStringLiteral("Sett fokus"), QStringLiteral("Setter fokus")};
+    QTest::newRow("nn") << Language::Nn << QStringList{QStringLiteral("Trykk"), QStringLiteral("Utløyser handlinga")}
+                        << QStringList{QStringLiteral("SetFokus"), QStringLiteral("Set fokuset")};
+    QTest::newRow("en") << Language::En << QStringList{QStringLiteral("Press"), QStringLiteral("Triggers the action")}
+                        << QStringList{QStringLiteral("SetFocus"), QStringLiteral("Sets the focus")};
+}
+
+// The actions a screen reader may name, Qt's words, in the window's language.
+void WindowLanguageTest::accessibleActions() {
+    QFETCH(Language, language);
+    QFETCH(QStringList, press);
+    QFETCH(QStringList, setFocus);
+    const QtLanguage qt(language);
+    TForm1 form(language);
+    const auto said = [](QWidget* widget, const QString& action) {
+        QAccessibleActionInterface* actions = QAccessible::queryAccessibleInterface(widget)->actionInterface();
+        if (!actions || !actions->actionNames().contains(action)) return QStringList();
+        return QStringList{actions->localizedActionName(action), actions->localizedActionDescription(action)};
+    };
+    const QString pressAction = QAccessibleActionInterface::pressAction();
+    QCOMPARE(said(form.findChild<QPushButton*>(QStringLiteral("Button1")), pressAction), press);
+    QCOMPARE(said(form.findChild<QPushButton*>(QStringLiteral("Button6")), pressAction), press);
+    QCOMPARE(said(Entry(form), QAccessibleActionInterface::setFocusAction()), setFocus);
 }
 
 void WindowLanguageTest::fixedTextsInEveryLanguage_data() { AddLanguageRows(); }
