@@ -285,6 +285,7 @@ void WindowLanguageTest::helpOfWrongEntry() {
     QVERIFY(!finding.hint.empty());
     QVERIFY(finding.notes.empty());
     const QString message = Message(finding.message);
+    QCOMPARE(message, box->text);  // the same message in every language
     const QString help = Message(finding.explanation) + u'\n' + Message(finding.hint) + u'\n' + suggestion;
     QCOMPARE(line->toolTip(), message + u'\n' + help);
     const QString places = QString::fromStdU16String(lirn::PlacesText(ToView(entry), finding.marks, language));
@@ -329,7 +330,8 @@ void WindowLanguageTest::contextMenu() {
     std::unique_ptr<QMenu> menu(line->CreateContextMenu());
     QCOMPARE(ItemTexts(*menu), items);
     // The standard items keep their keys.
-    QCOMPARE(menu->actions().value(2)->text().section(u'\t', 1), QKeySequence(QKeySequence::Undo).toString(QKeySequence::NativeText));
+    QCOMPARE(menu->actions().value(2)->text().section(u'\t', 1),
+             QKeySequence(QKeySequence::Undo).toString(QKeySequence::NativeText));
 }
 
 // The catalogue answers Qt for its qt/ keys alone, Nynorsk as Bokmål.
