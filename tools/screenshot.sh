@@ -6,11 +6,26 @@
 #   marks.png        the window after a failing check, the faulty characters underlined,
 #                    the pointer over them and the entry's tooltip: message, explanation,
 #                    hint, mend
+#   menu.png         the entry line's context menu then, the suggestion first
 #   note.png         the window after a right x/4=3, its tooltip the verdict and the note on "/"
+# --lang=nn or --lang=en shows the window in that language, into main-window-nn.png and so
+# on; Bokmål, whatever the locale says, by default.
 # LIRN_SCREENSHOT_BUILD names the build directory (build by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${LIRN_SCREENSHOT_BUILD:-build}
+lang=${LIRN_SCREENSHOT_LANG:-nb}
+for arg in "$@"; do
+  case $arg in
+  --lang=nb | --lang=nn | --lang=en) lang=${arg#--lang=} ;;
+  *)
+    echo "usage: tools/screenshot.sh [--lang=nb|nn|en]" >&2
+    exit 2
+    ;;
+  esac
+done
+suffix=
+[ "$lang" = nb ] || suffix=-$lang
 
 if [ -z "${LIRN_SCREENSHOT_INNER:-}" ]; then
   source tools/setup.sh
@@ -19,7 +34,8 @@ if [ -z "${LIRN_SCREENSHOT_INNER:-}" ]; then
   [ -f "$build/CMakeCache.txt" ] || cmake --preset native -B "$build" >/dev/null
   cmake --build "$build" --target lirn >/dev/null
   # -wr: a white desktop, so that crops around two windows have a plain background.
-  exec xvfb-run -a -s "-screen 0 860x240x24 -dpi 96 -wr" env -u QT_QPA_PLATFORM LIRN_SCREENSHOT_INNER=1 "$0"
+  exec xvfb-run -a -s "-screen 0 860x240x24 -dpi 96 -wr" env -u QT_QPA_PLATFORM LIRN_SCREENSHOT_INNER=1 \
+    LIRN_SCREENSHOT_LANG="$lang" "$0"
 fi
 
 mkdir -p docs
@@ -31,7 +47,7 @@ for _ in $(seq 100); do
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
   sleep 0.1
 done
-"$build/ui/lirn" 2>/dev/null &
+"$build/ui/lirn" --lang="$lang" 2>/dev/null &
 app=$!
 trap 'kill $app $wm 2>/dev/null || true' EXIT
 
@@ -71,6 +87,7 @@ shoot() {  # file, then the ids of the windows to show; crops the screen to them
   y1=$((y1 + ${below:-0}))
   ((x0 < 0)) && x0=0
   ((y0 < 0)) && y0=0
+  file=${file%.png}$suffix.png
   import -window root -crop "$((x1 - x0))x$((y1 - y0))+$x0+$y0" +repage "docs/$file"
   echo "docs/$file: $((x1 - x0))x$((y1 - y0))"
 }
@@ -124,6 +141,13 @@ settle
 xdotool mousemove --window "$main" 30 18
 sleep 1.5
 below=30 shoot marks.png "$main"
+
+# The entry line's context menu there: the suggestion on top, then Qt's own items.
+xdotool mousemove --window "$main" 120 18 click 3
+settle
+below=150 shoot menu.png "$main"
+xdotool key Escape
+settle
 
 # A right entry with "/", which a student may mean as division: no marks, a note.
 xdotool mousemove --window "$main" 400 18 click 1

@@ -15,6 +15,7 @@
 #include "accessible_roles.h"
 #include "form_style.h"
 #include "marked_line_edit.h"
+#include "window_texts.h"
 
 namespace lirn {
 namespace {
@@ -23,17 +24,17 @@ struct KeypadKey {
     int number;  // the button is ButtonN; its tab position is N
     char16_t character;
     int left;
-    const char16_t* spokenName;  // what a screen reader says; null where the caption reads well
+    const char* nameKey;  // the catalogue's key for what a screen reader says; null where the caption reads well
 };
 
 constexpr KeypadKey kKeypad[] = {
-    {2, u'+', 8, u"pluss"},
-    {3, u'-', 40, u"minus"},
-    {4, u'\u00B7', 72, u"gangetegn"},
-    {5, u':', 104, u"delingstegn"},
-    {6, u'/', 137, u"opphøying"},
-    {7, u'\\', 169, u"omvendt opphøying"},
-    {8, u'=', 201, u"likhetstegn"},
+    {2, u'+', 8, "window/key/Plus"},
+    {3, u'-', 40, "window/key/Minus"},
+    {4, u'\u00B7', 72, "window/key/Multiplication"},
+    {5, u':', 104, "window/key/Division"},
+    {6, u'/', 137, "window/key/Power"},
+    {7, u'\\', 169, "window/key/InversePower"},
+    {8, u'=', 201, "window/key/EqualsSign"},
     {9, u'1', 266, nullptr},
     {10, u'2', 298, nullptr},
     {11, u'3', 331, nullptr},
@@ -43,10 +44,10 @@ constexpr KeypadKey kKeypad[] = {
     {15, u'7', 460, nullptr},
     {16, u'8', 492, nullptr},
     {17, u'9', 525, nullptr},
-    {18, u'.', 557, u"desimaltegn"},
+    {18, u'.', 557, "window/key/DecimalPoint"},
     {19, u'0', 234, nullptr},
-    {21, u'(', 589, u"venstreparentes"},
-    {22, u')', 622, u"høyreparentes"},
+    {21, u'(', 589, "window/key/LeftBracket"},
+    {22, u')', 622, "window/key/RightBracket"},
 };
 
 constexpr int kButtonTop = 36;
@@ -64,7 +65,10 @@ std::u16string_view ToView(const QString& text) {
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+TForm1::TForm1(QWidget* parent) : TForm1(Language::Nb, parent) {}
+
+TForm1::TForm1(Language language, QWidget* parent) : QWidget(parent), language_(language) {
+    checker_.SetLanguage(language);
     InstallAccessibleRoles();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Lirn - tilsyn av skriveregler"));
@@ -85,7 +89,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 void TForm1::CreateEntryLine() {
     Edit1 = new MarkedLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setAccessibleName(QStringLiteral("Likning"));  // the line has no label to be named by
+    Edit1->SetLanguage(language_);
+    Edit1->setAccessibleName(WindowText("window/entry/Name", language_));  // the line has no label to be named by
     Edit1->setGeometry(8, 8, 835, 21);
     QPalette palette = Edit1->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Button));
@@ -109,9 +114,9 @@ void TForm1::CreateKeypad() {
     for (const KeypadKey& key : kKeypad) {
         const QChar character(key.character);
         QPushButton* button = AddButton(key.number, QString(character), key.left, kKeyWidth);
-        if (key.spokenName) button->setAccessibleName(QString::fromUtf16(key.spokenName));
+        if (key.nameKey) button->setAccessibleName(WindowText(key.nameKey, language_));
         // Students read "/" as division: its name, and that of "\\", shows on hover too.
-        if (key.character == u'/' || key.character == u'\\') button->setToolTip(QString::fromUtf16(key.spokenName));
+        if (key.character == u'/' || key.character == u'\\') button->setToolTip(button->accessibleName());
         connect(button, &QPushButton::clicked, this, [this, character] { AppendKeypadChar(character); });
     }
 }

@@ -16,6 +16,9 @@ class TForm1 : public QWidget {
 
 public:
     explicit TForm1(QWidget* parent = nullptr);
+    // The window's own words, and the checker's help, in that language; the captions,
+    // "Feilmelding" and the messages are the same in every one.
+    explicit TForm1(Language language, QWidget* parent = nullptr);
 
     // Checks the entry text, shows the checker's message alone in a modal box, then marks
     // where the entry breaks the rule and shows the help in the entry line until the text changes.
@@ -40,6 +43,7 @@ private:
     void AppendKeypadChar(QChar c);
     void ShowMessage(const QString& message);
 
+    Language language_;
     MarkedLineEdit* Edit1 = nullptr;
     QPushButton* Button1 = nullptr;
     Checker checker_;  // keeps its buffers from check to check

@@ -10,6 +10,9 @@
 #include <string_view>
 
 #include "Unit1.h"
+#include "qt_translation.h"
+#include "start_language.h"
+#include "window_texts.h"
 
 namespace {
 
@@ -45,20 +48,26 @@ bool OnPath(const char* name) {
 
 // What works from where the user stands: the command they started lirn with (run.sh
 // says it is the one), and xvfb-run only where it is installed.
-std::string NoDisplayHint(const char* argv0) {
+QString NoDisplayHint(const char* argv0, lirn::Language language) {
     const char* launcher = std::getenv("LIRN_LAUNCHER");
-    const std::string command = launcher && *launcher ? launcher : argv0 && *argv0 ? argv0 : "lirn";
-    std::string hint = "lirn: no display (DISPLAY and WAYLAND_DISPLAY are unset); without one, try: " + command +
-                       " -platform offscreen";
-    if (OnPath("xvfb-run")) hint += ", or xvfb-run -a " + command;
-    return hint + '\n';
+    const char* command = launcher && *launcher ? launcher : argv0 && *argv0 ? argv0 : "lirn";
+    const char* key = OnPath("xvfb-run") ? "window/error/NoDisplayOrXvfb" : "window/error/NoDisplay";
+    return lirn::Filled(lirn::WindowText(key, language), {{u"command", QString::fromUtf8(command)}});
 }
+
+void PrintLine(const QString& line) { std::fputs((line + u'\n').toUtf8().constData(), stderr); }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    const lirn::StartLanguage start = lirn::ChooseStartLanguage(argc, argv);
+    if (start.unknown) {
+        PrintLine(lirn::Filled(lirn::WindowText("window/error/UnknownLanguage", start.language),
+                               {{u"lang", QString::fromUtf8(start.unknown->c_str())}}));
+        return 2;
+    }
     if (NoDisplay(argc, argv)) {
-        std::fputs(NoDisplayHint(argv[0]).c_str(), stderr);
+        PrintLine(NoDisplayHint(argv[0], start.language));
         return 1;
     }
     QApplication app(argc, argv);
@@ -68,7 +77,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Lirn"));
     QApplication::setApplicationVersion(QStringLiteral(LIRN_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(LIRN_APP_ID));
-    lirn::TForm1 form1;
+    lirn::InstallQtTranslation(start.language);
+    lirn::TForm1 form1(start.language);
     form1.show();
     form1.activateWindow();  // the keyboard in the entry line from the start, window manager or not
     return QApplication::exec();

@@ -20,6 +20,7 @@
 #include <string_view>
 
 #include "lirn/render.h"
+#include "window_texts.h"
 
 namespace lirn {
 namespace {
@@ -36,7 +37,7 @@ constexpr int kSuggestionWidth = 480;
 
 QString ToQString(std::u16string_view text) { return QStringView(text).toString(); }
 
-// A menu item's text as it reads: a lone "&" would be taken for a mnemonic.
+// A menu item's text as it reads: a lone "&" in it would be taken for a mnemonic.
 QString MenuText(QString text) { return text.replace(u'&', QStringLiteral("&&")); }
 
 // The text as QLineEdit 6.4 lays it out: control characters, line breaks and the
@@ -171,18 +172,19 @@ void MarkedLineEdit::ShowFinding(const QString& markedText, const Finding& findi
         const QString shown = fontMetrics().elidedText(suggestion_, Qt::ElideMiddle, kSuggestionWidth);
         const QString key = mendAction_->shortcut().toString(QKeySequence::NativeText);
         // An unsure mend is the likely meaning, not the certain one: the student looks before it goes in.
-        const QString check = QStringLiteral("sjekk at det var dette du mente");
-        mendAction_->setText(MenuText(QStringLiteral("Bruk forslaget: ") + shown));
-        unsureMendAction_->setText(MenuText(QStringLiteral("Bruk forslaget: %1 (%2)").arg(shown, check)));
-        help.append(suggestionUnsure_ ? QStringLiteral("Forslag: %1 – %2 (%3)").arg(shown, check, key)
-                                      : QStringLiteral("Forslag: %1 (%2)").arg(shown, key));
+        mendAction_->setText(Filled(WindowText("window/menu/Apply", language_), {{u"suggestion", MenuText(shown)}}));
+        unsureMendAction_->setText(
+            Filled(WindowText("window/menu/ApplyUnsure", language_), {{u"suggestion", MenuText(shown)}}));
+        help.append(Filled(WindowText(suggestionUnsure_ ? "window/help/SuggestionUnsure" : "window/help/Suggestion",
+                                      language_),
+                           {{u"suggestion", shown}, {u"key", key}}));
     }
     helpShown_ = true;
     setToolTip((QStringList{message} + help).join(u'\n'));
     QStringList description{message};
     if (!marks_.empty()) {
         const std::u16string_view entry(QStringView(markedText).utf16(), static_cast<std::size_t>(markedText.size()));
-        description.append(QString::fromStdU16String(PlacesText(entry, finding.marks)));
+        description.append(QString::fromStdU16String(PlacesText(entry, finding.marks, language_)));
     }
     SetDescription((description + help).join(u' '));
     update();

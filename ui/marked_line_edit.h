@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "lirn/finding.h"
+#include "lirn/language.h"
 
 class QAction;
 class QMenu;
@@ -30,6 +31,9 @@ class MarkedLineEdit : public QLineEdit {
 public:
     explicit MarkedLineEdit(QWidget* parent = nullptr);
     ~MarkedLineEdit() override;
+
+    // The language of the words the line adds: the places, the suggestion's lines. Bokmål at first.
+    void SetLanguage(Language language) { language_ = language; }
 
     // Shows what the check of markedText found, if the line still holds that text: the
     // marks underlined, and as tooltip the message, its explanation, the hint, the notes
@@ -76,6 +80,7 @@ private:
     QString suggestion_;  // empty: none
     bool suggestionUnsure_ = false;
     bool helpShown_ = false;  // a tooltip and description, with marks or without
+    Language language_ = Language::Nb;
     QAction* mendAction_;
     QAction* unsureMendAction_;  // the menu's item for an unsure suggestion: no key
 };

@@ -30,6 +30,16 @@ SUGGESTION = "Forslag: 2·(x+1)=5 (Ctrl+.)"  # the window's line for ENTRY's saf
 # A right entry whose "/" a student may read as division, and what the window notes of it.
 NOTED = "x/4=3"
 NOTE = "I Lirn betyr / opphøying, ikke deling: x/4 er x⁴ (x opphøyd i 4). Mente du deling, skriv x:4."
+# Lirn once more, in Nynorsk: an entry whose mend is only likely, and the window's line for it.
+NYNORSK_ENTRY = "2·(x+1=4"
+NYNORSK_SUGGESTION = "Forslag: 2·(x+1)=4 – sjekk at det var dette du meinte (Ctrl+.)"
+NYNORSK_TAB_ORDER = [
+    ("text", "Likning"),
+    ("push button", "Tilse skriveregler"),
+    ("push button", "pluss"),
+    ("push button", "minus"),
+    ("push button", "gongeteikn"),
+]
 
 # The controls in tab order, Edit1 and then Button1 to Button22: the symbol keys by
 # the names ui/Unit1.cpp's kKeypad gives them, the others by their captions.
@@ -216,12 +226,15 @@ class Session:
         except Failure as failure:
             raise BusDown(str(failure)) from None
 
-    def start_lirn(self):
+    def start_lirn(self, *arguments):
+        """lirn with the arguments, in a locale that names no language Lirn speaks."""
         from gi.repository import Atspi
 
-        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
+        env = {key: value for key, value in os.environ.items()
+               if key not in ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG")}
+        env.update(LANG="C.UTF-8", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
                    XDG_RUNTIME_DIR=self.runtime)
-        lirn = subprocess.Popen([self.lirn], env=env, stdout=self.lirn_log, stderr=subprocess.STDOUT)
+        lirn = subprocess.Popen([self.lirn, *arguments], env=env, stdout=self.lirn_log, stderr=subprocess.STDOUT)
         self.processes.append(lirn)
 
         def application():
@@ -235,6 +248,12 @@ class Session:
 
         self.app = wait_for("lirn on the bus", application)
         self.app.set_cache_mask(Atspi.Cache.NONE)  # states change under us: read them anew every time
+        return lirn
+
+    def stop_lirn(self, lirn):
+        lirn.terminate()
+        lirn.wait(10)
+        self.app = None
 
     def tree(self):
         """The whole tree as read at one time; outside wait_for it may meet a tree in flux."""
@@ -377,18 +396,50 @@ def run(session, message, verdict):
     print(f"At the end:\n{session.settled_tree()}")
 
 
+def run_nynorsk(session, message):
+    # The keypad's "·" has its Nynorsk name on the way to it.
+    session.wait_focus("text", "Likning")
+    session.type(NYNORSK_ENTRY[0])
+    session.wait_entry(NYNORSK_ENTRY[0])
+    for role, name in NYNORSK_TAB_ORDER[1:]:
+        session.keys("Tab")
+        session.wait_focus(role, name)
+    session.keys("space")
+    session.wait_focus("text", "Likning")
+    session.type(NYNORSK_ENTRY[2:])
+    session.wait_entry(NYNORSK_ENTRY)
+
+    # The box as in Bokmål; the description the message, the help and the suggestion in Nynorsk.
+    session.keys("Return")
+    session.wait_focus("push button", "OK")
+    box = wait_for("the message box", lambda: session.window("alert", "Feilmelding"))
+    expect("texts in the box", [message], [n.name for n in box.walk() if n.role == "label" and n.name])
+    session.keys("Return")
+    wait_for("the message box to go", lambda: not any(w.role == "alert" for w in session.windows()))
+    entry, _ = session.wait_focus("text", "Likning")
+    # The checker's words between them are its own tests' to check.
+    if not entry.description.startswith(f"{message} ") or not entry.description.endswith(f" {NYNORSK_SUGGESTION}"):
+        raise Failure(f"entry line description in Nynorsk: got {entry.description!r}, want {message!r} first "
+                      f"and {NYNORSK_SUGGESTION!r} last")
+    print(f"In Nynorsk:\n{session.settled_tree()}")
+
+
 def inner(argv):
     if not have_atspi():
         return 1
     lirn, lirn_check, launcher = argv
     message = checker_message(lirn_check, ENTRY)
     verdict = checker_message(lirn_check, NOTED)
+    nynorsk_message = checker_message(lirn_check, NYNORSK_ENTRY)
     session = Session(lirn, launcher)
     status = 0
     try:
         session.start_bus()
-        session.start_lirn()
+        lirn = session.start_lirn()
         run(session, message, verdict)
+        session.stop_lirn(lirn)
+        session.start_lirn("--lang=nn")
+        run_nynorsk(session, nynorsk_message)
         print("\nOK: read from the bus as above")
     except BusDown as down:
         status = cannot_start(f"the AT-SPI bus cannot start: {down}")

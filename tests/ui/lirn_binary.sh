@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The real lirn binary.
-#   no-display LIRN: with no display at all it says so in one line and exits 1.
+#   no-display LIRN: with no display at all it says so in one line, in its language, and exits 1.
 #   offscreen LIRN: with no display but Qt's own -platform option, it starts and keeps running.
+#   language LIRN: --lang= with a language Lirn does not speak says so in the environment's
+#   language and exits 2, before it looks for a display.
 #   x11 LIRN: under an Xvfb of its own the X server gets the caption exactly as written (no
 #   application name appended), the class, and the main window's place and size.
 set -u
@@ -17,21 +19,31 @@ no-display)
   trap 'rm -rf "$tools"' EXIT
   printf '#!/bin/sh\n' >"$tools/xvfb-run"
   chmod +x "$tools/xvfb-run"
-  hint='lirn: no display (DISPLAY and WAYLAND_DISPLAY are unset); without one, try:'
-  while IFS='|' read -r path launcher want; do
-    err=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM PATH="$path" ${launcher:+LIRN_LAUNCHER="$launcher"} \
-      "$lirn" 2>&1 >/dev/null)
+  # In the environment's language, or --lang's: English as written here, Bokmål by default.
+  en='lirn: no display (DISPLAY and WAYLAND_DISPLAY are unset); without one, try:'
+  nb='lirn: ingen skjerm (DISPLAY og WAYLAND_DISPLAY er ikke satt); uten skjerm, prøv:'
+  nn='lirn: ingen skjerm (DISPLAY og WAYLAND_DISPLAY er ikkje sette); utan skjerm, prøv:'
+  while IFS='|' read -r path launcher locale option want; do
+    # shellcheck disable=SC2086 # the row's variable and option, one word each or none
+    err=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG \
+      PATH="$path" ${launcher:+LIRN_LAUNCHER="$launcher"} $locale "$lirn" $option 2>&1 >/dev/null)
     status=$?
     want=${want//LIRN/$lirn}
-    if [ "$status" -ne 1 ] || [ "$err" != "$hint $want" ]; then
-      echo "FAIL: PATH=$path LIRN_LAUNCHER=$launcher: status $status (want 1), stderr: [$err], want [$hint $want]"
+    want=${want/#EN/$en}
+    want=${want/#NB/$nb}
+    want=${want/#NN/$nn}
+    if [ "$status" -ne 1 ] || [ "$err" != "$want" ]; then
+      echo "FAIL: PATH=$path LIRN_LAUNCHER=$launcher $locale lirn $option: status $status (want 1), stderr: [$err], want [$want]"
       fails=$((fails + 1))
     fi
   done <<EOF
-$tools||LIRN -platform offscreen, or xvfb-run -a LIRN
-/nonexistent||LIRN -platform offscreen
-$tools|./run.sh|./run.sh -platform offscreen, or xvfb-run -a ./run.sh
-/nonexistent|../lirn/run.sh|../lirn/run.sh -platform offscreen
+$tools||LANGUAGE=en||EN LIRN -platform offscreen, or xvfb-run -a LIRN
+/nonexistent||LANGUAGE=en||EN LIRN -platform offscreen
+$tools|./run.sh|LANGUAGE=en||EN ./run.sh -platform offscreen, or xvfb-run -a ./run.sh
+/nonexistent|../lirn/run.sh|LANGUAGE=en||EN ../lirn/run.sh -platform offscreen
+$tools||LANG=C.UTF-8||NB LIRN -platform offscreen, eller xvfb-run -a LIRN
+/nonexistent|||--lang=nb|NB LIRN -platform offscreen
+$tools|./run.sh|LANG=en_GB.UTF-8|--lang=nn|NN ./run.sh -platform offscreen, eller xvfb-run -a ./run.sh
 EOF
   [ $fails -eq 0 ] || exit 1
   echo "said, for example: $err"
@@ -52,6 +64,24 @@ offscreen)
     fi
   done
   echo "ran until stopped with -platform offscreen and --platform offscreen"
+  ;;
+language)
+  fails=0
+  while IFS='|' read -r option environment want; do
+    # shellcheck disable=SC2086 # the row's variables, one word each
+    err=$(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG $environment "$lirn" "$option" 2>&1 >/dev/null)
+    status=$?
+    if [ "$status" -ne 2 ] || [ "$err" != "$want" ]; then
+      echo "FAIL: $environment lirn $option: status $status (want 2), stderr: [$err], want [$want]"
+      fails=$((fails + 1))
+    fi
+  done <<'EOF'
+--lang=de|LANG=C.UTF-8|lirn: ukjent språk «de»: velg nb, nn eller en
+--lang=nn_NO|LANGUAGE=nn|lirn: ukjent språk «nn_NO»: vel nb, nn eller en
+--lang=|LC_ALL=en_GB.UTF-8 LANG=nn_NO.UTF-8|lirn: unknown language “”: choose nb, nn or en
+EOF
+  [ $fails -eq 0 ] || exit 1
+  echo "said, for example: $err"
   ;;
 x11)
   # Runs on an X server of its own, with no window manager: the window is where the program put it.
