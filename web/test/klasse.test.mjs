@@ -113,7 +113,7 @@ for (const name of engineNames) describe(`the class overview in ${name}`, { skip
   let page;
   const onlyChromium = (why) => (name === 'chromium' ? false : why);
   before(async () => {
-    engine = await startEngine(name);
+    engine = await startEngine(name, { language: 'nb-NO' });  // the tests read the page in Bokmål
     page = await engine.newTab();
     if (name !== 'webkit') await page.setViewport(1000, 800);  // WebKit's window keeps its size
   });
@@ -296,7 +296,7 @@ for (const name of engineNames) describe(`the class overview in ${name}`, { skip
     // And perhaps its icon, for the tab.
     assert.deepEqual(loaded.map((url) => path.basename(url)).filter((file) => file !== 'icon-192.png').sort(),
       ['checker.js', 'common.js', 'klasse-chart.js', 'klasse-export.js', 'klasse-read.js', 'klasse-table.js',
-        'klasse-tally.js', 'klasse.css', 'klasse.html', 'klasse.js', 'papaparse.min.js']);
+        'klasse-tally.js', 'klasse.css', 'klasse.html', 'klasse.js', 'language.js', 'papaparse.min.js', 'texts.js']);
     await fresh.evaluate(() => {
       window.violations = [];
       document.addEventListener('securitypolicyviolation', (event) => window.violations.push(event.violatedDirective));
@@ -324,7 +324,7 @@ if (withChromium) describe('the class overview on every screen', {
 }, () => {
   let browser;
   before(async () => {
-    browser = await launch();
+    browser = await launch({ language: 'nb-NO' });
   });
   after(() => browser?.close());
 
