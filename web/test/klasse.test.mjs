@@ -414,6 +414,24 @@ for (const name of engineNames) describe(`the class overview in ${name}, in a br
     await page.evaluate(() => localStorage.removeItem('lirn-language'));
   });
 
+  test('follows the choice the main page kept, and one made in another tab', async () => {
+    await page.goto(pageUrl);
+    await whenReady(page);
+    await page.evaluate(() => localStorage.setItem('lirn-language', 'en'));
+    await page.goto(klasseUrl);
+    await whenReady(page);
+    assert.deepEqual(await state(page), { lang: 'en', title: 'Class overview - Lirn', heading: 'The answers', control: 'en' });
+    if (name !== 'webkit') {  // WebKit's driver has one tab
+      const other = await engine.newTab(klasseUrl);
+      await whenReady(other);
+      await choose(other, '[data-name="Language"]', 'nn');
+      await page.waitFor(() => document.documentElement.lang === 'nn');
+      assert.deepEqual(await state(page), { lang: 'nn', title: 'Klasseoversikt - Lirn', heading: 'Svara', control: 'nn' });
+      await other.close();
+    }
+    await page.evaluate(() => localStorage.removeItem('lirn-language'));
+  });
+
   for (const [language, header] of Object.entries(exportHeaders)) {
     test(`the page's own export in ${language} reads back: its headers name the answers' and the names' columns`, async () => {
       await upload(page, file(`eksport-${language}.csv`, `${header}\n2;Kari;x=(5);Tegn 3–5.;R17;${r17};;;;x=5\n`));
