@@ -471,11 +471,15 @@ for (const name of engineNames) describe(`the class overview in ${name}, in a br
   }, async () => {
     const downloads = fs.mkdtempSync(path.join(folder, 'downloads-'));
     const cdp = await page.page.createCDPSession();
-    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads, eventsEnabled: true });
     await upload(page, file('export.csv', 'Name;Answer\nKari;x=(5)\nAne;x/4=3\n'));
+    // The file is whole once Chromium says so.
+    const done = new Promise((resolve) => cdp.on('Browser.downloadProgress', (event) => {
+      if (event.state === 'completed') resolve();
+    }));
     await page.click('#Export');
+    await done;
     const saved = path.join(downloads, 'class-overview.csv');
-    for (let i = 0; i < 100 && !fs.existsSync(saved); ++i) await new Promise((resolve) => setTimeout(resolve, 50));
     const back = Papa.parse(fs.readFileSync(saved, 'utf8').replace(/^\ufeff/, ''), { delimiter: ';', skipEmptyLines: true });
     assert.deepEqual(back.data[0], exportHeaders.en.split(';'));
     const explained = await checkedIn(page, 'en', 'x=(5)');
