@@ -389,6 +389,10 @@ for (const name of engineNames) describe(`the class overview in ${name}, in a br
     assert.deepEqual(await page.$$eval('#Filter option', (options) => options.map((o) => o.textContent)),
       ['All answers (3)', 'Right (1)', 'R17 (1)', 'R18 (1)']);
     assert.equal(await text(page, '#PageText'), '1–3 of 3');
+    // The page buttons' name for a screen reader, and the words a phone's cards are labelled with.
+    const named = await page.evaluate(() => [document.querySelector('nav.pages').getAttribute('aria-label'),
+      ...['number', 'name', 'help', 'mend'].map((n) => getComputedStyle(document.getElementById('Table')).getPropertyValue(`--label-${n}`).trim())]);
+    assert.deepEqual(named, ['Pages of the table', '"No."', '"Name"', '"Hint"', '"Suggestion"']);
     const english = await tableRows(page);
     assert.deepEqual(english.map((row) => row.message), nynorsk.map((row) => row.message));
     assert.deepEqual(english.map(({ line, name, answer, marked, mend }) => [line, name, answer, marked, mend]),
