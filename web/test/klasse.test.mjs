@@ -436,6 +436,18 @@ for (const name of engineNames) describe(`the class overview in ${name}, in a br
     await page.evaluate(() => localStorage.removeItem('lirn-language'));
   });
 
+  test('a check that traps goes to a fresh checker, which speaks the language chosen', async () => {
+    await choose(page, '[data-name="Language"]', 'nn');
+    await page.waitFor(() => document.documentElement.lang === 'nn');
+    const before = await page.evaluate(() => ({ modules: lirnTest.modules, trapped: lirnTest.trapped.length }));
+    await page.evaluate(() => { lirnTest.trapsToCome = 1; });
+    await paste(page, 'x=(5)\n');
+    const after = await page.evaluate(() => ({ modules: lirnTest.modules, trapped: lirnTest.trapped.length }));
+    assert.deepEqual(after, { modules: before.modules + 1, trapped: before.trapped + 1 });
+    assert.deepEqual(meaningsOf(await tableRows(page)), [await checkedIn(page, 'nn', 'x=(5)')]);
+    await page.evaluate(() => localStorage.removeItem('lirn-language'));
+  });
+
   for (const [language, header] of Object.entries(exportHeaders)) {
     test(`the page's own export in ${language} reads back: its headers name the answers' and the names' columns`, async () => {
       await upload(page, file(`eksport-${language}.csv`, `${header}\n2;Kari;x=(5);Tegn 3–5.;R17;${r17};;;;x=5\n`));
