@@ -5,6 +5,7 @@
 
   const Lirn = (window.Lirn = window.Lirn || {});
   const { findingOf } = Lirn.tally;
+  const say = (key) => Lirn.language.text(key);
 
   // A spreadsheet must take each cell as text: one that starts as a formula would gets an
   // apostrophe before it. Cells with the delimiter, a quote or a line break are quoted.
@@ -16,9 +17,11 @@
 
   // Semicolons and UTF-8 with a byte-order mark: Excel on a Norwegian Windows splits a CSV
   // it opens at its list separator, ";" where the decimal mark is ",", and reads it as UTF-8
-  // only with the mark. CRLF, as RFC 4180 has it. lineHeading names the first column.
+  // only with the mark. CRLF, as RFC 4180 has it. lineHeading names the first column. The
+  // headers are in the page's language, as the hints and explanations are.
   function save(rows, lineHeading) {
-    const header = [lineHeading, 'Navn', 'Svar', 'Merket', 'Regel', 'Melding', 'Forklaring', 'Hjelp', 'Merk', 'Forslag'];
+    const header = [lineHeading, ...['Name', 'Answer', 'Marked', 'Rule', 'Message', 'Explanation', 'Help', 'Note', 'Mend']
+      .map((name) => say(`klasse/column/${name}`))];
     const lines = [header, ...rows.map((row) => {
       const found = findingOf(row);
       return [row.line, row.name, row.answer, found.places, found.rule, found.message, found.explanation, found.hint,
@@ -27,7 +30,7 @@
     const blob = new Blob([`\ufeff${lines.join('\r\n')}\r\n`], { type: 'text/csv;charset=utf-8' });
     const link = document.createElement('a');
     link.href = URL.createObjectURL(blob);
-    link.download = 'klasseoversikt.csv';
+    link.download = say('klasse/export/File');
     document.body.append(link);
     link.click();
     link.remove();

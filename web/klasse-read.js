@@ -5,10 +5,15 @@
 
   const Lirn = (window.Lirn = window.Lirn || {});
 
-  // Headers that name the columns, in any case.
-  const answerHeaders = ['svar', 'answer', 'likning'];
-  const nameHeaders = ['navn', 'name', 'elev', 'student'];
-  const delimiterNames = { ',': 'komma', ';': 'semikolon', '\t': 'tabulator' };
+  const say = (key, values) => Lirn.language.text(key, values);
+
+  // Headers that name the columns, in any case: a learning platform's, and the page's own
+  // export's in every language, so that a file it saved reads back whatever the language.
+  const inEveryLanguage = (key) => Object.values(Lirn.catalogue || {}).map((texts) => texts[key]).filter(Boolean)
+    .map((header) => header.toLowerCase());
+  const answerHeaders = [...new Set(['svar', 'answer', 'likning', 'equation', ...inEveryLanguage('klasse/column/Answer')])];
+  const nameHeaders = [...new Set(['navn', 'namn', 'name', 'elev', 'student', 'pupil', ...inEveryLanguage('klasse/column/Name')])];
+  const delimiterKeys = { ',': 'klasse/delimiter/Comma', ';': 'klasse/delimiter/Semicolon', '\t': 'klasse/delimiter/Tab' };
 
   // UTF-8 if the bytes are, else Windows-1252, which is what a spreadsheet on a Norwegian
   // Windows saves; TextDecoder drops a UTF-8 byte-order mark.
@@ -81,21 +86,23 @@
     return { answer: answer >= 0 ? answer : header.length - 1, name: findColumn(header, nameHeaders) };
   };
 
+  // read.label is the file's name, or null for pasted text.
   function describe(read, parsed) {
     const parts = [];
-    const count = (n, one, many) => `${n} ${n === 1 ? one : many}`;
+    const count = (n, one, many) => say(n === 1 ? one : many, { count: n });
+    const label = read.label ?? say('klasse/source/Pasted');
+    const answers = Lirn.tally.answersText(parsed.records.length);
     if (parsed.kind === 'table') {
-      parts.push(`${read.label}: en tabell med ${count(parsed.header.length, 'kolonne', 'kolonner')}` +
-        (parsed.delimiter && parsed.header.length > 1 ? `, skilt med ${delimiterNames[parsed.delimiter]}` : '') +
-        `, og ${count(parsed.records.length, 'svar', 'svar')}.`);
+      const columns = count(parsed.header.length, 'klasse/source/ColumnsOne', 'klasse/source/ColumnsMany');
+      parts.push(parsed.delimiter && parsed.header.length > 1
+        ? say('klasse/source/TableSplit', { label, columns, delimiter: say(delimiterKeys[parsed.delimiter]), answers })
+        : say('klasse/source/Table', { label, columns, answers }));
     } else {
-      parts.push(`${read.label}: ${count(parsed.records.length, 'svar', 'svar')}, ett per linje.`);
+      parts.push(say('klasse/source/Lines', { label, answers }));
     }
-    if (parsed.skipped > 0) parts.push(`${count(parsed.skipped, 'tom linje', 'tomme linjer')} er hoppet over.`);
-    if (parsed.unclosed) parts.push(`Et anførselstegn i rad ${parsed.unclosed} lukkes aldri; resten av fila er lest som ett felt.`);
-    if (read.encoding === 'Windows-1252') {
-      parts.push('Fila er ikke UTF-8, så den er lest som Windows-1252, slik regneark på norsk Windows lagrer.');
-    }
+    if (parsed.skipped > 0) parts.push(count(parsed.skipped, 'klasse/source/SkippedOne', 'klasse/source/SkippedMany'));
+    if (parsed.unclosed) parts.push(say('klasse/source/Unclosed', { row: parsed.unclosed }));
+    if (read.encoding === 'Windows-1252') parts.push(say('klasse/source/Windows1252'));
     return parts.join(' ');
   }
 

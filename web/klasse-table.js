@@ -5,9 +5,11 @@
 
   const Lirn = (window.Lirn = window.Lirn || {});
   const { answersText, findingOf } = Lirn.tally;
+  const say = (key, values) => Lirn.language.text(key, values);
 
   const byId = (id) => document.getElementById(id);
-  const body = byId('Table').tBodies[0];
+  const tableElement = byId('Table');
+  const body = tableElement.tBodies[0];
   const caption = byId('TableCaption');
   const previous = byId('Previous');
   const next = byId('Next');
@@ -47,7 +49,7 @@
     if (mend.outcome.rule) {
       const then = document.createElement('span');
       then.className = 'then';
-      then.textContent = ` Bryter da ${mend.outcome.rule}.`;
+      then.textContent = ` ${say('klasse/mend/Then', { rule: mend.outcome.rule })}`;
       cell.append(then);
     }
     return cell;
@@ -85,7 +87,7 @@
   function answerCell({ answer, key }, found) {
     const cell = document.createElement('td');
     if (key === '-') {
-      cell.append(textCell('(tomt)', 'span'));
+      cell.append(textCell(say('klasse/answer/Empty'), 'span'));
       cell.lastChild.className = 'empty';
       return cell;
     }
@@ -119,15 +121,28 @@
     page = Math.min(page, pages - 1);
     const from = page * pageSize;
     body.replaceChildren(...list.slice(from, from + pageSize).map(tableRow));
-    const which = shownRule === null ? 'Alle svarene' : shownRule === '' ? 'Svarene som er rett'
-      : shownRule === '-' ? 'De ubesvarte' : `Svarene som bryter ${shownRule}`;
-    caption.textContent = `${which}: ${answersText(list.length)} av ${total}` +
-      (pages > 1 ? `, side ${page + 1} av ${pages}` : '');
-    pageText.textContent = list.length ? `${from + 1}–${Math.min(list.length, from + pageSize)} av ${list.length}` : 'Ingen svar';
+    const which = shownRule === null ? say('klasse/caption/All') : shownRule === '' ? say('klasse/caption/Right')
+      : shownRule === '-' ? say('klasse/caption/Unanswered') : say('klasse/caption/Rule', { rule: shownRule });
+    caption.textContent = say('klasse/caption/Count', { which, answers: answersText(list.length), total }) +
+      (pages > 1 ? say('klasse/caption/Page', { page: page + 1, pages }) : '');
+    pageText.textContent = list.length
+      ? say('klasse/pages/Range', { from: from + 1, to: Math.min(list.length, from + pageSize), count: list.length })
+      : say('klasse/pages/None');
+    labelCards();
     previous.disabled = page === 0;
     next.disabled = page >= pages - 1;
     markShown();
     return page;
+  }
+
+  // A row's cells on a phone, where each answer is a card, are named by klasse.css from these.
+  const cardLabels = {
+    number: 'klasse/column/Number', name: 'klasse/column/Name', answer: 'klasse/column/Answer', rule: 'klasse/column/Rule',
+    message: 'klasse/column/Message', help: 'klasse/column/Help', mend: 'klasse/column/Mend',
+  };
+  const cssString = (text) => `"${text.replace(/["\\]/g, '\\$&')}"`;
+  function labelCards() {
+    for (const [name, key] of Object.entries(cardLabels)) tableElement.style.setProperty(`--label-${name}`, cssString(say(key)));
   }
 
   // Measured to the frame that shows the table; tools/web.sh bench reads it, the tests wait for it.

@@ -37,17 +37,26 @@
   }
 
   const findingOf = (row) => (row.found ??= row.key === '-' ? notAnswered : Lirn.checker.check(row.answer));
-  const answersText = (n) => `${n} svar`;
-  const ruleName = (rule) => (rule === '' ? 'Rett' : rule === '-' ? 'Ubesvart' : rule);
+  const say = (key, values) => Lirn.language.text(key, values);
+  // "1 svar", "12 svar": English, and perhaps a language to come, words one and many apart.
+  const answersText = (n) => say(n === 1 ? 'klasse/answers/One' : 'klasse/answers/Many', { count: n });
+  const ruleName = (rule) => (rule === '' ? say('klasse/rule/Right') : rule === '-' ? say('klasse/rule/Unanswered') : rule);
 
   // The shares as the checker words them, of every answer, given or not.
   function showSummary(tally) {
     const { entries, right, wrong, unanswered, shares } = tally;
-    let text = entries === 0 ? 'Ingen svar.' : `${answersText(entries)}: ${right} rett (${shares.right})`;
-    if (wrong > 0) text += `, ${wrong} bryter en regel (${shares.wrong})`;
-    if (unanswered > 0) text += `, ${unanswered} ${unanswered === 1 ? 'ubesvart' : 'ubesvarte'} (${shares.unanswered})`;
-    if (wrong > 0) text += `. Oftest brutt: ${tally.rules[0].rule}, i ${answersText(tally.rules[0].count)}.`;
-    else if (entries > 0) text += '.';
+    if (entries === 0) {
+      summary.textContent = say('klasse/summary/None');
+      return;
+    }
+    let text = say('klasse/summary/Right', { answers: answersText(entries), right, share: shares.right });
+    if (wrong > 0) text += say(wrong === 1 ? 'klasse/summary/WrongOne' : 'klasse/summary/WrongMany', { wrong, share: shares.wrong });
+    if (unanswered > 0) {
+      text += say(unanswered === 1 ? 'klasse/summary/UnansweredOne' : 'klasse/summary/UnansweredMany',
+        { count: unanswered, share: shares.unanswered });
+    }
+    if (wrong > 0) text += say('klasse/summary/Most', { rule: tally.rules[0].rule, answers: answersText(tally.rules[0].count) });
+    else text += '.';
     summary.textContent = text;
   }
 

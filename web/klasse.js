@@ -2,11 +2,12 @@
 // the page's checker, counted by rule in a bar chart by the checker's own tally, the one
 // lirn-check --summary shows, and listed in a table that the chart filters and that
 // downloads as CSV. The parts are the scripts klasse.html loads before this one, which
-// holds what was read and shown, and starts them.
+// holds what was read and shown, and starts them, in the language language.js chose.
 (function (window) {
   'use strict';
 
-  const { checker, read: reading, tally: tallying, chart, table, csv } = window.Lirn;
+  const { checker, read: reading, tally: tallying, chart, table, csv, language } = window.Lirn;
+  const say = (key, values) => language.text(key, values);
 
   const byId = (id) => document.getElementById(id);
   const answers = byId('Answers');
@@ -21,7 +22,7 @@
   const lineHeading = byId('LineHeading');
   const dropZone = document.querySelector('[data-name="Drop"]');
 
-  // What was read, {text, label, encoding}, and how (klasse-read.js); the answers, the
+  // What was read, {text, label, encoding}, label null for pasted text, and how (klasse-read.js); the answers, the
   // tally and the chart's counts (klasse-tally.js); the rule the table is filtered by,
   // null for every answer, else a key; and the table's page.
   let read = null;
@@ -32,16 +33,23 @@
   let shownRule = null;
   let page = 0;
 
-  function fillColumnChoices() {
+  // The columns the headers name, or, where the language changed, those chosen before.
+  function fillColumnChoices(keep = false) {
     const options = (extra) => {
-      const made = parsed.header.map((cell, i) => new Option(cell || `Kolonne ${i + 1}`, String(i)));
-      return extra ? [new Option('(ingen)', '-1'), ...made] : made;
+      const made = parsed.header.map((cell, i) => new Option(cell || say('klasse/columns/Unnamed', { number: i + 1 }), String(i)));
+      return extra ? [new Option(say('klasse/columns/None'), '-1'), ...made] : made;
     };
+    const chosen = keep ? { answer: answerColumn.value, name: nameColumn.value } : reading.columnsOf(parsed.header);
     answerColumn.replaceChildren(...options(false));
     nameColumn.replaceChildren(...options(true));
-    const found = reading.columnsOf(parsed.header);
-    answerColumn.value = String(found.answer);
-    nameColumn.value = String(found.name);
+    answerColumn.value = String(chosen.answer);
+    nameColumn.value = String(chosen.name);
+  }
+
+  // The first column's header says what its numbers count, in the page's language.
+  function nameLines() {
+    lineHeading.dataset.text = parsed.kind === 'table' ? 'klasse/column/Row' : 'klasse/column/Line';
+    lineHeading.textContent = say(lineHeading.dataset.text);
   }
 
   // The text as the chosen form reads it, then checked and shown.
@@ -49,7 +57,7 @@
     parsed = reading.parse(read, format.value);
     columns.hidden = parsed.kind !== 'table';
     if (parsed.kind === 'table') fillColumnChoices();
-    lineHeading.textContent = parsed.kind === 'table' ? 'Rad' : 'Linje';
+    nameLines();
     source.textContent = reading.describe(read, parsed);
     checkAll();
   }
@@ -87,7 +95,7 @@
 
   function fillFilter() {
     filter.replaceChildren(
-      new Option(`Alle svar (${rows.length})`, 'all'),
+      new Option(say('klasse/filter/All', { count: rows.length }), 'all'),
       ...counts.map(({ rule, count }) => new Option(`${tallying.ruleName(rule)} (${count})`, `rule:${rule}`)),
     );
     filter.value = shownRule === null ? 'all' : `rule:${shownRule}`;
@@ -114,7 +122,7 @@
 
   byId('CheckPasted').addEventListener('click', () => {
     performance.mark('klasse-start');
-    load(answers.value, 'Innlimt tekst');
+    load(answers.value, null);
   });
   fileInput.addEventListener('change', () => {
     if (fileInput.files.length) loadFile(fileInput.files[0]);
@@ -161,6 +169,25 @@
       if (!overview.hidden) drawChart();
     });
   });
+
+  // Every text in the language chosen: the page's own, what was read, and the answers'
+  // findings, checked again as their rows are shown, as the hints and explanations are the
+  // checker's. The tally stays: its messages are the same in every language.
+  const languageControl = byId('Language');
+  function speak(tag) {
+    languageControl.value = tag;
+    if (checker) checker.setLanguage(tag);
+    if (!read) return;
+    for (const row of rows) row.found = null;
+    if (parsed.kind === 'table') fillColumnChoices(true);
+    nameLines();
+    source.textContent = reading.describe(read, parsed);
+    if (!overview.hidden) showAll();
+  }
+  languageControl.addEventListener('change', () => language.choose(languageControl.value));
+  language.onChange(speak);
+  language.apply(document);
+  speak(language.current);
 
   document.documentElement.dataset.ready = checker ? 'true' : 'failed';
 })(window);

@@ -29,7 +29,7 @@ const classAnswers = [
   ['Vilde Strand', '9B', '(x+1):2=3'],
 ];
 
-const browser = await launch();
+const browser = await launch({ language: 'nb-NO' });  // the docs show the pages in Bokmål
 try {
   // As wide as the window, and tall enough for an About box below its middle.
   const page = await openPage(browser, { url: pathToFileURL(path.join(site, 'index.html')).href, width: 860, height: 300 });

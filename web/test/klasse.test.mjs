@@ -113,7 +113,7 @@ for (const name of engineNames) describe(`the class overview in ${name}`, { skip
   let page;
   const onlyChromium = (why) => (name === 'chromium' ? false : why);
   before(async () => {
-    engine = await startEngine(name);
+    engine = await startEngine(name, { language: 'nb-NO' });  // the tests read the page in Bokmål
     page = await engine.newTab();
     if (name !== 'webkit') await page.setViewport(1000, 800);  // WebKit's window keeps its size
   });
@@ -296,7 +296,7 @@ for (const name of engineNames) describe(`the class overview in ${name}`, { skip
     // And perhaps its icon, for the tab.
     assert.deepEqual(loaded.map((url) => path.basename(url)).filter((file) => file !== 'icon-192.png').sort(),
       ['checker.js', 'common.js', 'klasse-chart.js', 'klasse-export.js', 'klasse-read.js', 'klasse-table.js',
-        'klasse-tally.js', 'klasse.css', 'klasse.html', 'klasse.js', 'papaparse.min.js']);
+        'klasse-tally.js', 'klasse.css', 'klasse.html', 'klasse.js', 'language.js', 'papaparse.min.js', 'texts.js']);
     await fresh.evaluate(() => {
       window.violations = [];
       document.addEventListener('securitypolicyviolation', (event) => window.violations.push(event.violatedDirective));
@@ -319,12 +319,199 @@ for (const name of engineNames) describe(`the class overview in ${name}`, { skip
   });
 });
 
+// The class overview in the other languages: the page's own texts from the catalogue, the
+// hints and explanations the checker's in that language, the rules' messages the same in
+// every one. The answers below give a row of each kind: broken, right, broken.
+const threeAnswers = 'Navn;Svar\nKari;x=(5)\nOla;2·x=4\nPer;12x+3=27\n';
+const state = (page) => page.evaluate(() => ({
+  lang: document.documentElement.lang,
+  title: document.title,
+  heading: document.getElementById('InputHeading').textContent,
+  control: document.querySelector('[data-name="Language"]').value,
+}));
+const headers = (page) => page.$$eval('#Table thead th', (cells) => cells.map((c) => c.textContent));
+// What a fresh checker in language says of entry: the table's explanation and hint should be its.
+const checkedIn = (page, language, entry) => page.evaluate((tag, text) => {
+  const checker = LirnChecker();
+  checker.setLanguage(tag);
+  const { explanation, hint } = checker.check(text);
+  return { explanation, hint };
+}, language, entry);
+const meaningsOf = (rows) => rows.map(({ explanation, hint }) => ({ explanation, hint }));
+
+// The page's own export, as it names its columns in each language: read back, the headers
+// find the answers and the names, which are neither the last column nor the first.
+const exportHeaders = {
+  nb: 'Rad;Navn;Svar;Merket;Regel;Melding;Forklaring;Hjelp;Merk;Forslag',
+  nn: 'Rad;Namn;Svar;Merkt;Regel;Melding;Forklaring;Hjelp;Merk;Forslag',
+  en: 'Row;Name;Answer;Marked;Rule;Message;Explanation;Hint;Note;Suggestion',
+};
+
+for (const name of engineNames) describe(`the class overview in ${name}, in a browser in nn-NO`, { skip: missing(name) ?? false }, () => {
+  let engine;
+  let page;
+  before(async () => {
+    engine = await startEngine(name, { language: 'nn-NO' });
+    page = await engine.newTab();
+    if (name !== 'webkit') await page.setViewport(1000, 800);
+    await page.goto(klasseUrl);
+    await whenReady(page);
+  });
+  after(() => engine?.close());
+
+  test('reads in Nynorsk, the checker\'s explanations and hints too, with the messages as they are', async () => {
+    assert.deepEqual(await state(page), { lang: 'nn', title: 'Klasseoversikt - Lirn', heading: 'Svara', control: 'nn' });
+    await upload(page, file('språk.csv', threeAnswers));
+    assert.equal(await text(page, '#Source'), 'språk.csv: ein tabell med 2 kolonnar, skilde med semikolon, og 3 svar.');
+    assert.deepEqual(await headers(page), ['Rad', 'Namn', 'Svar', 'Regel', 'Melding', 'Hjelp', 'Forslag']);
+    assert.equal(await text(page, '[data-name="Summary"]'), '3 svar: 1 rett (33 %), 2 bryt ein regel (67 %). Oftast broten: R17, i 1 svar.');
+    assert.equal(await text(page, '#TableCaption'), 'Alle svara: 3 svar av 3');
+    assert.deepEqual((await bars(page)).map((bar) => bar.name), ['Rett: 1 svar', 'R17: 1 svar', 'R18: 1 svar']);
+    const rows = await tableRows(page);
+    assert.deepEqual(rows.map((row) => row.message), [r17, right, r18]);
+    assert.deepEqual(meaningsOf(rows), [await checkedIn(page, 'nn', 'x=(5)'), { explanation: '', hint: '' },
+      await checkedIn(page, 'nn', '12x+3=27')]);
+    await shown(page, () => page.click('[data-name="Bar"][data-rule=""]'));
+    assert.equal(await text(page, '#TableCaption'), 'Svara som er rette: 1 svar av 3');
+    await shown(page, () => choose(page, '#Filter', 'all'));
+  });
+
+  test('the Language control redraws every text in English, the table and the chart too; the messages stay', async () => {
+    const nynorsk = await tableRows(page);
+    await shown(page, () => choose(page, '[data-name="Language"]', 'en'));
+    assert.deepEqual(await state(page), { lang: 'en', title: 'Class overview - Lirn', heading: 'The answers', control: 'en' });
+    assert.equal(await text(page, '#Source'), 'språk.csv: a table of 2 columns, separated by semicolons, and 3 answers.');
+    assert.deepEqual(await headers(page), ['Row', 'Name', 'Answer', 'Rule', 'Message', 'Hint', 'Suggestion']);
+    assert.equal(await text(page, '[data-name="Summary"]'),
+      '3 answers: 1 right (33 %), 2 break a rule (67 %). Most often broken: R17, in 1 answer.');
+    assert.equal(await text(page, '#TableCaption'), 'All the answers: 3 answers of 3');
+    assert.deepEqual((await bars(page)).map((bar) => bar.name), ['Right: 1 answer', 'R17: 1 answer', 'R18: 1 answer']);
+    assert.deepEqual(await page.$$eval('#Filter option', (options) => options.map((o) => o.textContent)),
+      ['All answers (3)', 'Right (1)', 'R17 (1)', 'R18 (1)']);
+    assert.equal(await text(page, '#PageText'), '1–3 of 3');
+    // The page buttons' name for a screen reader, and the words a phone's cards are labelled with.
+    const named = await page.evaluate(() => [document.querySelector('nav.pages').getAttribute('aria-label'),
+      ...['number', 'name', 'help', 'mend'].map((n) => getComputedStyle(document.getElementById('Table')).getPropertyValue(`--label-${n}`).trim())]);
+    assert.deepEqual(named, ['Pages of the table', '"No."', '"Name"', '"Hint"', '"Suggestion"']);
+    const english = await tableRows(page);
+    assert.deepEqual(english.map((row) => row.message), nynorsk.map((row) => row.message));
+    assert.deepEqual(english.map(({ line, name, answer, marked, mend }) => [line, name, answer, marked, mend]),
+      nynorsk.map(({ line, name, answer, marked, mend }) => [line, name, answer, marked, mend]));
+    assert.deepEqual(meaningsOf(english), [await checkedIn(page, 'en', 'x=(5)'), { explanation: '', hint: '' },
+      await checkedIn(page, 'en', '12x+3=27')]);
+    assert.equal(await page.evaluate(() => localStorage.getItem('lirn-language')), 'en');
+  });
+
+  test('the choice kept beats the browser\'s Nynorsk over a reload; back in Bokmål, the page reads as it always has', async () => {
+    await page.reload();
+    await whenReady(page);
+    assert.deepEqual(await state(page), { lang: 'en', title: 'Class overview - Lirn', heading: 'The answers', control: 'en' });
+    await paste(page, 'x=(5)\n\n');
+    assert.equal(await text(page, '#Source'), 'Pasted text: 2 answers, one per line.');
+    assert.equal(await text(page, '[data-name="Row"][data-line="2"] .empty'), '(empty)');
+    await shown(page, () => choose(page, '[data-name="Language"]', 'nb'));
+    assert.deepEqual(await state(page), { lang: 'nb', title: 'Klasseoversikt - Lirn', heading: 'Svarene', control: 'nb' });
+    assert.equal(await text(page, '#Source'), 'Innlimt tekst: 2 svar, ett per linje.');
+    assert.equal(await text(page, '[data-name="Summary"]'),
+      '2 svar: 0 rett (0 %), 1 bryter en regel (50 %), 1 ubesvart (50 %). Oftest brutt: R17, i 1 svar.');
+    assert.deepEqual(meaningsOf(await tableRows(page)), [{ explanation: meaning17, hint: hint17 }, { explanation: '', hint: '' }]);
+    await page.evaluate(() => localStorage.removeItem('lirn-language'));
+  });
+
+  test('follows the choice the main page kept, and one made in another tab', async () => {
+    await page.goto(pageUrl);
+    await whenReady(page);
+    await page.evaluate(() => localStorage.setItem('lirn-language', 'en'));
+    await page.goto(klasseUrl);
+    await whenReady(page);
+    assert.deepEqual(await state(page), { lang: 'en', title: 'Class overview - Lirn', heading: 'The answers', control: 'en' });
+    if (name !== 'webkit') {  // WebKit's driver has one tab
+      const other = await engine.newTab(klasseUrl);
+      await whenReady(other);
+      await choose(other, '[data-name="Language"]', 'nn');
+      await page.waitFor(() => document.documentElement.lang === 'nn');
+      assert.deepEqual(await state(page), { lang: 'nn', title: 'Klasseoversikt - Lirn', heading: 'Svara', control: 'nn' });
+      await other.close();
+    }
+    await page.evaluate(() => localStorage.removeItem('lirn-language'));
+  });
+
+  test('a check that traps goes to a fresh checker, which speaks the language chosen', async () => {
+    await choose(page, '[data-name="Language"]', 'nn');
+    await page.waitFor(() => document.documentElement.lang === 'nn');
+    const before = await page.evaluate(() => ({ modules: lirnTest.modules, trapped: lirnTest.trapped.length }));
+    await page.evaluate(() => { lirnTest.trapsToCome = 1; });
+    await paste(page, 'x=(5)\n');
+    const after = await page.evaluate(() => ({ modules: lirnTest.modules, trapped: lirnTest.trapped.length }));
+    assert.deepEqual(after, { modules: before.modules + 1, trapped: before.trapped + 1 });
+    assert.deepEqual(meaningsOf(await tableRows(page)), [await checkedIn(page, 'nn', 'x=(5)')]);
+    await page.evaluate(() => localStorage.removeItem('lirn-language'));
+  });
+
+  for (const [language, header] of Object.entries(exportHeaders)) {
+    test(`the page's own export in ${language} reads back: its headers name the answers' and the names' columns`, async () => {
+      await upload(page, file(`eksport-${language}.csv`, `${header}\n2;Kari;x=(5);Tegn 3–5.;R17;${r17};;;;x=5\n`));
+      assert.deepEqual(await page.evaluate(() => [document.getElementById('AnswerColumn').value, document.getElementById('NameColumn').value]),
+        ['2', '1']);
+      assert.deepEqual((await tableRows(page)).map((row) => [row.name, row.answer, row.rule]), [['Kari', 'x=(5)', 'R17']]);
+    });
+  }
+});
+
+for (const name of engineNames) describe(`the class overview in ${name}, in a browser in en-GB`, { skip: missing(name) ?? false }, () => {
+  let engine;
+  let page;
+  before(async () => {
+    engine = await startEngine(name, { language: 'en-GB' });
+    page = await engine.newTab();
+    if (name !== 'webkit') await page.setViewport(1000, 800);
+    await page.goto(klasseUrl);
+    await whenReady(page);
+  });
+  after(() => engine?.close());
+
+  test('reads in English, with the messages as they are', async () => {
+    assert.deepEqual(await state(page), { lang: 'en', title: 'Class overview - Lirn', heading: 'The answers', control: 'en' });
+    await upload(page, file('uten.txt', 'x=(5)\n2x=4\n\n'));
+    assert.equal(await text(page, '#Source'), 'uten.txt: 3 answers, one per line.');
+    assert.deepEqual(await headers(page), ['Line', 'Name', 'Answer', 'Rule', 'Message', 'Hint', 'Suggestion']);
+    assert.equal(await text(page, '[data-name="Summary"]'),
+      '3 answers: 1 right (33 %), 1 breaks a rule (33 %), 1 unanswered (33 %). Most often broken: R17, in 1 answer.');
+    const rows = await tableRows(page);
+    assert.deepEqual(rows.map((row) => row.message), [r17, right, '']);
+    assert.deepEqual(meaningsOf(rows)[0], await checkedIn(page, 'en', 'x=(5)'));
+  });
+
+  test('the download has its headers and its name in English, and reads back', {
+    skip: name === 'chromium' ? false : 'the download is let into a folder through Chromium\'s DevTools protocol',
+  }, async () => {
+    const downloads = fs.mkdtempSync(path.join(folder, 'downloads-'));
+    const cdp = await page.page.createCDPSession();
+    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads, eventsEnabled: true });
+    await upload(page, file('export.csv', 'Name;Answer\nKari;x=(5)\nAne;x/4=3\n'));
+    // The file is whole once Chromium says so.
+    const done = new Promise((resolve) => cdp.on('Browser.downloadProgress', (event) => {
+      if (event.state === 'completed') resolve();
+    }));
+    await page.click('#Export');
+    await done;
+    const saved = path.join(downloads, 'class-overview.csv');
+    const back = Papa.parse(fs.readFileSync(saved, 'utf8').replace(/^\ufeff/, ''), { delimiter: ';', skipEmptyLines: true });
+    assert.deepEqual(back.data[0], exportHeaders.en.split(';'));
+    const explained = await checkedIn(page, 'en', 'x=(5)');
+    assert.deepEqual(back.data[1], ['2', 'Kari', 'x=(5)', back.data[1][3], 'R17', r17, explained.explanation, explained.hint, '', 'x=5']);
+    assert.deepEqual(back.data[2].slice(0, 3), ['3', 'Ane', 'x/4=3']);
+    await upload(page, saved);
+    assert.deepEqual((await tableRows(page)).map((row) => [row.line, row.name, row.answer]), [['2', 'Kari', 'x=(5)'], ['3', 'Ane', 'x/4=3']]);
+  });
+});
+
 if (withChromium) describe('the class overview on every screen', {
   skip: missing('chromium') ?? false,
 }, () => {
   let browser;
   before(async () => {
-    browser = await launch();
+    browser = await launch({ language: 'nb-NO' });
   });
   after(() => browser?.close());
 

@@ -101,7 +101,7 @@ for (const name of engineNames) describe(`the site in ${name}`, { skip: missing(
   let engine;
   let page;
   before(async () => {
-    engine = await startEngine(name);
+    engine = await startEngine(name, { language: 'nb-NO' });  // the tests read the pages in Bokmål
     page = await engine.newTab();
   });
   after(() => engine?.close());
