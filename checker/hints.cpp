@@ -18,10 +18,10 @@ constexpr std::size_t kLongestQuoted = 12;
 // What a hint writes from a quoted stretch may add a "·", a 0 or parentheses to it.
 constexpr std::size_t kLongestWritten = 2 * kLongestQuoted;
 
-constexpr std::u16string_view kPlaceholders[] = {
-    u"mended", u"typed", u"number", u"inner", u"side", u"character", u"operation", u"left", u"right",
-    u"one", u"other", u"signs", u"sign", u"meant", u"what", u"first", u"second", u"collected", u"terms",
-    u"sum", u"letter", u"letters", u"digits", u"fraction", u"word", u"rest", u"open", u"close", u"text",
+constexpr std::string_view kPlaceholders[] = {
+    "mended", "typed", "number", "inner", "side", "character", "operation", "left", "right",
+    "one", "other", "signs", "sign", "meant", "what", "first", "second", "collected", "terms",
+    "sum", "letter", "letters", "digits", "fraction", "word", "rest", "open", "close", "text",
 };
 
 // Every brace of every template opens a name Fill knows and is closed; the hints of the
@@ -29,14 +29,14 @@ constexpr std::u16string_view kPlaceholders[] = {
 consteval bool TemplatesAreSound() {
     for (const RuleDescriptor& rule : kRules) {
         for (const Language language : kLanguages) {
-        for (std::size_t i = 0; i < rule.hints[language].size(); ++i) {
-            const std::u16string_view hint = rule.hints[language][i];
-            for (std::size_t at = hint.find(u'{'); at != std::u16string_view::npos; at = hint.find(u'{', at + 1)) {
+        for (std::size_t i = 0; i < rule.hints.Utf8(language).size(); ++i) {
+            const std::string_view hint = rule.hints.Utf8(language)[i];
+            for (std::size_t at = hint.find('{'); at != std::string_view::npos; at = hint.find('{', at + 1)) {
                 if (i < rule.messages.size()) return false;
-                const std::size_t close = hint.find(u'}', at);
-                if (close == std::u16string_view::npos) return false;
+                const std::size_t close = hint.find('}', at);
+                if (close == std::string_view::npos) return false;
                 bool known = false;
-                for (const std::u16string_view name : kPlaceholders) known |= hint.substr(at + 1, close - at - 1) == name;
+                for (const std::string_view name : kPlaceholders) known |= hint.substr(at + 1, close - at - 1) == name;
                 if (!known) return false;
             }
         }

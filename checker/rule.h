@@ -23,17 +23,27 @@
 namespace lirn {
 
 // A table of texts in each language, read by Language: the catalogue's, made from po/.
+// Read at run time as UTF-16; the compile-time checks read its UTF-8.
 class Localized {
 public:
     constexpr Localized() = default;
-    template <std::size_t N>
-    constexpr Localized(const text::Table<N>& table) : texts_{table[0], table[1], table[2]} {}  // NOLINT: a table is one
-    constexpr std::span<const std::u16string_view> operator[](Language language) const {
-        return texts_[static_cast<std::size_t>(language)];
+    template <class Table>
+        requires requires(const Table& t) { t.utf8; }
+    constexpr Localized(const Table& table)  // NOLINT: a table is one
+        : table_(&table), read_([](const void* t, std::size_t l) { return (*static_cast<const Table*>(t))[l]; }) {
+        for (std::size_t l = 0; l < text::kLanguages; ++l) utf8_[l] = table.utf8[l];
+    }
+    std::span<const std::u16string_view> operator[](Language language) const {
+        return read_ == nullptr ? std::span<const std::u16string_view>() : read_(table_, static_cast<std::size_t>(language));
+    }
+    constexpr std::span<const std::string_view> Utf8(Language language) const {
+        return utf8_[static_cast<std::size_t>(language)];
     }
 
 private:
-    std::array<std::span<const std::u16string_view>, text::kLanguages> texts_{};
+    const void* table_ = nullptr;
+    std::span<const std::u16string_view> (*read_)(const void*, std::size_t) = nullptr;
+    std::array<std::span<const std::string_view>, text::kLanguages> utf8_{};
 };
 
 enum class Rule : std::uint8_t {

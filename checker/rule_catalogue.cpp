@@ -13,9 +13,9 @@ namespace {
 consteval bool EachMessageExplained() {
     for (const RuleDescriptor& rule : kRules) {
         for (const Language language : kLanguages) {
-            const auto explanations = ExplanationsOf(rule.id)[language];
+            const auto explanations = ExplanationsOf(rule.id).Utf8(language);
             if (explanations.size() != rule.messages.size()) return false;
-            for (const std::u16string_view text : explanations) {
+            for (const std::string_view text : explanations) {
                 if (text.empty()) return false;
             }
         }

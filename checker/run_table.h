@@ -45,9 +45,9 @@ consteval bool RulesAreInOrder() {
         }
         // A hint for every message, and more for a chooser to pick from.
         for (const Language language : kLanguages) {
-            if (rule.hints[language].size() < rule.messages.size()) return false;
-            if (rule.hints[language].size() != rule.hints[Language::Nb].size()) return false;
-            for (const std::u16string_view hint : rule.hints[language]) {
+            if (rule.hints.Utf8(language).size() < rule.messages.size()) return false;
+            if (rule.hints.Utf8(language).size() != rule.hints.Utf8(Language::Nb).size()) return false;
+            for (const std::string_view hint : rule.hints.Utf8(language)) {
                 if (hint.empty()) return false;
             }
         }

@@ -93,29 +93,26 @@ def write_checker(path, keys, texts):
         "// Made by tools/texts.py from po/: edit the catalogue, not this file.",
         "#pragma once",
         "",
-        "#include <array>",
-        "#include <cstddef>",
         "#include <cstdint>",
-        "#include <string_view>",
+        "",
+        '#include "text_table.h"',
         "",
         "namespace lirn::text {",
-        "",
-        f"inline constexpr std::size_t kLanguages = {len(LANGUAGES)};",
-        "template <std::size_t N>",
-        "using Table = std::array<std::array<std::u16string_view, N>, kLanguages>;",
         "",
     ]
     for group, members in groups.items():
         name = ident(group)
         out.append(f"// {group}/…")
-        names = ", ".join(f"k{ident(k.rsplit('/', 1)[1])} = {i}" for i, k in enumerate(members))
-        out.append(f"namespace {name}_keys {{ enum : std::uint8_t {{ {names} }}; }}")
-        out.append(f"inline constexpr Table<{len(members)}> {name} = {{{{")
+        out.append(f"namespace {name}_keys {{")
+        out.extend(f"inline constexpr std::uint8_t k{ident(k.rsplit('/', 1)[1])} = {i};" for i, k in enumerate(members))
+        out.append("}")
+        out.append(f"struct {name}_table : TextTable<{name}_table, {len(members)}> {{}};")
+        out.append(f"inline constexpr {name}_table {name}{{{{{{{{")
         for lang in LANGUAGES:
             out.append("    {{")
-            out.extend(f"        {cpp_literal(texts[lang][k], 'u')}," for k in members)
+            out.extend(f"        {cpp_literal(texts[lang][k], '')}," for k in members)
             out.append("    }},")
-        out.append("}};")
+        out.append("}}}};")
         out.append("")
     out.append("}  // namespace lirn::text")
     write(path, out)
