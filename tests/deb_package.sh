@@ -46,7 +46,7 @@ expect "control fields" "Package: lirn
 Architecture: $(dpkg --print-architecture)
 Section: math
 Priority: optional
-Recommends: fonts-wine" "$(dpkg-deb -f "$deb" Package Architecture Section Priority Recommends)"
+Recommends: fonts-wine, qt6-translations-l10n" "$(dpkg-deb -f "$deb" Package Architecture Section Priority Recommends)"
 depends=$(dpkg-deb -f "$deb" Depends)
 expect "Depends names Qt's widgets, utf8proc and the C++ library" "yes yes yes" \
   "$([[ $depends == *libqt6widgets6* ]] && echo yes) $([[ $depends == *libutf8proc2* ]] && echo yes) $([[ $depends == *libstdc++6* ]] && echo yes)"
