@@ -35,6 +35,10 @@ usr/share/doc/lirn/copyright
 usr/share/icons/hicolor/scalable/apps/$id.svg
 usr/share/man/man1/lirn-check.1.gz
 usr/share/man/man1/lirn.1.gz
+usr/share/man/nb/man1/lirn-check.1.gz
+usr/share/man/nb/man1/lirn.1.gz
+usr/share/man/nn/man1/lirn-check.1.gz
+usr/share/man/nn/man1/lirn.1.gz
 usr/share/metainfo/$id.metainfo.xml" "$(cd "$pkg" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort)"
 
 version=$(dpkg-deb -f "$deb" Version)
@@ -42,7 +46,7 @@ expect "control fields" "Package: lirn
 Architecture: $(dpkg --print-architecture)
 Section: math
 Priority: optional
-Recommends: fonts-wine" "$(dpkg-deb -f "$deb" Package Architecture Section Priority Recommends)"
+Recommends: fonts-wine, qt6-translations-l10n" "$(dpkg-deb -f "$deb" Package Architecture Section Priority Recommends)"
 depends=$(dpkg-deb -f "$deb" Depends)
 expect "Depends names Qt's widgets, utf8proc and the C++ library" "yes yes yes" \
   "$([[ $depends == *libqt6widgets6* ]] && echo yes) $([[ $depends == *libutf8proc2* ]] && echo yes) $([[ $depends == *libstdc++6* ]] && echo yes)"
@@ -56,7 +60,7 @@ expect "lirn-check --version is the package's" "lirn-check $version" "$("$check"
 # The page lists every option and every exit status that --help names.
 page=$(zcat "$pkg/usr/share/man/man1/lirn-check.1.gz" | sed 's/\\-/-/g; s/\\%//g')
 options=$(sed -n '/^\.SH OPTIONS/,/^\.SH /p' <<<"$page")
-help=$("$check" --help)
+help=$("$check" --help --lang=en)  # the page is in English
 for option in $(grep -oE '^ +-[-a-z]*(, --[a-z]+)?' <<<"$help" | tr -d ','); do
   expect "lirn-check(1) has $option" yes \
     "$(grep -qE -- "^\.(B|BR|BI) +$option([ =]|\$)|^\.BR .* $option( |\$)" <<<"$options" && echo yes)"
@@ -64,6 +68,14 @@ done
 expect "exit statuses of --help and of lirn-check(1)" \
   "$(tr '\n' ' ' <<<"$help" | sed 's/.*Exit status: //' | grep -oE '[0-9]+ (when|on) ' | cut -d' ' -f1)" \
   "$(sed -n '/^\.SH "EXIT STATUS"/,/^\.SH [^"]/p' <<<"$page" | grep -oE '^\.B [0-9]+$' | cut -c4-)"
+
+# The translated texts, as the catalogue made them at build time.
+expect "the desktop entry and the metainfo in Nynorsk" "Comment[nn]=Sjå om ei likning i x på éi linje følgjer skrivereglane|1" \
+  "$(grep '^Comment\[nn\]=' "$pkg/usr/share/applications/$id.desktop")|$(grep -c '<summary xml:lang="nn">' "$pkg/usr/share/metainfo/$id.metainfo.xml")"
+for lang in nb nn; do
+  expect "lirn-check(1) and lirn(1) in $lang: a NAME and a DESCRIPTION" "2 2" \
+    "$(zcat "$pkg"/usr/share/man/$lang/man1/*.1.gz | grep -c '^\.SH "\(NAVN\|NAMN\)"$') $(zcat "$pkg"/usr/share/man/$lang/man1/*.1.gz | grep -c '^\.SH "\(BESKRIVELSE\|SKILDRING\)"$')"
+done
 
 # With no display at all, -platform offscreen is enough: it starts and keeps running.
 runtime=$root/runtime

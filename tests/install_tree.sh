@@ -13,6 +13,10 @@ usr/share/applications/$id.desktop
 usr/share/icons/hicolor/scalable/apps/$id.svg
 usr/share/man/man1/lirn-check.1
 usr/share/man/man1/lirn.1
+usr/share/man/nb/man1/lirn-check.1
+usr/share/man/nb/man1/lirn.1
+usr/share/man/nn/man1/lirn-check.1
+usr/share/man/nn/man1/lirn.1
 usr/share/metainfo/$id.metainfo.xml"
 actual=$(cd "$stage" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
 if [ "$actual" != "$expected" ]; then

@@ -3,6 +3,9 @@
 set -u
 bin=$1
 fails=0
+# Bokmål, lirn-check's own language, whatever the locale the tests run in; the cases of
+# the other languages below set the environment they need.
+export LANGUAGE=nb
 right='Lirnet er rett.'
 one_equals='Lirnet skal ha ett likhetstegn.'
 no_x='Lirnet skal ha én nufe som x.'
@@ -45,14 +48,14 @@ run_args "an entry beginning with -" 0 "$right$nl" "" "-x=2"
 run_args "-- ends the options" 1 "$one_equals$nl" "" -- --help
 run_args "options only before the first entry" 1 "$right$nl$one_equals$nl" "" x=2 --version
 run_args "blanks inside an argument" 0 "$right$nl" "" " 2 x = 4 "
-run_args "invalid UTF-8 argument" 2 "$right$nl" "lirn-check: argument 2: not valid UTF-8" x=1 $'x=\xC3'
+run_args "invalid UTF-8 argument" 2 "$right$nl" "lirn-check: argument 2: ikke gyldig UTF-8" x=1 $'x=\xC3'
 run_stdin "CRLF and a last line without LF" 1 "$right$nl$no_x$nl$right$nl" "" '2x=4\r\nxx=1\r\nx=3'
 run_stdin "an empty line is an empty entry" 1 "$right$nl$one_equals$nl$right$nl" "" 'x=1\n\nx=2\n'
 run_stdin "empty input" 0 "" "" ''
 run_stdin "a lone CR at the end is kept" 1 "Bruk kun tegnene; x0123456789.+-·:/\\=().$nl" "" 'x=1\r'
-run_stdin "invalid UTF-8 stops at its line" 2 "$right$nl$right$nl" "lirn-check: line 3: not valid UTF-8" 'x=1\nx=2\nx=\xC0\xB3\nx=4\n'
-run_stdin "an encoded surrogate is invalid" 2 "" "lirn-check: line 1: not valid UTF-8" 'x=\xED\xA0\x80\n'
-run_stdin "a truncated sequence is invalid" 2 "$right$nl" "lirn-check: line 2: not valid UTF-8" 'x=1\nx=1\xE2\x82'
+run_stdin "invalid UTF-8 stops at its line" 2 "$right$nl$right$nl" "lirn-check: linje 3: ikke gyldig UTF-8" 'x=1\nx=2\nx=\xC0\xB3\nx=4\n'
+run_stdin "an encoded surrogate is invalid" 2 "" "lirn-check: linje 1: ikke gyldig UTF-8" 'x=\xED\xA0\x80\n'
+run_stdin "a truncated sequence is invalid" 2 "$right$nl" "lirn-check: linje 2: ikke gyldig UTF-8" 'x=1\nx=1\xE2\x82'
 run_stdin "the middle dot in UTF-8" 0 "$right$nl" "" '2\xC2\xB7x=4\n'
 
 # --format=json, --explain and --rules. JSON positions count code points: the emoji
@@ -101,7 +104,7 @@ run_stdin "json: line numbers, marks after an emoji, escapes" 1 \
   "" '2\xC2\xB7((x+1))=5\r\nx=\xF0\x9F\x98\x802\xF0\x9F\x98\x80\nx="\t\\\n\n' --format=json
 run_stdin "json: an invalid line ends the run after the lines before it" 2 \
   '{"line":1,"entry":"x=1","rule":null,"message":"'"$right"'","explanation":null,"marks":[]'"$json_right$nl" \
-  "lirn-check: line 2: not valid UTF-8" 'x=1\nx=\xC3\nx=2\n' --format=json
+  "lirn-check: linje 2: ikke gyldig UTF-8" 'x=1\nx=\xC3\nx=2\n' --format=json
 # A byte-order mark at the start of standard input, as Notepad saves a file, is dropped;
 # one at the start of a later line, or of an argument, is a character of that entry.
 bom='\xEF\xBB\xBF'
@@ -109,14 +112,14 @@ bom_entry=$'\xEF\xBB\xBFx=2'
 bom_json='"rule":"R4","message":"'"$permitted_json"'","explanation":"'"$why_permitted_json"'","marks":[[1,1]]'"$json_r4"
 run_stdin "a byte-order mark at the start is dropped" 1 "$right$nl$permitted$nl" "" "${bom}x=2\n${bom}x=2\n"
 run_stdin "a byte-order mark before a CRLF line" 0 "$right$nl" "" "${bom}x=2\r\n"
-run_stdin "a byte-order mark alone is no entry" 0 "0 entries$nl" "" "$bom" --summary
+run_stdin "a byte-order mark alone is no entry" 0 "0 svar$nl" "" "$bom" --summary
 run_stdin "a byte-order mark, then an empty line" 1 "$one_equals$nl" "" "$bom\n"
-run_stdin "half a byte-order mark is not valid UTF-8" 2 "" "lirn-check: line 1: not valid UTF-8" '\xEF\xBBx=2\n'
+run_stdin "half a byte-order mark is not valid UTF-8" 2 "" "lirn-check: linje 1: ikke gyldig UTF-8" '\xEF\xBBx=2\n'
 run_stdin "json: no byte-order mark in the first entry, one in the second" 1 \
   '{"line":1,"entry":"x=2","rule":null,"message":"'"$right"'","explanation":null,"marks":[]'"$json_right$nl"'{"line":2,"entry":"'"$bom_entry"'",'"$bom_json$nl" \
   "" "${bom}x=2\n${bom}x=2\n" --format=json
 run_stdin "summary: the first line right, the second with its mark" 1 \
-  "2 entries, 1 right (50 %), 1 breaking a rule (50 %)${nl}R4  1  50 %  $permitted$nl             $why_permitted$nl             line 2$nl" "" "${bom}x=2\n${bom}x=2\n" --summary
+  "2 svar, 1 rett (50 %), 1 bryter en regel (50 %)${nl}R4  1  50 %  $permitted$nl             $why_permitted$nl             linje 2$nl" "" "${bom}x=2\n${bom}x=2\n" --summary
 run_args "an argument keeps its byte-order mark" 1 "$permitted$nl" "" "$bom_entry"
 
 passes="deretter: $right$nl"
@@ -127,7 +130,7 @@ explained+="argument 4: R3: $no_number${nl}forklaring: $why_no_number${nl}x=y${n
 explained+="argument 5: $right$nl"
 run_args "explain: carets by column, no caret line without marks" 1 "$explained" "" --explain ' x = ( 5 ) ' '2·((x+1))=5' 'x=😀2😀' x=y x=2
 explain_columns() {  # name, entry (printf format), the entry as shown, the caret line[, the hint[, what follows it]]
-  run_stdin "explain by columns: $1" 1 "line 1: R4: $permitted${nl}forklaring: $why_permitted$nl$3$nl$4${nl}hjelp: ${5-$hint_permitted}$nl${6-}" "" "$2\n" --explain
+  run_stdin "explain by columns: $1" 1 "linje 1: R4: $permitted${nl}forklaring: $why_permitted$nl$3$nl$4${nl}hjelp: ${5-$hint_permitted}$nl${6-}" "" "$2\n" --explain
 }
 # A mend: "+" under what it puts in, nothing under what it takes out, then where it leads.
 explain_columns "a tab reaches the next multiple of 8, in both lines" 'x=\t2,5' 'x=      2,5' '  ^      ^' "$hint_invisible" \
@@ -140,7 +143,7 @@ explain_columns "a full-width digit takes two" 'x=\xEF\xBC\x92,5' 'x=２,5' '  ^
 explain_columns "an emoji takes two" 'x=2\xF0\x9F\x98\x80,5' 'x=2😀,5' '   ^~~'
 explain_columns "a combining mark takes none; its caret under its letter" 'x=2\xCC\x81,5' $'x=2\xCC\x81,5' '  ^~'
 explain_columns "a control character as its picture" 'x=\x012,5' 'x=␁2,5' '  ^ ^'
-run_stdin "explain: lines of standard input" 1 "line 1: $right${nl}line 2: R17: $paren_number${nl}forklaring: $why_paren_number${nl}x=(5)$nl  ^~~${nl}hjelp: $hint_paren_number${nl}forslag: x=5$nl$passes" "" 'x=2\nx=(5)\n' --explain
+run_stdin "explain: lines of standard input" 1 "linje 1: $right${nl}linje 2: R17: $paren_number${nl}forklaring: $why_paren_number${nl}x=(5)$nl  ^~~${nl}hjelp: $hint_paren_number${nl}forslag: x=5$nl$passes" "" 'x=2\nx=(5)\n' --explain
 # A mend: the product gets its "·" and, among + and -, its parentheses; one that leads on
 # shows the next rule under the mended entry, in JSON as its outcome.
 r18='Virkerer kan ikke brukes som enkelttal i tall.'
@@ -221,20 +224,20 @@ $(grep -c ',"unsureMend":\(null\|".*"\)}$' <<< "$o") saying which mends are unsu
 # order of the rules, ten lines named and the rest counted, the empty line 3 not answered
 # (and so not R1's, though it makes the status 1); CRLF as everywhere.
 class="$(dirname "$0")/data/class.txt"
-summary="18 entries, 2 right (11 %), 15 breaking a rule (83 %), 1 not answered (6 %)
+summary="18 svar, 2 rett (11 %), 15 bryter en regel (83 %), 1 tomt (6 %)
 R17  11  61 %  $paren_number
                $why_paren_number
-               lines 1, 4, 6, 8, 10, 11, 13, 14, 15, 16 and 1 more
+               linjer 1, 4, 6, 8, 10, 11, 13, 14, 15, 16 og 1 til
 R20   2  11 %  $doubled
                $why_doubled
-               lines 5, 18
+               linjer 5, 18
 R1    1   6 %  $one_equals
                $why_one_equals
-               line 12
+               linje 12
 R4    1   6 %  $permitted
                $why_permitted
-               line 7
-not answered: line 3
+               linje 7
+tomme svar: linje 3
 "
 o=$("$bin" --summary < "$class"; echo "#$?"); s=${o##*#}; o=${o%#*}
 check "summary for people" 1 "$summary" "" "$s" "$o" ""
@@ -245,10 +248,10 @@ summary_json+='{"rule":"R1","count":1,"share":"6 %","messages":[{"message":"'"$o
 summary_json+='{"rule":"R4","count":1,"share":"6 %","messages":[{"message":"'"$permitted_json"'","count":1,"lines":[7]}]}]}'
 o=$("$bin" --format=json --summary < "$class"; echo "#$?"); s=${o##*#}; o=${o%#*}
 check "summary as JSON" 1 "$summary_json$nl" "" "$s" "$o" ""
-run_args "summary of arguments, all right" 0 "2 entries, 2 right (100 %)$nl" "" --summary x=1 2x=4
-run_args "summary of one argument" 1 "1 entry, 0 right (0 %), 1 breaking a rule (100 %)${nl}R17  1  100 %  $paren_number$nl               $why_paren_number$nl               argument 1$nl" "" --summary 'x=(5)'
-run_args "summary of arguments not answered" 1 "2 entries, 1 right (50 %), 1 not answered (50 %)${nl}not answered: argument 2$nl" "" --summary x=1 '  '
-run_stdin "summary of nothing" 0 "0 entries$nl" "" '' --summary
+run_args "summary of arguments, all right" 0 "2 svar, 2 rett (100 %)$nl" "" --summary x=1 2x=4
+run_args "summary of one argument" 1 "1 svar, 0 rett (0 %), 1 bryter en regel (100 %)${nl}R17  1  100 %  $paren_number$nl               $why_paren_number$nl               argument 1$nl" "" --summary 'x=(5)'
+run_args "summary of arguments not answered" 1 "2 svar, 1 rett (50 %), 1 tomt (50 %)${nl}tomme svar: argument 2$nl" "" --summary x=1 '  '
+run_stdin "summary of nothing" 0 "0 svar$nl" "" '' --summary
 run_stdin "summary as JSON of nothing" 0 '{"entries":0,"right":0,"wrong":0,"unanswered":0,"shares":{"right":"0 %","wrong":"0 %","unanswered":"0 %"},"unansweredLines":[],"rules":[]}'"$nl" "" '' --summary --format=json
 
 # The tally's cases of tests/data/tally.txt, which the library's and the page's tests run
@@ -279,10 +282,10 @@ while IFS= read -r line; do
   esac
 done < "$(dirname "$0")/data/tally.txt"
 tally_case
-run_stdin "no summary of input that is not UTF-8" 2 "" "lirn-check: line 2: not valid UTF-8" 'x=1\nx=\xC3\nx=2\n' --summary
-run_args "summary with explain" 2 "" "lirn-check: --explain and --summary cannot be used together" --summary --explain x=2
-run_args "summary with rules" 2 "" "lirn-check: --rules and --summary cannot be used together" --rules --summary
-run_args "summary with a value" 2 "" "lirn-check: '--summary=all': use --summary" --summary=all x=2
+run_stdin "no summary of input that is not UTF-8" 2 "" "lirn-check: linje 2: ikke gyldig UTF-8" 'x=1\nx=\xC3\nx=2\n' --summary
+run_args "summary with explain" 2 "" "lirn-check: --explain og --summary kan ikke brukes sammen" --summary --explain x=2
+run_args "summary with rules" 2 "" "lirn-check: --rules og --summary kan ikke brukes sammen" --rules --summary
+run_args "summary with a value" 2 "" "lirn-check: '--summary=all': bruk --summary" --summary=all x=2
 
 # The summary's counts and lines are those of the answers one by one, on 100,000
 # generated lines: written right, slightly wrong, and characters at random.
@@ -339,7 +342,7 @@ rights() { yes 2x=4 | head -n "$1"; }
 { rights 150000; printf 'x=\xC3\n'; rights 50000; } > "$tmp/bad-late"
 { rights 1000; printf 'x=\xC3\n'; rights 199000; } > "$tmp/bad-early"
 { rights 150000; printf 'x==2\n'; rights 50000; } > "$tmp/wrong-late"
-for case in "bad-late 2 150000 line 150001: not valid UTF-8" "bad-early 2 1000 line 1001: not valid UTF-8" "wrong-late 1 200000 "; do
+for case in "bad-late 2 150000 linje 150001: ikke gyldig UTF-8" "bad-early 2 1000 linje 1001: ikke gyldig UTF-8" "wrong-late 1 200000 "; do
   read -r name status lines error <<< "$case"
   "$bin" < "$tmp/$name" > "$tmp/out" 2> "$tmp/err"; s=$?
   check "plain text, $name: the answers up to it, then the error" "$status" "$lines ${error:+lirn-check: $error}" "" \
@@ -359,7 +362,7 @@ o=$("$bin" --format=json < "$tmp/blocks"); s=$?
 check "json: a long line's answer, a block at a time" 1 "$want" "" "$s" "$o" ""
 line=$(cat "$tmp/blocks")
 carets=$(awk 'BEGIN { printf "   ^"; for (k = 1; k < 40000; ++k) printf "   ^" }')
-want="line 1: R4: $permitted${nl}forklaring: $why_permitted$nl$line$nl$carets${nl}hjelp: I Lirn skrives desimaltegnet med punktum: 1.1, ikke 1,1.${nl}merk: $note_root${nl}forslag: ${line/,/.}$nl            +${nl}deretter: R4: $permitted$nl${line/,/.}$nl    ${carets:4}"
+want="linje 1: R4: $permitted${nl}forklaring: $why_permitted$nl$line$nl$carets${nl}hjelp: I Lirn skrives desimaltegnet med punktum: 1.1, ikke 1,1.${nl}merk: $note_root${nl}forslag: ${line/,/.}$nl            +${nl}deretter: R4: $permitted$nl${line/,/.}$nl    ${carets:4}"
 o=$("$bin" --explain < "$tmp/blocks"); s=$?
 check "explain: a long line's answer, a block at a time" 1 "$want" "" "$s" "$o" ""
 # And a mend that puts in a point for each of 40,000 commas: its "+" line goes out in blocks too.
@@ -368,32 +371,32 @@ line=$(cat "$tmp/points")
 carets=$(awk 'BEGIN { printf "  "; for (k = 0; k < 40000; ++k) printf " ^" }')
 r10='Det skal kun være ett stikk i tall.'
 points=$(tr , . <<< "$line")  # tr, since bash's own replacing of them all takes seconds
-want="line 1: R4: $permitted${nl}forklaring: $why_permitted$nl$line$nl$carets${nl}hjelp: I Lirn skrives desimaltegnet med punktum: 1.5, ikke 1,5.${nl}forslag: $points$nl         $(tr ^ + <<< "$carets")${nl}deretter: R10: $r10$nl$points$nl$carets"
+want="linje 1: R4: $permitted${nl}forklaring: $why_permitted$nl$line$nl$carets${nl}hjelp: I Lirn skrives desimaltegnet med punktum: 1.5, ikke 1,5.${nl}forslag: $points$nl         $(tr ^ + <<< "$carets")${nl}deretter: R10: $r10$nl$points$nl$carets"
 o=$("$bin" --explain --color=never < "$tmp/points"); s=$?
 check "explain: a mend's 40,000 points, a block at a time" 1 "$want" "" "$s" "$o" ""
 
 # Wrong options; anything else stays an entry, as before these options existed.
-use_format="lirn-check: '--format=xml': use --format=text or --format=json"
-use_color="use --color=auto, --color=always or --color=never"
+use_format="lirn-check: '--format=xml': bruk --format=text eller --format=json"
+use_color="bruk --color=auto, --color=always eller --color=never"
 run_args "an unknown format" 2 "" "$use_format" --format=xml x=2
 run_args "--format without a value" 2 "" "${use_format/=xml}" --format x=2
 run_args "an unknown colour choice" 2 "" "lirn-check: '--color=yes': $use_color" --color=yes x=2
 run_args "--color without a value" 2 "" "lirn-check: '--color': $use_color" --color x=2
-run_args "--explain with a value" 2 "" "lirn-check: '--explain=yes': use --explain" --explain=yes x=2
-run_args "--rules with a value" 2 "" "lirn-check: '--rules=all': use --rules" --rules=all
-run_args "--explain and json together" 2 "" "lirn-check: --explain and --format=json cannot be used together" --explain --format=json x=2
-run_args "--rules with an entry" 2 "" "lirn-check: --rules takes no TEXT" --rules x=2
+run_args "--explain with a value" 2 "" "lirn-check: '--explain=yes': bruk --explain" --explain=yes x=2
+run_args "--rules with a value" 2 "" "lirn-check: '--rules=all': bruk --rules" --rules=all
+run_args "--explain and json together" 2 "" "lirn-check: --explain og --format=json kan ikke brukes sammen" --explain --format=json x=2
+run_args "--rules with an entry" 2 "" "lirn-check: --rules tar ingen TEKST" --rules x=2
 run_args "the last --format counts" 0 "$right$nl" "" --format=json --format=text x=2
 # A mistyped option is refused, not checked as an entry with the input left unread.
-run_args "a mistyped --summary" 2 "" "lirn-check: unknown option '--sumary'; did you mean --summary?" --sumary x=2
-run_args "a mistyped --format=json" 2 "" "lirn-check: unknown option '--fromat=json'; did you mean --format?" --fromat=json
-run_args "a mistyped --version" 2 "" "lirn-check: unknown option '--verison'; did you mean --version?" --verison
-run_args "the start of --explain" 2 "" "lirn-check: unknown option '--exp'; did you mean --explain?" --exp x=2
+run_args "a mistyped --summary" 2 "" "lirn-check: ukjent valg '--sumary'; mente du --summary?" --sumary x=2
+run_args "a mistyped --format=json" 2 "" "lirn-check: ukjent valg '--fromat=json'; mente du --format?" --fromat=json
+run_args "a mistyped --version" 2 "" "lirn-check: ukjent valg '--verison'; mente du --version?" --verison
+run_args "the start of --explain" 2 "" "lirn-check: ukjent valg '--exp'; mente du --explain?" --exp x=2
 run_args "an entry that begins with --" 2 "" \
-  "lirn-check: unknown option '--x=2'; a TEXT that begins with '--' goes after '--', as in: lirn-check -- '--x=2'" --x=2
+  "lirn-check: ukjent valg '--x=2'; en TEKST som begynner med '--', skrives etter '--', som i: lirn-check -- '--x=2'" --x=2
 run_args "an entry that begins with --, after --" 1 "Kun ett ejom fremfor første kest i lag.$nl" "" -- --x=2
 run_stdin "a mistyped option leaves standard input unread" 2 "" \
-  "lirn-check: unknown option '--sumary'; did you mean --summary?" 'x=2\n' --sumary
+  "lirn-check: ukjent valg '--sumary'; mente du --summary?" 'x=2\n' --sumary
 run_args "options after an entry are entries" 1 "$right$nl$no_x$nl" "" x=2 --format=json
 run_args "-- before an option's name" 1 '{"line":1,"entry":"--rules","rule":"R1","message":"'"$one_equals"'","explanation":"'"$why_one_equals"'","marks":[]'"$json_r1$nl" "" --format=json -- --rules
 
@@ -406,23 +409,107 @@ for _ in $(seq 64); do for o in $all_bytes; do printf "\\$o"; done; done > "$tmp
 out=$("$bin" < "$tmp/long"); s=$?
 check "a 10 MB line and a line of 10 MB parentheses" 1 "$right$nl""Det skal være like mange \`(\` som \`)\` i lirnet.$nl" "" "$s" "$out$nl" ""
 run_stdin "NUL inside a line is a character" 1 "Bruk kun tegnene; x0123456789.+-·:/\\=().$nl" "" 'x=\0001\n'
-run_stdin "binary garbage" 2 "" "lirn-check: line 1: not valid UTF-8" '\001\002\377\376\n'
+run_stdin "binary garbage" 2 "" "lirn-check: linje 1: ikke gyldig UTF-8" '\001\002\377\376\n'
 "$bin" < "$tmp/garbage" > /dev/null 2> "$tmp/err"; s=$?
-check "a garbage file stops at its first bad line" 2 "" "lirn-check: line 2: not valid UTF-8" "$s" "" "$(cat "$tmp/err")"
+check "a garbage file stops at its first bad line" 2 "" "lirn-check: linje 2: ikke gyldig UTF-8" "$s" "" "$(cat "$tmp/err")"
 first=$("$bin" < "$tmp/many" 2> "$tmp/err" | head -1)
 check "a reader that stops after one line" 0 "$right" "" 0 "$first" "$(cat "$tmp/err")"
 if [ -w /dev/full ]; then
   "$bin" x=1 > /dev/full 2> "$tmp/err"; s=$?
-  check "a full disk is reported" 2 "" "lirn-check: cannot write the answers: No space left on device" "$s" "" "$(cat "$tmp/err")"
+  check "a full disk is reported" 2 "" "lirn-check: kan ikke skrive svarene: No space left on device" "$s" "" "$(cat "$tmp/err")"
 fi
 "$bin" < "$tmp" > /dev/null 2> "$tmp/err"; s=$?
-check "a directory as input is reported" 2 "" "lirn-check: cannot read standard input: Is a directory" "$s" "" "$(cat "$tmp/err")"
+check "a directory as input is reported" 2 "" "lirn-check: kan ikke lese standard inn: Is a directory" "$s" "" "$(cat "$tmp/err")"
 
-o=$("$bin" --help); s=$?
-case "$o" in "Usage: lirn-check"*) [ $s -eq 0 ] || { echo "FAIL: --help status $s"; fails=$((fails + 1)); } ;;
-  *) echo "FAIL: --help prints: $o"; fails=$((fails + 1)) ;; esac
+# The language: --lang first; else LANGUAGE's first tag Lirn speaks, then the first of
+# LC_ALL, LC_MESSAGES and LANG that is set, if it is one Lirn speaks; else Bokmål. The
+# hints and explanations are the catalogue's, read here from po/ as the build reads it (a
+# text not yet translated is the Bokmål one); lirn-check's own words are spelled out.
+po="$(dirname "$0")/../po"
+catalogue() {  # key, language
+  /usr/bin/python3 - "$po" "$1" "$2" <<'PY'
+import sys, polib
+po, key, lang = sys.argv[1:]
+text = next(e.msgid for e in polib.pofile(f"{po}/lirn.pot") if e.msgctxt == key)
+if lang != "nb":
+    found = [e for e in polib.pofile(f"{po}/{lang}.po") if e.msgctxt == key and e.msgstr and "fuzzy" not in e.flags]
+    text = found[0].msgstr if found else text
+print(text)
+PY
+}
+run_env() {  # name, status, stdout, stderr, the environment's variables ("" for none), args...
+  local name=$1 st=$2 out=$3 err=$4 vars=$5 o e s
+  shift 5
+  # shellcheck disable=SC2086 # the variables, one a word
+  o=$(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG $vars "$bin" "$@" 2>/tmp/lirn-cli-err.$$; echo "#$?")
+  s=${o##*#}; o=${o%#*}
+  e=$(cat /tmp/lirn-cli-err.$$)
+  check "$name" "$st" "$out" "$err" "$s" "$o" "$e"
+}
+# language|where|explanation|hint|mend|then|entries, right, wrong, one empty|empty ones|use|not UTF-8|unknown language
+words=(
+  "nb|argument|forklaring|hjelp|forslag|deretter|3 svar, 1 rett (33 %), 1 bryter en regel (33 %), 1 tomt (33 %)|tomme svar|'--format=xml': bruk --format=text eller --format=json|linje 2: ikke gyldig UTF-8|ukjent språk «xx»: velg nb, nn eller en"
+  "nn|argument|forklaring|hjelp|forslag|deretter|3 svar, 1 rett (33 %), 1 bryt ein regel (33 %), 1 tomt (33 %)|tomme svar|'--format=xml': bruk --format=text eller --format=json|linje 2: ikkje gyldig UTF-8|ukjent språk «xx»: vel nb, nn eller en"
+  "en|argument|explanation|hint|suggestion|then|3 entries, 1 right (33 %), 1 breaking a rule (33 %), 1 not answered (33 %)|not answered|'--format=xml': use --format=text or --format=json|line 2: not valid UTF-8|unknown language “xx”: choose nb, nn or en"
+)
+# language|the environment|options
+choices=(
+  "nb||" "nn||--lang=nn" "en||--lang=en" "nb|LANG=en_GB.UTF-8|--lang=nb" "en|LANGUAGE=nn|--lang=en"
+  "nn|LANGUAGE=nn|" "en|LC_ALL=en_GB.UTF-8|" "nn|LANG=nn_NO.UTF-8|" "en|LC_MESSAGES=en_US.UTF-8 LANG=nn_NO.UTF-8|"
+  "nn|LANGUAGE=nn LC_ALL=en_GB.UTF-8|" "en|LANGUAGE=sv:en:nn LC_ALL=nb_NO.UTF-8|" "nb|LANGUAGE=sv|"
+  "nb|LC_ALL=C LANG=nn_NO.UTF-8|" "nb|LANGUAGE= LANG=sv_SE.UTF-8|"
+)
+declare -A help_of
+for language in nb nn en; do
+  help_of[$language]=$(env -u LANGUAGE "$bin" --help --lang=$language)$nl
+done
+for choice in "${choices[@]}"; do
+  IFS='|' read -r language vars options <<< "$choice"
+  for w in "${words[@]}"; do [ "${w%%|*}" = "$language" ] && IFS='|' read -r _ where why hint mend after counts empty use bad unknown <<< "$w"; done
+  said="$language from '$vars' '$options'"
+  explanation=$(catalogue R17/explanation/1 "$language")
+  paren_hint=$(catalogue R17/hint/ParenAroundShown "$language"); paren_hint=${paren_hint//\{inner\}/5}; paren_hint=${paren_hint//\{typed\}/(5)}
+  # shellcheck disable=SC2086 # no options is none
+  run_env "explain in $said" 1 "$where 1: R17: $paren_number$nl$why: $explanation${nl}x=(5)$nl  ^~~$nl$hint: $paren_hint$nl$mend: x=5$nl$after: $right$nl$where 2: $right$nl" "" \
+    "$vars" $options --explain 'x=(5)' x=2
+  # The keys and the messages as in every language; the texts Lirn adds in this one.
+  # shellcheck disable=SC2086
+  run_env "json in $said" 1 '{"line":1,"entry":"x=(5)","rule":"R17","message":"'"$paren_number"'","explanation":"'"$explanation"'","marks":[[3,5]],"hint":"'"$paren_hint"'","notes":[],"example":{"failing":"x=(5)","passing":"x=5"}'"$(mend_right 'x=5' '[]')$nl" "" \
+    "$vars" $options --format=json 'x=(5)'
+  # shellcheck disable=SC2086
+  run_env "summary in $said" 1 "$counts${nl}R17  1  33 %  $paren_number$nl              $explanation$nl              argument 1$nl$empty: argument 3$nl" "" \
+    "$vars" $options --summary 'x=(5)' x=2 ''
+  # shellcheck disable=SC2086
+  run_env "a wrong option in $said" 2 "" "lirn-check: $use" "$vars" $options --format=xml x=2
+  # shellcheck disable=SC2086
+  o=$(printf 'x=2\nx=\xC3\n' | env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG $vars "$bin" $options 2>&1 >/dev/null)
+  check "invalid UTF-8 in $said" "" "lirn-check: $bad" "" "" "$o" ""
+  # shellcheck disable=SC2086
+  run_env "help in $said" 0 "${help_of[$language]}" "" "$vars" $options --help
+  [ -n "$options" ] || run_env "an unknown language in $said" 2 "" "lirn-check: ${unknown}" "$vars" --lang=xx x=2
+done
+run_args "a language by another name is no --lang" 2 "" "lirn-check: ukjent språk «nynorsk»: velg nb, nn eller en" --lang=nynorsk x=2
+run_args "--lang without a language" 2 "" "lirn-check: ukjent språk «»: velg nb, nn eller en" --lang x=2
+run_args "--lang after an entry is an entry" 1 "$right$nl$no_x$nl" "" x=2 --lang=en
+run_args "a mistyped --lang" 2 "" "lirn-check: ukjent valg '--lagn=en'; mente du --lang?" --lagn=en x=2
+# The rules' messages, their ids, marks, mends and examples are the same bytes in every language.
+rules_without_texts() { sed 's/"explanations":\[[^]]*\],//; s/"hints":\[[^]]*\],//'; }
+for language in nn en; do
+  check "rules: the same messages in $language" 0 "$("$bin" --rules)" "" 0 "$("$bin" --rules --lang=$language)" ""
+  check "rules as JSON: the same but for the hints and explanations in $language" 0 "$("$bin" --rules --format=json | rules_without_texts)" "" 0 \
+    "$("$bin" --rules --format=json --lang=$language | rules_without_texts)" ""
+  check "plain text: the same messages in $language" 0 "$("$bin" < "$class")" "" 0 "$("$bin" --lang=$language < "$class")" ""
+done
+# --help: a paragraph for each part, the same options named in each language, under 80 columns.
+for language in nb nn en; do
+  o=${help_of[$language]}
+  check "help in $language: paragraphs, options, widest line" 0 "7 --color --explain --format --help --lang --rules --summary --version under 80" "" 0 \
+    "$(($(grep -c '^$' <<< "$o"))) $(grep -oE '^(  -h, |      )--[a-z]+' <<< "$o" | sed 's/.*--/--/' | sort | tr '\n' ' ')$(/usr/bin/python3 -c 'import sys; w = max(len(l) for l in sys.stdin.read().split("\n")); print("under 80" if w < 80 else w)' <<< "$o")" ""
+done
+check "help: its first line in each language" 0 "Bruk: lirn-check [VALG...] [--] [TEKST...]|Bruk: lirn-check [VAL...] [--] [TEKST...]|Usage: lirn-check [OPTION...] [--] [TEXT...]" "" 0 \
+  "$(head -1 <<< "${help_of[nb]}")|$(head -1 <<< "${help_of[nn]}")|$(head -1 <<< "${help_of[en]}")" ""
 o=$("$bin" -h | head -1)
-[ "$o" = "Usage: lirn-check [OPTION...] [--] [TEXT...]" ] || { echo "FAIL: -h prints: $o"; fails=$((fails + 1)); }
+[ "$o" = "Bruk: lirn-check [VALG...] [--] [TEKST...]" ] || { echo "FAIL: -h prints: $o"; fails=$((fails + 1)); }
 o=$("$bin" --version); s=$?
 case "$o" in "lirn-check "[0-9]*) [ $s -eq 0 ] || { echo "FAIL: --version status $s"; fails=$((fails + 1)); } ;;
   *) echo "FAIL: --version prints: $o"; fails=$((fails + 1)) ;; esac

@@ -6,6 +6,14 @@ context key (R4/hint/DecimalComma, page/Tastatur); po/nn.po and po/en.po transla
   texts.py --po-dir po --app out.cpp     the programs' own texts (cli/…, window/…, qt/…)
   texts.py --po-dir po --js out.js       the pages' own texts (page/…, klasse/…)
   texts.py --po-dir po --check           every key in every language, with the same placeholders
+  texts.py --po-dir po --desktop IN OUT  the desktop entry: each "Key=@key@" line of IN in
+                                         English, then as Key[nb], Key[nn] and Key[en]
+  texts.py --po-dir po --metainfo IN OUT the metainfo: each "<tag>@key@</tag>" line of IN in
+                                         English, then with xml:lang="nb" and "nn"
+  texts.py --po-dir po --man PAGE DIR    DIR/PAGE as PAGE with its NAME line from the
+                                         catalogue, and DIR/nb/PAGE and DIR/nn/PAGE: its
+                                         NAME, SYNOPSIS, a DESCRIPTION from the catalogue
+                                         and SEE ALSO (the desktop/man/… keys)
 
 A text a language lacks is written in Bokmål, with a warning, so that a build goes on
 while a translation is under way; --check fails on it.
@@ -13,6 +21,7 @@ while a translation is under way; --check fails on it.
 
 import argparse
 import json
+import os
 import re
 import sys
 
@@ -160,6 +169,121 @@ def write_js(path, keys, texts):
     ])
 
 
+# The desktop entry's, the metainfo's and the man pages' text for no language in particular
+# is English, as it was before they had any other: a desktop in neither Bokmål nor
+# Nynorsk shows that.
+DEFAULT = "en"
+TRANSLATED = ("nb", "nn")
+
+
+def template_key(key, texts):
+    if key not in texts["nb"]:
+        sys.exit(f"texts.py: the template names {key}, which lirn.pot has not")
+    return key
+
+
+def template_lines(path):
+    with open(path, encoding="utf-8") as f:
+        return f.read().splitlines()
+
+
+def write_desktop(template, path, texts):
+    out = []
+    for line in template_lines(template):
+        found = re.fullmatch(r"([A-Za-z-]+)=@([^@]+)@", line)
+        if not found:
+            out.append(line)
+            continue
+        name, key = found[1], template_key(found[2], texts)
+        out.append(f"{name}={texts[DEFAULT][key]}")
+        out.extend(f"{name}[{lang}]={texts[lang][key]}" for lang in LANGUAGES)
+    write(path, out)
+
+
+def xml_text(text):
+    return text.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
+
+
+def write_metainfo(template, path, texts):
+    out = []
+    for line in template_lines(template):
+        found = re.fullmatch(r"(\s*)<(\w+)>@([^@]+)@</\2>", line)
+        if not found:
+            out.append(line)
+            continue
+        indent, tag, key = found[1], found[2], template_key(found[3], texts)
+        out.append(f"{indent}<{tag}>{xml_text(texts[DEFAULT][key])}</{tag}>")
+        out.extend(f'{indent}<{tag} xml:lang="{lang}">{xml_text(texts[lang][key])}</{tag}>' for lang in TRANSLATED)
+    write(path, out)
+
+
+def roff(text):
+    """Plain text as roff: a backslash printed, "-" a minus as in a command, no line
+    taken for a request."""
+    text = text.replace("\\", "\\e").replace("-", "\\-")
+    return "\\&" + text if text.startswith((".", "'")) else text
+
+
+def man_sections(lines):
+    """The page's lines before its first .SH, and each section's heading and lines."""
+    head, sections = [], []
+    for line in lines:
+        if line.startswith(".SH "):
+            sections.append((line[4:].strip('"'), []))
+        elif sections:
+            sections[-1][1].append(line)
+        else:
+            head.append(line)
+    return head, dict(sections)
+
+
+def write_man(template, directory, keys, texts):
+    name = template.rsplit("/", 1)[-1]
+    page = name.rsplit(".", 1)[0]
+    lines = template_lines(template)
+    head, sections = man_sections(lines)
+    for part in ("NAME", "SYNOPSIS", "DESCRIPTION", "SEE ALSO"):
+        if part not in sections:
+            sys.exit(f"texts.py: {template} has no {part}")
+    description = sorted((k for k in keys if k.startswith(f"desktop/man/{page}/Description/")),
+                         key=lambda k: int(k.rsplit("/", 1)[1]))
+    if not description:
+        sys.exit(f"texts.py: lirn.pot has no desktop/man/{page}/Description/1")
+    name_key = template_key(f"desktop/man/{page}/Name", texts)
+
+    def name_line(lang):
+        return f"{roff(page)} \\- {roff(texts[lang][name_key])}"
+
+    # English: the page as written, its NAME from the catalogue.
+    at = lines.index(".SH NAME") + 1
+    os.makedirs(directory, exist_ok=True)
+    write(f"{directory}/{name}", lines[:at] + [name_line(DEFAULT)] + lines[at + 1:])
+    for lang in TRANSLATED:
+
+        def heading(part):
+            return f'.SH "{texts[lang][template_key(f"desktop/man/section/{part}", texts)]}"'
+
+        out = [".\\\" -*- coding: UTF-8 -*-",
+               f".\\\" Made by tools/texts.py from {name} and po/: edit those, not this file."]
+        out += [line for line in head if not line.startswith(".\\\"")]
+        out += [heading("Name"), name_line(lang)]
+        out += [heading("Synopsis")] + sections["SYNOPSIS"]
+        out += [heading("Description")]
+        paragraphs = [texts[lang][k] for k in description]
+        paragraphs.append(filled(texts[lang][template_key("desktop/man/EnglishPage", texts)], page=page))
+        for i, paragraph in enumerate(paragraphs):
+            if i > 0:
+                out.append(".PP")
+            out.append(roff(paragraph))
+        out += [heading("SeeAlso")] + sections["SEE ALSO"]
+        os.makedirs(f"{directory}/{lang}", exist_ok=True)
+        write(f"{directory}/{lang}/{name}", out)
+
+
+def filled(text, **values):
+    return PLACEHOLDER.sub(lambda m: values.get(m[1], m[0]), text)
+
+
 def write(path, lines):
     text = "\n".join(lines) + "\n"
     try:
@@ -179,6 +303,9 @@ def main():
     parser.add_argument("--app")
     parser.add_argument("--js")
     parser.add_argument("--check", action="store_true")
+    parser.add_argument("--desktop", nargs=2, metavar=("IN", "OUT"))
+    parser.add_argument("--metainfo", nargs=2, metavar=("IN", "OUT"))
+    parser.add_argument("--man", nargs=2, metavar=("PAGE", "DIR"), action="append")
     args = parser.parse_args()
     keys, _, texts, problems = read(args.po_dir)
     if args.check:
@@ -194,6 +321,13 @@ def main():
         write_app(args.app, keys, texts)
     if args.js:
         write_js(args.js, keys, texts)
+    if args.desktop:
+        write_desktop(*args.desktop, texts)
+    if args.metainfo:
+        write_metainfo(*args.metainfo, texts)
+    if args.man:
+        for page, directory in args.man:
+            write_man(page, directory, keys, texts)
     return 0
 
 

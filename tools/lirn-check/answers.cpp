@@ -51,13 +51,51 @@ bool NothingToEscape(std::basic_string_view<Unit> text) {
     });
 }
 
+lirn::Language language = lirn::Language::Nb;
+
+// How many columns a label of letters takes: its code points.
+std::size_t Columns(std::string_view utf8) {
+    return static_cast<std::size_t>(
+        std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
 }  // namespace
+
+void SetLanguage(lirn::Language chosen) { language = chosen; }
+lirn::Language OwnLanguage() { return language; }
+
+std::string Filled(std::string_view text,
+                   std::initializer_list<std::pair<std::string_view, std::string_view>> values) {
+    std::string out;
+    out.reserve(text.size());
+    while (!text.empty()) {
+        const std::size_t open = text.find('{');
+        const std::size_t close = open == std::string_view::npos ? open : text.find('}', open);
+        if (close == std::string_view::npos) break;
+        out.append(text.substr(0, open));
+        const std::string_view name = text.substr(open + 1, close - open - 1);
+        const auto* value = std::find_if(values.begin(), values.end(), [&](const auto& v) { return v.first == name; });
+        if (value != values.end()) {
+            out.append(value->second);
+        } else {
+            out.append(text.substr(open, close - open + 1));
+        }
+        text.remove_prefix(close + 1);
+    }
+    return out.append(text);
+}
+
+std::string Where(Source source, unsigned long long number) {
+    return Text(source == Source::Lines ? "cli/where/Line" : "cli/where/Argument", {{"number", std::to_string(number)}});
+}
 
 // Standard output closed by the reader (as in "lirn-check < big | head -1") ends
 // the run quietly; any other write failure is reported.
 void OutputFailed() {
     const int error = errno;
-    if (error != EPIPE) std::fprintf(stderr, "lirn-check: cannot write the answers: %s\n", std::strerror(error));
+    if (error != EPIPE) {
+        std::fprintf(stderr, "lirn-check: %s\n", Text("cli/error/CannotWrite", {{"reason", std::strerror(error)}}).c_str());
+    }
     std::_Exit(kUsageOrInput);
 }
 
@@ -67,8 +105,15 @@ std::string Utf8(std::u16string_view text) {
     return out;
 }
 
-FindingWriter::FindingWriter(bool json, bool colour, std::string_view what)
-    : json_(json), colour_(colour), what_(what), spill_([](std::string& out) {
+FindingWriter::FindingWriter(bool json, bool colour, Source source)
+    : json_(json),
+      colour_(colour),
+      source_(source),
+      explanationLabel_(Text("cli/explain/Explanation") + ": "),
+      hintLabel_(Text("cli/explain/Hint") + ": "),
+      noteLabel_(Text("cli/explain/Note") + ": "),
+      thenLabel_(Text("cli/explain/Then") + ": "),
+      spill_([](std::string& out) {
           Write(out);
           out.clear();
       }) {}
@@ -290,7 +335,7 @@ void FindingWriter::WriteJson(const lirn::Finding& finding, std::u16string_view 
 // verdict gets its notes alone.
 void FindingWriter::WriteExplanation(const lirn::Finding& finding, std::u16string_view entry,
                                      unsigned long long number) {
-    out_.assign(what_).append(" ").append(std::to_string(number)).append(": ");
+    out_.assign(Where(source_, number)).append(": ");
     if (!finding.rule.empty()) {
         if (colour_) out_.append(kBold);
         out_.append(finding.rule);
@@ -300,7 +345,7 @@ void FindingWriter::WriteExplanation(const lirn::Finding& finding, std::u16strin
     out_.append(Encoded(finding.message)).push_back('\n');
     const auto notes = [&] {
         for (const std::u16string& note : finding.notes) {
-            out_.append("merk: ");
+            out_.append(noteLabel_);
             AppendShownText(note);
             out_.push_back('\n');
         }
@@ -310,10 +355,10 @@ void FindingWriter::WriteExplanation(const lirn::Finding& finding, std::u16strin
         Write(out_);
         return;
     }
-    out_.append("forklaring: ").append(Encoded(finding.explanation)).push_back('\n');
+    out_.append(explanationLabel_).append(Encoded(finding.explanation)).push_back('\n');
     const lirn::CaretStyle style = colour_ ? lirn::CaretStyle{kRed, kReset} : lirn::CaretStyle{};
     AppendCaretLines(entry, finding.marks, style);
-    out_.append("hjelp: ");
+    out_.append(hintLabel_);
     AppendShownText(finding.hint);
     out_.push_back('\n');
     notes();
@@ -325,16 +370,13 @@ void FindingWriter::WriteExplanation(const lirn::Finding& finding, std::u16strin
 // fix; then what checking it gives: the verdict, or the next rule as above. A mend that
 // is only the likely meaning asks, in its label, to be looked at before it is taken.
 void FindingWriter::WriteMend(const lirn::Mend& mend, const lirn::CaretStyle& style) {
-    constexpr std::string_view kSafe = "forslag: ";
-    constexpr std::string_view kUnsure = "forslag (sjekk at det var dette du mente): ";
-    constexpr std::string_view kBlanks = "                                           ";
-    static_assert(kBlanks.size() == kUnsure.size());
-    const std::string_view label = mend.applicability == lirn::Applicability::Safe ? kSafe : kUnsure;
+    const std::string label =
+        Text(mend.applicability == lirn::Applicability::Safe ? "cli/explain/Mend" : "cli/explain/UnsureMend") + ": ";
     const lirn::CaretStyle green = colour_ ? lirn::CaretStyle{kGreen, kReset} : lirn::CaretStyle{};
     out_.append(label);
-    AppendCaretLines(mend.entry, mend.changed, green, kBlanks.substr(0, label.size()), true);
+    AppendCaretLines(mend.entry, mend.changed, green, std::string(Columns(label), ' '), true);
     const lirn::Outcome& next = mend.outcome;
-    out_.append("deretter: ");
+    out_.append(thenLabel_);
     if (next.rule.empty()) {
         out_.append(Encoded(next.message)).push_back('\n');
         return;
@@ -348,7 +390,9 @@ void FindingWriter::WriteMend(const lirn::Mend& mend, const lirn::CaretStyle& st
 
 void WriteRules(bool json) {
     std::string out;
-    for (const lirn::RuleInfo& rule : lirn::RuleCatalogue()) {
+    // What the marks show and the mends do stays in the English it is written in beside
+    // each rule's code: words for those who build on the JSON, not for students.
+    for (const lirn::RuleInfo& rule : lirn::RuleCatalogue(language)) {
         if (json) {
             Json messages = Json::array();
             for (const std::u16string_view message : rule.messages) messages.push_back(Utf8(message));

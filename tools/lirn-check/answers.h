@@ -5,20 +5,46 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
+#include "lirn/app_texts.h"
 #include "lirn/caret_lines.h"
 #include "lirn/check_run.h"
+#include "lirn/language.h"
 
 namespace lirn_check {
 
 inline constexpr int kAllRight = 0;
 inline constexpr int kSomeWrong = 1;
 inline constexpr int kUsageOrInput = 2;
+
+// The language of lirn-check's own lines, chosen once before anything is written: an
+// error may come from where no writer is at hand to ask.
+void SetLanguage(lirn::Language language);
+lirn::Language OwnLanguage();
+
+// The text with each "{name}" given a value filled in; the others stay as they are.
+std::string Filled(std::string_view text,
+                   std::initializer_list<std::pair<std::string_view, std::string_view>> values);
+
+// The catalogue's text under key in lirn-check's language, filled in.
+inline std::string Text(std::string_view key,
+                        std::initializer_list<std::pair<std::string_view, std::string_view>> values = {}) {
+    return Filled(lirn::AppText(key, OwnLanguage()), values);
+}
+
+// Where the entries come from, which names an entry in an explanation and an error.
+enum class Source : std::uint8_t { Lines, Arguments };
+
+// "line 3" or "argument 3", in lirn-check's language.
+std::string Where(Source source, unsigned long long number);
 
 [[noreturn]] void OutputFailed();
 
@@ -45,8 +71,8 @@ std::string Utf8(std::u16string_view text);
 // message, the entry and carets under its marks.
 class FindingWriter {
 public:
-    // what names an entry in an explanation: "line" or "argument".
-    FindingWriter(bool json, bool colour, std::string_view what);
+    // Its own words in lirn-check's language; the finding's are the checker's.
+    FindingWriter(bool json, bool colour, Source source);
 
     // Checks the entry (bytes is the same in UTF-8) and writes its answer;
     // true when it breaks a rule.
@@ -78,14 +104,19 @@ private:
 
     bool json_;
     bool colour_;
-    std::string_view what_;
+    Source source_;
+    std::string explanationLabel_;  // "forklaring: " and the others, in the language
+    std::string hintLabel_;
+    std::string noteLabel_;
+    std::string thenLabel_;
     std::unordered_map<const char16_t*, std::string> encoded_;  // UTF-8, or a JSON string
     std::string out_;
     lirn::Spill spill_;  // writes out_ out, for the caret lines
     lirn::Finding finding_;  // checked into line after line, its buffers kept
 };
 
-// Every rule's messages, "R16\t<message>" a line, or one JSON object a rule.
+// Every rule's messages, "R16\t<message>" a line, or one JSON object a rule, its hints
+// and explanations in lirn-check's language.
 void WriteRules(bool json);
 
 }  // namespace lirn_check

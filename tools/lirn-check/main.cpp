@@ -13,6 +13,7 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -30,100 +31,18 @@ namespace {
 
 using namespace lirn_check;
 
-constexpr char kHelp[] =
-    "Usage: lirn-check [OPTION...] [--] [TEXT...]\n"
-    "  or:  lirn-check --rules [--format=FORMAT]\n"
-    "Checks each TEXT, an equation in x, against the writing rules and prints\n"
-    "its message on a line of its own. With no TEXT, checks every line of\n"
-    "standard input (UTF-8) instead; a byte-order mark at its start is dropped.\n"
-    "\n"
-    "      --format=FORMAT  text (the default): each message alone on its line;\n"
-    "                       json: one JSON object a line, as below\n"
-    "      --explain        for people: the rule, the message, the TEXT and carets\n"
-    "                       under the characters that break the rule, as below\n"
-    "      --color=WHEN     colour for --explain: auto (the default: when standard\n"
-    "                       output is a terminal and NO_COLOR is unset or empty),\n"
-    "                       always (NO_COLOR or not) or never\n"
-    "      --summary        the class at a glance, after every TEXT is checked:\n"
-    "                       how many TEXTs, how many right, how many not answered\n"
-    "                       (empty or blanks alone), and for each rule broken its\n"
-    "                       count, share and messages with their first lines, the\n"
-    "                       most often broken first; with --format=json one\n"
-    "                       object, below\n"
-    "      --rules          list each rule's messages, one \"R16<TAB>message\" a\n"
-    "                       line, or with --format=json one JSON object a rule:\n"
-    "                       {\"rule\":\"R16\",\"messages\":[...],\"explanations\":[...],\n"
-    "                       \"marks\":\"...\",\"hints\":[...],\"example\":{\"failing\":...,\n"
-    "                       \"passing\":...},\"examples\":[{...},...],\"mend\":\"what its\n"
-    "                       mend rewrites\" or null,\"unsureMend\":\"which of those\n"
-    "                       rewrites are unsure\" or null}: an explanation a\n"
-    "                       message, in its order, and every pair of entries its\n"
-    "                       findings may show, its own example first\n"
-    "  -h, --help           show this help and exit\n"
-    "      --version        show the version and exit\n"
-    "  --                   end of options; every later argument is a TEXT\n"
-    "\n"
-    "Options are only read before the first TEXT, so a TEXT may begin with '-'.\n"
-    "An argument there that begins with '--' and is none of these options is\n"
-    "refused, with the option nearest to it: a TEXT such as '--x=2' goes after\n"
-    "'--'. Of repeated options the last counts. --explain cannot be used with\n"
-    "--format=json or --summary, and --rules takes neither TEXT nor --summary.\n"
-    "\n"
-    "--format=json writes for each TEXT\n"
-    "  {\"line\":1,\"entry\":\"x=(5)\",\"rule\":\"R17\",\"message\":\"...\",\n"
-    "   \"explanation\":\"...\",\"marks\":[[3,5]],\"hint\":\"...\",\"notes\":[],\n"
-    "   \"example\":{\"failing\":\"x=(5)\",\"passing\":\"x=5\"},\"mend\":{\"entry\":\"x=5\",\n"
-    "   \"changed\":[],\"applicability\":\"safe\",\"outcome\":{\"rule\":null,\n"
-    "   \"message\":\"Lirnet er rett.\",\"marks\":[]}}}\n"
-    "with \"rule\":null, \"explanation\":null, \"marks\":[], \"hint\":null,\n"
-    "\"example\":null and \"mend\":null for \"Lirnet er rett.\". The explanation\n"
-    "says the message in a student's words; the hint says in everyday words\n"
-    "what to do with this TEXT; the notes, often none and the verdict's too,\n"
-    "say what the TEXT may not mean as written (in Lirn \"/\" raises to a power,\n"
-    "so x/4 is not x divided by 4); the example is a pair of entries that shows\n"
-    "the fault, one breaking the rule and one written right. The mend, null\n"
-    "where no one rewrite is clearly what was meant, is the entry rewritten\n"
-    "(blanks kept), what the rewrite put in as marks of it, how sure it is\n"
-    "(\"safe\": the meaning is kept beyond doubt; \"unsure\": the likely meaning,\n"
-    "to be looked at before it is taken) and what checking it gives; it is\n"
-    "never offered where the rule would still break where it did.\n"
-    "\"line\" counts lines\n"
-    "of standard input, or TEXT arguments, from 1. Each mark is [first,last],\n"
-    "both included, in Unicode code points of the entry as given, counted from 1\n"
-    "(blanks count), so entry[first-1:last] in Python and\n"
-    "Array.from(entry).slice(first-1, last) in JavaScript are the marked part.\n"
-    "\n"
-    "--explain writes for each TEXT \"line N: R17: message\" (\"argument N: ...\"\n"
-    "for arguments), \"forklaring: \" and the explanation, then the TEXT, then a\n"
-    "line with '^' under each marked character and '^~~' under each marked\n"
-    "stretch, by the columns of a terminal: a tab reaches the next multiple of 8\n"
-    "(in the TEXT shown too), East Asian wide characters take two, and control\n"
-    "characters are shown as their Unicode pictures (U+2400 on), in a hint or\n"
-    "note that quotes them too. A finding that marks nothing (R3 never marks)\n"
-    "gets no caret line. Then comes \"hjelp: \" and the hint, a line\n"
-    "\"merk: \" for each note, and with a mend \"forslag: \" and the mended TEXT\n"
-    "(\"forslag (sjekk at det var dette du mente): \" for an unsure one), a line\n"
-    "with '+' under what the mend puts in (none when it only takes out), and\n"
-    "\"deretter: \" with what checking it gives: the verdict, or the next rule\n"
-    "with its message, the mended TEXT and its carets. A TEXT written right gets\n"
-    "the line \"line N: Lirnet er rett.\" and a \"merk: \" line for each note.\n"
-    "\n"
-    "--summary --format=json writes one line\n"
-    "  {\"entries\":30,\"right\":12,\"wrong\":16,\"unanswered\":2,\"shares\":{\"right\":\n"
-    "   \"40 %\",\"wrong\":\"53 %\",\"unanswered\":\"7 %\"},\"unansweredLines\":[4,9],\n"
-    "   \"rules\":[{\"rule\":\"R21\",\"count\":8,\"share\":\"27 %\",\"messages\":[{\n"
-    "   \"message\":\"...\",\"count\":8,\"lines\":[3,7,...]},...]},...]}\n"
-    "with every line number of each message. Shares are of all the TEXTs, in\n"
-    "whole percents, \"<1 %\" for one that is not none and \">99 %\" for one\n"
-    "that is not all; equal counts go in the order of the rules, a rule's\n"
-    "messages in its own order. An empty TEXT, or one of blanks alone, is not\n"
-    "answered, though without --summary it gets R1's message. On input that is\n"
-    "not valid UTF-8 it writes no summary.\n"
-    "\n"
-    "Exit status: 0 when every TEXT is written right, 1 when at least one breaks\n"
-    "a rule, 2 on input that is not valid UTF-8, a TEXT too long for json or\n"
-    "--explain to mark (over 4294967295 UTF-16 code units), output that cannot\n"
-    "be written, or a wrong option.\n";
+// --help, a paragraph a text in the catalogue.
+std::string Help() {
+    constexpr std::string_view kParagraphs[] = {"cli/help/Usage", "cli/help/Options", "cli/help/Reading",
+                                                "cli/help/Json",  "cli/help/Explain", "cli/help/Summary",
+                                                "cli/help/Exit"};
+    std::string out;
+    for (const std::string_view key : kParagraphs) {
+        if (!out.empty()) out += '\n';
+        out.append(Text(key)).push_back('\n');
+    }
+    return out;
+}
 
 // Checks entries and writes their answers. Plain text, a message a line, stays
 // here, in the same unit as the loop that reads the lines: it is the hot path.
@@ -134,10 +53,12 @@ public:
     // findings writes the answers instead when given.
     // summary counts the answers instead, to be written by Done.
     LineChecker(std::unique_ptr<FindingWriter> findings, std::unique_ptr<ClassSummary> summary)
-        : findings_(std::move(findings)), summary_(std::move(summary)) {}
+        : findings_(std::move(findings)), summary_(std::move(summary)) {
+        checker_.SetLanguage(OwnLanguage());
+    }
     // Plain text held, not written: the answers wait for TakeAnswers.
     struct Held {};
-    explicit LineChecker(Held) : held_(true) {}
+    explicit LineChecker(Held) : held_(true) { checker_.SetLanguage(OwnLanguage()); }
 
     // Lines that each end with LF, a CR before it dropped; number counts them on. False at
     // the first that is not valid UTF-8, with number at it.
@@ -194,10 +115,8 @@ public:
         return true;
     }
 
-    // Why the line CheckLine gave false for was not answered.
-    const char* Refusal() const {
-        return tooLong_ ? "too long to mark, over 4294967295 UTF-16 code units" : "not valid UTF-8";
-    }
+    // Why the line CheckLine gave false for was not answered: the key of its error.
+    std::string_view Refusal() const { return tooLong_ ? "cli/error/TooLong" : "cli/error/NotUtf8"; }
 
     // After the last entry: writes the summary, if one is kept.
     int Done() {
@@ -315,9 +234,9 @@ private:
     bool tooLong_ = false;
 };
 
-int Fail(const LineChecker& checker, const char* what, unsigned long long n) {
+int Fail(const LineChecker& checker, Source source, unsigned long long n) {
     Finish(kUsageOrInput);
-    std::fprintf(stderr, "lirn-check: %s %llu: %s\n", what, n, checker.Refusal());
+    std::fprintf(stderr, "lirn-check: %s\n", Text(checker.Refusal(), {{"where", Where(source, n)}}).c_str());
     return kUsageOrInput;
 }
 
@@ -328,7 +247,7 @@ int UsageError(const std::string& message) {
 
 // The options a "--word" may be, for the nearest to a mistyped one.
 constexpr std::string_view kOptionNames[] = {"--format", "--explain", "--color", "--summary",
-                                             "--rules",  "--help",    "--version"};
+                                             "--rules",  "--lang",    "--help",  "--version"};
 
 // Edits (a unit put in, taken out or changed) from a to b.
 std::size_t EditDistance(std::string_view a, std::string_view b) {
@@ -371,9 +290,8 @@ std::string UnknownOption(std::string_view arg) {
             }
         }
     }
-    const std::string unknown = "unknown option '" + std::string(arg) + "'";
-    if (!nearest.empty()) return unknown + "; did you mean " + std::string(nearest) + "?";
-    return unknown + "; a TEXT that begins with '--' goes after '--', as in: lirn-check -- '" + std::string(arg) + "'";
+    if (!nearest.empty()) return Text("cli/error/DidYouMean", {{"arg", arg}, {"option", nearest}});
+    return Text("cli/error/TextAfterDashes", {{"arg", arg}});
 }
 
 // Lines of plain text in blocks this large are checked on two cores.
@@ -492,7 +410,7 @@ int CheckStandardInput(LineChecker& checker, SecondHalf* second) {
         if (lf == std::string_view::npos) continue;
         const std::size_t end = fresh + lf + 1;
         if (!CheckLines(checker, second, std::string_view(buffer.get(), end), lineNumber)) {
-            return Fail(checker, "line", lineNumber);
+            return Fail(checker, Source::Lines, lineNumber);
         }
         std::memmove(buffer.get(), buffer.get() + end, kept - end);
         kept -= end;
@@ -500,14 +418,14 @@ int CheckStandardInput(LineChecker& checker, SecondHalf* second) {
     if (std::ferror(stdin)) {
         const int error = errno;
         Finish(kUsageOrInput);
-        std::fprintf(stderr, "lirn-check: cannot read standard input: %s\n", std::strerror(error));
+        std::fprintf(stderr, "lirn-check: %s\n", Text("cli/error/CannotRead", {{"reason", std::strerror(error)}}).c_str());
         return kUsageOrInput;
     }
     // A last line without LF still counts; a CR of its own is not a line ending.
     if (kept > 0) {
         ++lineNumber;
         if (!checker.CheckLine(std::string_view(buffer.get(), kept), lineNumber)) {
-            return Fail(checker, "line", lineNumber);
+            return Fail(checker, Source::Lines, lineNumber);
         }
     }
     return checker.Done();
@@ -521,6 +439,38 @@ bool UseColour(std::string_view when) {
     return isatty(STDOUT_FILENO) == 1 && (noColour == nullptr || *noColour == '\0');
 }
 
+// The language of the hints, the explanations and lirn-check's own lines: the last
+// --lang among the options, else the environment's as gettext reads it. Read before the
+// other options, so that an error in them is written in it too. False on a language
+// Lirn does not speak, with the error written.
+bool ChooseLanguage(int argc, char** argv) {
+    const auto variable = [](const char* name) {
+        const char* value = std::getenv(name);
+        return std::string_view(value == nullptr ? "" : value);
+    };
+    SetLanguage(lirn::ChooseLanguage({variable("LANGUAGE"), variable("LC_ALL"), variable("LC_MESSAGES"),
+                                      variable("LANG")}));
+    std::optional<std::string_view> asked;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--" || !arg.starts_with("--")) {
+            if (arg == "-h") continue;
+            break;
+        }
+        if (arg == "--lang") asked = std::string_view();
+        if (arg.starts_with("--lang=")) asked = arg.substr(7);
+    }
+    if (!asked) return true;
+    const std::optional<lirn::Language> language = lirn::LanguageOfTag(*asked);
+    // Only the tags --help names: "nynorsk" or "nn_NO" belong to the environment's ways.
+    if (!language || lirn::TagOf(*language) != *asked) {
+        UsageError(Text("cli/error/UnknownLanguage", {{"lang", *asked}}));
+        return false;
+    }
+    SetLanguage(*language);
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -528,6 +478,7 @@ int main(int argc, char** argv) {
     std::setvbuf(stdout, outBuffer, _IOFBF, sizeof outBuffer);
     std::signal(SIGPIPE, SIG_IGN);
 
+    if (!ChooseLanguage(argc, argv)) return kUsageOrInput;
     bool json = false;
     bool explain = false;
     bool rules = false;
@@ -541,7 +492,7 @@ int main(int argc, char** argv) {
             break;
         }
         if (arg == "-h" || arg == "--help") {
-            Write({kHelp, sizeof kHelp - 1});
+            Write(Help());
             return Finish(kAllRight);
         }
         if (arg == "--version") {
@@ -553,19 +504,20 @@ int main(int argc, char** argv) {
         const std::string_view name = arg.substr(0, arg.find('='));
         const bool hasValue = name.size() < arg.size();
         const std::string_view value = hasValue ? arg.substr(name.size() + 1) : std::string_view();
-        const std::string use = "'" + std::string(arg) + "': use ";
         if (name == "--format") {
             if (!hasValue || (value != "text" && value != "json")) {
-                return UsageError(use + "--format=text or --format=json");
+                return UsageError(Text("cli/error/UseFormat", {{"arg", arg}}));
             }
             json = value == "json";
         } else if (name == "--color") {
             if (!hasValue || (value != "auto" && value != "always" && value != "never")) {
-                return UsageError(use + "--color=auto, --color=always or --color=never");
+                return UsageError(Text("cli/error/UseColor", {{"arg", arg}}));
             }
             colour = value;
+        } else if (name == "--lang") {
+            // chosen already, before any of the others
         } else if (name == "--explain" || name == "--rules" || name == "--summary") {
-            if (hasValue) return UsageError(use + std::string(name));
+            if (hasValue) return UsageError(Text("cli/error/UseAlone", {{"arg", arg}, {"option", name}}));
             (name == "--explain" ? explain : name == "--rules" ? rules : summary) = true;
         } else if (arg.starts_with("--")) {
             return UsageError(UnknownOption(arg));
@@ -573,23 +525,23 @@ int main(int argc, char** argv) {
             break;
         }
     }
-    if (explain && json) return UsageError("--explain and --format=json cannot be used together");
-    if (explain && summary) return UsageError("--explain and --summary cannot be used together");
+    if (explain && json) return UsageError(Text("cli/error/ExplainJson"));
+    if (explain && summary) return UsageError(Text("cli/error/ExplainSummary"));
     if (rules) {
-        if (summary) return UsageError("--rules and --summary cannot be used together");
-        if (first < argc) return UsageError("--rules takes no TEXT");
+        if (summary) return UsageError(Text("cli/error/RulesSummary"));
+        if (first < argc) return UsageError(Text("cli/error/RulesText"));
         WriteRules(json);
         return Finish(kAllRight);
     }
 
     const bool fromStandardInput = first >= argc;
-    const std::string_view what = fromStandardInput ? "line" : "argument";
+    const Source source = fromStandardInput ? Source::Lines : Source::Arguments;
     std::unique_ptr<FindingWriter> findings;
     std::unique_ptr<ClassSummary> classSummary;
     if (summary) {
-        classSummary = std::make_unique<ClassSummary>(json, what);
+        classSummary = std::make_unique<ClassSummary>(json, source);
     } else if (json || explain) {
-        findings = std::make_unique<FindingWriter>(json, explain && UseColour(colour), what);
+        findings = std::make_unique<FindingWriter>(json, explain && UseColour(colour), source);
     }
     const bool plain = !findings && !classSummary;
     LineChecker checker(std::move(findings), std::move(classSummary));
@@ -604,7 +556,7 @@ int main(int argc, char** argv) {
     }
     for (int i = first; i < argc; ++i) {
         const auto number = static_cast<unsigned long long>(i - first + 1);
-        if (!checker.CheckLine(argv[i], number)) return Fail(checker, "argument", number);
+        if (!checker.CheckLine(argv[i], number)) return Fail(checker, Source::Arguments, number);
     }
     return Finish(checker.Done());
 }

@@ -24,21 +24,26 @@ std::string Padded(std::string text, std::size_t width, bool right) {
 }
 
 // "lines 1, 4, 6 and 2 more"
-std::string LinesText(std::string_view what, std::span<const std::uint64_t> lines) {
-    std::string out = std::string(what) + (lines.size() == 1 ? " " : "s ");
+std::string LinesText(Source source, std::span<const std::uint64_t> lines) {
+    std::string numbers;
     const std::size_t shown = std::min(lines.size(), kLinesShown);
     for (std::size_t i = 0; i < shown; ++i) {
-        if (i > 0) out += ", ";
-        out += std::to_string(lines[i]);
+        if (i > 0) numbers += ", ";
+        numbers += std::to_string(lines[i]);
     }
-    if (lines.size() > shown) out += " and " + std::to_string(lines.size() - shown) + " more";
-    return out;
+    if (lines.size() > shown) {
+        numbers = Text("cli/summary/AndMore", {{"lines", numbers}, {"more", std::to_string(lines.size() - shown)}});
+    }
+    const bool one = lines.size() == 1;
+    const std::string_view key = source == Source::Lines ? (one ? "cli/summary/Line" : "cli/summary/Lines")
+                                                         : (one ? "cli/summary/Argument" : "cli/summary/Arguments");
+    return Text(key, {{"lines", numbers}});
 }
 
 // The message in a student's words, from the rule's own list: a teacher need not know the
 // rule book's words either.
 std::u16string_view ExplanationOf(std::string_view rule, std::u16string_view message) {
-    for (const lirn::RuleInfo& info : lirn::RuleCatalogue()) {
+    for (const lirn::RuleInfo& info : lirn::RuleCatalogue(OwnLanguage())) {
         if (info.id != rule) continue;
         for (std::size_t i = 0; i < info.messages.size(); ++i) {
             if (info.messages[i] == message) return info.explanations[i];
@@ -58,7 +63,7 @@ std::string JsonLines(std::span<const std::uint64_t> lines) {
 
 }  // namespace
 
-ClassSummary::ClassSummary(bool json, std::string_view what) : json_(json), what_(what) {}
+ClassSummary::ClassSummary(bool json, Source source) : json_(json), source_(source) {}
 
 void ClassSummary::Write() const { lirn_check::Write(json_ ? Json() : Text()); }
 
@@ -68,13 +73,15 @@ void ClassSummary::Write() const { lirn_check::Write(json_ ? Json() : Text()); }
 // the lines not answered.
 std::string ClassSummary::Text() const {
     const std::uint64_t entries = tally_.Entries();
-    const auto part = [&](std::uint64_t count, std::string_view what) {
-        return ", " + std::to_string(count) + " " + std::string(what) + " (" + ShareText(count, entries) + ")";
+    const auto part = [&](std::uint64_t count, std::string_view key) {
+        return ", " + lirn_check::Text(key, {{"count", std::to_string(count)}, {"share", ShareText(count, entries)}});
     };
-    std::string out = std::to_string(entries) + (entries == 1 ? " entry" : " entries");
-    if (entries > 0) out += part(tally_.Right(), "right");
-    if (tally_.Wrong() > 0) out += part(tally_.Wrong(), "breaking a rule");
-    if (tally_.Unanswered() > 0) out += part(tally_.Unanswered(), "not answered");
+    std::string out = lirn_check::Text(entries == 1 ? "cli/summary/Entry" : "cli/summary/Entries", {{"count", std::to_string(entries)}});
+    if (entries > 0) out += part(tally_.Right(), "cli/summary/Right");
+    if (tally_.Wrong() > 0) out += part(tally_.Wrong(), "cli/summary/Wrong");
+    if (tally_.Unanswered() > 0) {
+        out += part(tally_.Unanswered(), tally_.Unanswered() == 1 ? "cli/summary/UnansweredOne" : "cli/summary/Unanswered");
+    }
     out += '\n';
     const std::vector<lirn::Tally::RuleCount> rules = tally_.Rules();
     std::size_t ruleWidth = 0;
@@ -95,10 +102,12 @@ std::string ClassSummary::Text() const {
             if (!first) out += indent;
             first = false;
             out += Utf8(message.message) + '\n' + indent + Utf8(ExplanationOf(rule.rule, message.message)) + '\n' +
-                   indent + LinesText(what_, message.lines) + '\n';
+                   indent + LinesText(source_, message.lines) + '\n';
         }
     }
-    if (tally_.Unanswered() > 0) out += "not answered: " + LinesText(what_, tally_.UnansweredLines()) + '\n';
+    if (tally_.Unanswered() > 0) {
+        out += lirn_check::Text("cli/summary/UnansweredLines", {{"lines", LinesText(source_, tally_.UnansweredLines())}}) + '\n';
+    }
     return out;
 }
 

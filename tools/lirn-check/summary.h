@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "answers.h"
 #include "lirn/tally.h"
 
 namespace lirn_check {
@@ -12,7 +13,7 @@ namespace lirn_check {
 // The library's tally of the answers, written for people or as one JSON object.
 class ClassSummary {
 public:
-    ClassSummary(bool json, std::string_view what);
+    ClassSummary(bool json, Source source);
 
     // Checks the entry on line number and counts it; gives its message.
     std::u16string_view Add(lirn::Checker& checker, std::u16string_view entry, std::uint64_t number) {
@@ -27,7 +28,7 @@ private:
     std::string Json() const;
 
     bool json_;
-    std::string_view what_;
+    Source source_;
     lirn::Tally tally_;
 };
 
