@@ -453,7 +453,8 @@ async function startWebKit(language) {
   };
 }
 
-// The engine, started, in the browser language given (a tag such as nn-NO) or its own:
+// The engine, started, in the browser language given (a tag such as nn-NO; Bokmål unless
+// told, as browser.mjs's launch; null for the engine's own):
 // {name, version, newTab(url), close()}. A tab has goto(url), reload(),
 // evaluate(fn, ...args), $eval and $$eval as puppeteer's, click(selector), upload(selector,
 // file), press(key, modifiers), type(text), screenshot() (base64 PNG of the view, once a
@@ -462,7 +463,7 @@ async function startWebKit(language) {
 // page is puppeteer's page, or null in WebKit; problems the console's errors and warnings,
 // and requests the URLs asked for since the last goto, or null where the driver does not
 // hear them.
-export async function startEngine(name, { language = null } = {}) {
+export async function startEngine(name, { language = 'nb-NO' } = {}) {
   const withHelpers = (tab) => Object.assign({
     // As puppeteer's: fn given the first element the selector finds, or all of them.
     $eval: (selector, fn, ...args) => tab.evaluate(`(s, ...a) => {
