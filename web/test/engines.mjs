@@ -43,7 +43,7 @@ export function missing(name) {
 // WebDriver's codes for the keys the tests press; any other key is its own character.
 const keyCodes = {
   Enter: '\uE007', Escape: '\uE00C', Tab: '\uE004', Backspace: '\uE003', Space: ' ', Home: '\uE011', End: '\uE010',
-  Shift: '\uE008', Control: '\uE009', Alt: '\uE00A',
+  Shift: '\uE008', Control: '\uE009', Alt: '\uE00A', ArrowUp: '\uE013', ArrowDown: '\uE015',
 };
 
 const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
