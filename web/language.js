@@ -49,13 +49,20 @@
   }
 
   // Every element under root that names a key: data-text for its text, data-text-<attribute>
-  // (data-text-aria-label, data-text-title, data-text-placeholder) for an attribute's.
+  // (data-text-aria-label, data-text-title, data-text-placeholder) for an attribute's. A key
+  // the catalogue lacks (texts.js missing, or older than the page) leaves the page's Bokmål.
   function apply(root) {
     document.documentElement.lang = current;
+    const known = (key) => Boolean(Lirn.catalogue && Lirn.catalogue.nb && key in Lirn.catalogue.nb);
     for (const element of root.querySelectorAll('*')) {
       for (const name of element.getAttributeNames()) {
-        if (name === 'data-text') element.textContent = text(element.getAttribute(name));
-        else if (name.startsWith('data-text-')) element.setAttribute(name.slice('data-text-'.length), text(element.getAttribute(name)));
+        if (!name.startsWith('data-text') || !known(element.getAttribute(name))) continue;
+        const said = text(element.getAttribute(name));
+        if (name === 'data-text') {
+          if (element.textContent !== said) element.textContent = said;
+        } else if (name.startsWith('data-text-')) {
+          element.setAttribute(name.slice('data-text-'.length), said);
+        }
       }
     }
   }
@@ -92,5 +99,6 @@
       listeners.push(listener);
     },
   };
-  document.documentElement.lang = current;
+  // A deferred script runs once the page is parsed: its texts are in the language from the start.
+  apply(document);
 })(window);

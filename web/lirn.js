@@ -1,23 +1,43 @@
 // Lirn's window in the page, started: the check that Tilse skriveregler and Enter make,
-// with its message box, marks and explanation; lirn.check for scripts; and the offline
-// copy of the site. The parts are the scripts index.html loads before this one.
+// with its message box, marks and explanation; the Language control; lirn.check for
+// scripts; and the offline copy of the site. The parts are the scripts index.html loads
+// before this one.
 (function (window) {
   'use strict';
 
-  const { checker, finding, keypad, message, marks, panel, about } = window.Lirn;
+  const { checker, finding, keypad, message, marks, panel, about, language } = window.Lirn;
 
   const form1 = document.getElementById('Form1');
   const entry = document.getElementById('Edit1');
   const button1 = document.getElementById('Button1');
+  const languageControl = document.getElementById('Language');
+
+  // The text whose finding the marks and the explanation show, until the text changes.
+  let shown = null;
+
+  function showFinding(text, found) {
+    marks.show(text, found);
+    panel.show(text, found);
+    shown = entry.value === text ? text : null;
+  }
 
   function button1Click() {
     if (!checker) return;
     const text = entry.value;
     const found = finding.check(text);
-    message.show(found.message, () => {
-      marks.show(text, found);
-      panel.show(text, found);
-    });
+    const checkedIn = language.current;
+    // Another tab may choose a language while the box is open: the finding then in that one.
+    message.show(found.message, () => showFinding(text, checkedIn === language.current ? found : finding.check(text)));
+  }
+
+  // The checker's words, the page's, and the finding under the window, all in the language
+  // chosen. The box is not opened again nor the focus moved, and nothing on the page is a
+  // live region: a screen reader reads out nothing it was not asked for. The messages are
+  // the same in every language.
+  function useLanguage(tag) {
+    if (checker) checker.setLanguage(tag);
+    languageControl.value = tag;
+    if (shown !== null && entry.value === shown) showFinding(shown, finding.check(shown));
   }
 
   keypad.start();
@@ -36,9 +56,13 @@
   }, true);
 
   entry.addEventListener('input', () => {
+    shown = null;
     marks.clear();
     panel.clear();
   });
+  useLanguage(language.current);
+  language.onChange(useLanguage);
+  languageControl.addEventListener('change', () => language.choose(languageControl.value));
   button1.addEventListener('click', button1Click);
   // A click leaves the focus, and with it the selection, in the entry, as on the desktop.
   button1.addEventListener('mousedown', (event) => event.preventDefault());

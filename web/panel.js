@@ -57,7 +57,7 @@
     unsureButton.hidden = !unsure;
     if (mend) {
       markedText(part('Mended'), mend.entry, mend.changed);
-      part('Outcome').textContent = `Resultat: ${mend.outcome.message}`;
+      part('Outcome').textContent = Lirn.language.text('page/Outcome', { message: mend.outcome.message });
     }
     explain.hidden = false;
   }

@@ -1,9 +1,11 @@
 // Renders the pages as a user sees them at 96 dpi: the main window after a failing check,
 // its marks under the entry, and an About box over it; on a phone and on a tablet the
-// reflowed page after a check, with the marks and the explanation under the window; and,
-// given a second PNG, the class overview with a class's answers opened as a file.
+// reflowed page after a check, with the marks and the explanation under the window, and
+// the phone's again in a browser in Nynorsk and in one in English; and, given a second
+// PNG, the class overview with a class's answers opened as a file.
 //   node web/screenshot.mjs [SITE] [PNG] [CLASS-PNG]      (tools/web.sh screenshot does this)
-// The phone's and the tablet's go beside PNG, as web-phone.png and web-tablet.png.
+// The phone's and the tablet's go beside PNG, as web-phone.png, web-tablet.png,
+// web-phone-nn.png and web-phone-en.png.
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -29,6 +31,17 @@ const classAnswers = [
   ['Vilde Strand', '9B', '(x+1):2=3'],
 ];
 
+const phone = { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+
+// The reflowed page after a check of text, the box closed with a tap.
+async function checkedOnDevice(browser, viewport, text) {
+  const device = await openPage(browser, { url: pathToFileURL(path.join(site, 'index.html')).href, viewport });
+  await setEntry(device, text);
+  await device.tap('#Button1');
+  await device.tap('#Feilmelding [data-name="OK"]');
+  return device;
+}
+
 const browser = await launch({ language: 'nb-NO' });  // the docs show the pages in Bokmål
 try {
   // As wide as the window, and tall enough for an About box below its middle.
@@ -42,17 +55,26 @@ try {
   console.log(`${output}: the window with the marks of "2·((x+3))=10", and an About box`);
 
   for (const [name, viewport, text] of [
-    ['web-phone.png', { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true }, '12x+3=27'],
+    ['web-phone.png', phone, '12x+3=27'],
     ['web-tablet.png', { width: 820, height: 1180, deviceScaleFactor: 1, isMobile: true, hasTouch: true }, '3·((x+1))=12'],
   ]) {
-    const device = await openPage(browser, { url: pathToFileURL(path.join(site, 'index.html')).href, viewport });
-    await setEntry(device, text);
-    await device.tap('#Button1');
-    await device.tap('#Feilmelding [data-name="OK"]');
+    const device = await checkedOnDevice(browser, viewport, text);
     const file = path.join(path.dirname(output), name);
     await device.screenshot({ path: file });
     console.log(`${file}: ${viewport.width} × ${viewport.height} at DPR ${viewport.deviceScaleFactor}, ` +
       `the marks and the explanation of "${text}"`);
+  }
+
+  for (const [name, language] of [['web-phone-nn.png', 'nn-NO'], ['web-phone-en.png', 'en-GB']]) {
+    const speaking = await launch({ language });
+    try {
+      const device = await checkedOnDevice(speaking, phone, '12x+3=27');
+      const file = path.join(path.dirname(output), name);
+      await device.screenshot({ path: file });
+      console.log(`${file}: the phone's, the browser in ${language}`);
+    } finally {
+      await speaking.close();
+    }
   }
 
   if (classOutput) {

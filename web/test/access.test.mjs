@@ -1,6 +1,6 @@
-// Access in both layouts: axe-core finds nothing in any state of the page, the entry's
-// focus ring stands out from what lies around it, and the marks show in a dark scheme
-// and in forced colours.
+// Access in both layouts: axe-core finds nothing in any state of the page, in Bokmål,
+// Nynorsk and English, the entry's focus ring stands out from what lies around it, and
+// the marks show in a dark scheme and in forced colours.
 import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
 import { after, before, describe, test } from 'node:test';
@@ -54,6 +54,15 @@ const states = [
   }],
 ];
 
+// What axe-core finds on the page as it is now, target sizes included, by rule and element.
+async function violations(page) {
+  await page.addScriptTag({ path: axePath });
+  return page.evaluate(async () => {
+    const result = await window.axe.run(document, { rules: { 'target-size': { enabled: true } } });
+    return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+  });
+}
+
 // WCAG's contrast ratio of two colours given as rgb(…) strings.
 function contrast(a, b) {
   const luminance = (colour) => {
@@ -75,18 +84,39 @@ before(async () => {
 });
 after(() => browser?.close());
 
+// The states whose words are the language's, again in a browser in Nynorsk and in one in
+// English, whose page follows it: the box's message and the About box are the same in all.
+const worded = ['at the start', 'with the marks and the explanation', 'with a note under the verdict',
+  'with a mend that is only the likely meaning'];
+for (const language of ['nn-NO', 'en-GB']) {
+  describe(`the browser in ${language}`, () => {
+    let inLanguage;
+    before(async () => {
+      inLanguage = await launch({ language });
+    });
+    after(() => inLanguage?.close());
+
+    for (const [layout, viewport] of layouts) {
+      for (const [state, reach] of states.filter(([name]) => worded.includes(name))) {
+        test(`axe-core finds no violation in ${layout}, ${state}`, async () => {
+          const page = await openPage(inLanguage, { viewport, bypassCSP: true });
+          assert.equal(await page.evaluate(() => document.documentElement.lang), language.slice(0, 2));
+          await reach(page);
+          assert.deepEqual(await violations(page), []);
+          await page.close();
+        });
+      }
+    }
+  });
+}
+
 for (const [layout, viewport] of layouts) {
   describe(layout, () => {
     for (const [state, reach] of states) {
       test(`axe-core finds no violation ${state}`, async () => {
         const page = await openPage(browser, { viewport, bypassCSP: true });
         await reach(page);
-        await page.addScriptTag({ path: axePath });
-        const violations = await page.evaluate(async () => {
-          const result = await window.axe.run(document, { rules: { 'target-size': { enabled: true } } });
-          return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
-        });
-        assert.deepEqual(violations, []);
+        assert.deepEqual(await violations(page), []);
         await page.close();
       });
     }

@@ -8,6 +8,7 @@ import { after, before, describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
 import { drawnMarks, messageBox, pageUrl, setEntry } from './browser.mjs';
+import { say } from './catalogue.mjs';
 import { engineNames, missing, startEngine, whenReady, withChromium } from './engines.mjs';
 import { doubledParens, entries, nested } from './entries.mjs';
 
@@ -221,6 +222,24 @@ for (const name of engineNames) describe(`the page in ${name} answers as lirn-ch
     assert.match(trap, /^RuntimeError: /);
     assert.deepEqual({ thrown: mine.thrown, trapped: mine.trapped, modules: mine.modules },
       { thrown: trap, trapped: [trap, trap, trap], modules: 2 });
+  });
+
+  // The fresh module is told the page's language before it checks, and keeps it.
+  test('after a trap the fresh module checks in the language the page chose', async () => {
+    const text = 'x=(5)';
+    const found = await page.evaluate((entry) => {
+      const hooks = globalThis.lirnTest;
+      const before = { modules: hooks.modules, told: hooks.languages.length, trapped: hooks.trapped.length };
+      window.Lirn.checker.setLanguage('nn');
+      hooks.trapsToCome = 1;
+      const answer = window.lirn.check(entry);
+      window.Lirn.checker.setLanguage('nb');
+      const trapped = hooks.trapped.splice(before.trapped).length;
+      return { module: before.modules, told: hooks.languages.slice(before.told), trapped, explanation: answer.explanation };
+    }, text);
+    const m = found.module;
+    assert.deepEqual(found, { module: m, told: [[m, 'nn'], [m + 1, 'nn'], [m + 1, 'nb']], trapped: 1,
+      explanation: say('nn', 'R17/explanation/1') });
   });
 
   test('x=2😀,5: the same marks in code points, the places in characters, the wave over both units', async () => {

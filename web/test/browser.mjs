@@ -26,8 +26,10 @@ const chromiumFlags = [
   '--no-first-run',
 ];
 
-// language, a tag such as nn-NO, is the browser's language, as navigator.languages gives it.
-export async function launch({ language = null } = {}) {
+// language, a tag such as nn-NO, is the browser's language, as navigator.languages gives it;
+// Bokmål unless told, as in a Norwegian school (the page follows the browser's language),
+// and null for the browser's own.
+export async function launch({ language = 'nb-NO' } = {}) {
   if (!fs.existsSync(path.join(siteDir, 'index.html'))) {
     throw new Error(`no site in ${siteDir}: run tools/web.sh first`);
   }

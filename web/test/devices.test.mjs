@@ -157,6 +157,34 @@ for (const [name, width, height, deviceScaleFactor, touch, layout] of devices) {
         await page.close();
       });
     }
+
+    // Under the window, away from the entry and the keys. The driver reaches no list a
+    // browser opens for a <select>: the choice is made as a pick in it would make it.
+    test(`the Language control: under the window, within the screen, ${layout === 'window' ? 'a button\'s height' : '44 px and more'}; ${touch ? 'a tap' : 'a click'} on it, then a choice`, async () => {
+      const page = await openPage(browser, { viewport });
+      try {
+        const found = await page.$eval('[data-name="Language"]', (control, windowed) => {
+          control.scrollIntoView({ block: 'nearest' });
+          const r = control.getBoundingClientRect();
+          return {
+            under: r.top >= document.getElementById('Form1').getBoundingClientRect().bottom,
+            inside: r.left >= 0 && r.right <= innerWidth && r.top >= 0 && r.bottom <= innerHeight,
+            big: windowed ? r.height === 21 : r.width >= 44 && r.height >= 44,
+            font: parseFloat(getComputedStyle(control).fontSize),
+          };
+        }, layout === 'window');
+        assert.deepEqual(found, { under: true, inside: true, big: true, font: layout === 'window' ? 11 : 16 });
+        await tap(page, '[data-name="Language"]', touch);
+        assert.equal(await page.evaluate(() => document.activeElement.id), 'Language');
+        assert.deepEqual(await view(page), [0, 0, 1]);
+        await page.select('[data-name="Language"]', 'nn');
+        assert.deepEqual(await page.evaluate(() => [document.documentElement.lang,
+          document.getElementById('KeyBackspace').getAttribute('aria-label')]), ['nn', 'slett siste teiknet']);
+      } finally {
+        await page.evaluate(() => localStorage.removeItem('lirn-language'));
+        await page.close();
+      }
+    });
   });
 }
 

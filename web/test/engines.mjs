@@ -43,7 +43,7 @@ export function missing(name) {
 // WebDriver's codes for the keys the tests press; any other key is its own character.
 const keyCodes = {
   Enter: '\uE007', Escape: '\uE00C', Tab: '\uE004', Backspace: '\uE003', Space: ' ', Home: '\uE011', End: '\uE010',
-  Shift: '\uE008', Control: '\uE009', Alt: '\uE00A',
+  Shift: '\uE008', Control: '\uE009', Alt: '\uE00A', ArrowUp: '\uE013', ArrowDown: '\uE015',
 };
 
 const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
@@ -453,7 +453,8 @@ async function startWebKit(language) {
   };
 }
 
-// The engine, started, in the browser language given (a tag such as nn-NO) or its own:
+// The engine, started, in the browser language given (a tag such as nn-NO; Bokmål unless
+// told, as browser.mjs's launch; null for the engine's own):
 // {name, version, newTab(url), close()}. A tab has goto(url), reload(),
 // evaluate(fn, ...args), $eval and $$eval as puppeteer's, click(selector), upload(selector,
 // file), press(key, modifiers), type(text), screenshot() (base64 PNG of the view, once a
@@ -462,7 +463,7 @@ async function startWebKit(language) {
 // page is puppeteer's page, or null in WebKit; problems the console's errors and warnings,
 // and requests the URLs asked for since the last goto, or null where the driver does not
 // hear them.
-export async function startEngine(name, { language = null } = {}) {
+export async function startEngine(name, { language = 'nb-NO' } = {}) {
   const withHelpers = (tab) => Object.assign({
     // As puppeteer's: fn given the first element the selector finds, or all of them.
     $eval: (selector, fn, ...args) => tab.evaluate(`(s, ...a) => {

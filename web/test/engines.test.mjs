@@ -1,6 +1,7 @@
 // The page in Chromium, Firefox and WebKit, as narrow as each engine's window goes, and
-// marks that can be seen: red under the marked characters and none beside them. The
-// window's, answers' and offline suites run in all three engines as well.
+// marks that can be seen: red under the marked characters and none beside them; and in
+// the browser's language. The window's, answers' and offline suites run in all three
+// engines as well.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import path from 'node:path';
@@ -8,6 +9,7 @@ import { after, before, describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
 import { pageUrl } from './browser.mjs';
+import { say } from './catalogue.mjs';
 import { decodePng, engineNames, missing, startEngine, whenReady } from './engines.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -134,4 +136,94 @@ for (const name of engineNames) {
       }
     });
   });
+}
+
+// The browser's language chooses the page's, where no choice is kept: Nynorsk, English, and
+// Bokmål for one Lirn does not speak. The page's own texts are literal here; the checker's
+// are the catalogue's, whose translations may still be under way.
+const inLanguage = [
+  ['nn-NO', 'nn', { times: 'gongeteikn', example: 'Døme:', outcome: 'Resultat: Lirnet er rett.', mend: 'Bruk forslaget',
+    keyboard: 'Tastatur', language: 'Språk' }],
+  ['en-GB', 'en', { times: 'multiplication sign', example: 'Example:', outcome: 'Result: Lirnet er rett.',
+    mend: 'Use the suggestion', keyboard: 'Keyboard', language: 'Language' }],
+  ['de-DE', 'nb', { times: 'gangetegn', example: 'Eksempel:', outcome: 'Resultat: Lirnet er rett.', mend: 'Bruk forslaget',
+    keyboard: 'Tastatur', language: 'Språk' }],
+];
+const decimalComma = 'x=1,5';
+const [decimalCommaAnswer] = nativeAnswers([decimalComma]);
+
+// What the page says in words of its own and the window's fixed captions, and the finding under the window.
+const pageTexts = (tab) => tab.evaluate(() => {
+  const part = (name) => document.querySelector(`#Forklaring [data-name="${name}"]`);
+  return {
+    lang: document.documentElement.lang,
+    chosen: document.querySelector('[data-name="Language"]').value,
+    language: document.querySelector('label[for="Language"]').textContent,
+    times: document.getElementById('Button4').getAttribute('aria-label'),
+    keyboard: document.getElementById('KeyKeyboard').textContent,
+    captions: [document.title, document.getElementById('Form1Caption').textContent, document.getElementById('Button1').textContent,
+      document.getElementById('Button20').textContent, document.getElementById('FeilmeldingCaption').textContent],
+    message: part('Message').textContent,
+    explanation: part('Explanation').textContent,
+    hint: part('Hint').textContent,
+    example: part('Example').querySelector('.example-label').textContent,
+    outcome: part('Outcome').textContent,
+    mend: part('Mend').textContent,
+    places: document.getElementById('Edit1Places').textContent,
+  };
+});
+
+const captions = ['Lirn - tilsyn av skriveregler', 'Lirn - tilsyn av skriveregler', 'Tilse skriveregler', 'Om', 'Feilmelding'];
+
+for (const name of engineNames) {
+  for (const [browserLanguage, language, own] of inLanguage) {
+    describe(`the page in ${name}, the browser in ${browserLanguage}`, { skip: missing(name) ?? false }, () => {
+      let engine;
+      let tab;
+      before(async () => {
+        engine = await startEngine(name, { language: browserLanguage });
+        tab = await engine.newTab(pageUrl);
+        await whenReady(tab);
+      });
+      after(async () => {
+        await engine?.close();
+      });
+
+      test(`<html lang="${language}">, the panel of ${decimalComma} in it, the message and the captions as in Bokmål`, async () => {
+        assert.equal(await checkInWindow(tab, decimalComma), decimalCommaAnswer.message);
+        await closeBox(tab);
+        assert.deepEqual(await pageTexts(tab), {
+          lang: language,
+          chosen: language,
+          language: own.language,
+          times: own.times,
+          keyboard: own.keyboard,
+          captions,
+          message: decimalCommaAnswer.message,
+          explanation: say(language, 'R4/explanation/1'),
+          hint: say(language, 'R4/hint/DecimalComma'),
+          example: own.example,
+          outcome: own.outcome,
+          mend: own.mend,
+          places: `${decimalCommaAnswer.message} ${say(language, 'checker/places/One', { places: 4 })}`,
+        });
+      });
+
+      // Chosen on the page, by the keyboard, then the page loaded again.
+      test('a language chosen in the Language control is kept: it survives a reload and beats the browser\'s', async () => {
+        const other = language === 'nn' ? 'en' : 'nn';
+        try {
+          await tab.evaluate(() => document.querySelector('[data-name="Language"]').focus());
+          await tab.press(other === 'nn' ? 'N' : 'E');
+          await tab.waitFor((lang) => document.documentElement.lang === lang, other);
+          await tab.reload();
+          await whenReady(tab);
+          const found = await pageTexts(tab);
+          assert.deepEqual([found.lang, found.chosen, found.times], [other, other, inLanguage.find(([, l]) => l === other)[2].times]);
+        } finally {
+          await tab.evaluate(() => localStorage.removeItem('lirn-language'));
+        }
+      });
+    });
+  }
 }

@@ -6,9 +6,15 @@
 //   growInTexts() the next fetch of the texts table grows the heap first, which takes
 //                 the memory away from every view into it
 //   modules       how many modules the page has made
-const lirnTest = (globalThis['lirnTest'] = globalThis['lirnTest'] || { trapsToCome: 0, trapped: [], modules: 0 });
-++lirnTest['modules'];
+//   languages     each language a module was told: [the module's number, from 1, and the tag]
+const lirnTest = (globalThis['lirnTest'] = globalThis['lirnTest'] || { trapsToCome: 0, trapped: [], modules: 0, languages: [] });
+const lirnModule = ++lirnTest['modules'];
 {
+  const setLanguage = Module['setLanguage'];
+  Module['setLanguage'] = function (tag) {
+    lirnTest['languages'].push([lirnModule, tag]);
+    return setLanguage(tag);
+  };
   const checkEntry = Module['checkEntry'];
   Module['checkEntry'] = function (entry) {
     try {

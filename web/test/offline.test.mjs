@@ -10,11 +10,11 @@ import { pathToFileURL } from 'node:url';
 import { messageBox, serve, setEntry, siteDir } from './browser.mjs';
 import { engineNames, engineTitle, missing, startEngine, whenReady, withChromium } from './engines.mjs';
 
-// The site's files as web/site-files.txt names them; the main page loads eleven of them.
+// The site's files as web/site-files.txt names them; the main page loads thirteen of them.
 const files = fs.readFileSync(new URL('../site-files.txt', import.meta.url), 'utf8')
   .split('\n').filter((line) => line && !line.startsWith('#')).map((line) => line.split(/\s+/)[0]).sort();
-const mainPageFiles = ['about.js', 'checker.js', 'common.js', 'finding.js', 'index.html', 'keypad.js', 'lirn.css',
-  'lirn.js', 'marks.js', 'message.js', 'panel.js'];
+const mainPageFiles = ['about.js', 'checker.js', 'common.js', 'finding.js', 'index.html', 'keypad.js', 'language.js',
+  'lirn.css', 'lirn.js', 'marks.js', 'message.js', 'panel.js', 'texts.js'];
 const icons = { 'icon-192.png': 192, 'icon-512.png': 512, 'icon-maskable-192.png': 192 };
 const r17 = 'Det skal ikke være parentes kring tall.';
 
@@ -63,11 +63,12 @@ function offlineReady(page) {
 }
 
 if (withChromium) describe('the site', () => {
-  test('is the files web/site-files.txt names, the main page\'s under 224 KB, all under 304 KB; the icons are the sizes named', () => {
+  // tools/web.sh's limits, and why they are what they are.
+  test('is the files web/site-files.txt names, the main page\'s under 230 KB, all under 312 KB; the icons are the sizes named', () => {
     assert.deepEqual(fs.readdirSync(siteDir).sort(), files);
     const size = (list) => list.reduce((sum, file) => sum + fs.statSync(path.join(siteDir, file)).size, 0);
-    assert.ok(size(mainPageFiles) < 224000, `the main page: ${size(mainPageFiles)} bytes`);
-    assert.ok(size(files) < 304000, `the site: ${size(files)} bytes`);
+    assert.ok(size(mainPageFiles) < 230000, `the main page: ${size(mainPageFiles)} bytes`);
+    assert.ok(size(files) < 312000, `the site: ${size(files)} bytes`);
     const manifest = JSON.parse(fs.readFileSync(path.join(siteDir, 'manifest.webmanifest'), 'utf8'));
     assert.deepEqual(
       manifest.icons.map((icon) => [icon.src, icon.sizes, icon.purpose]),

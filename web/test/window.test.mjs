@@ -5,6 +5,7 @@ import assert from 'node:assert/strict';
 import { after, before, beforeEach, describe, test } from 'node:test';
 
 import { drawnMarks, entryState, messageBox, pageUrl, setEntry } from './browser.mjs';
+import { say } from './catalogue.mjs';
 import { decodePng, engineNames, missing, startEngine, whenReady } from './engines.mjs';
 import { doubledParens, longest, nested } from './entries.mjs';
 
@@ -590,6 +591,71 @@ describe('the page', () => {
       assert.deepEqual((await suggestion()).unsure, [null, null]);
       await page.evaluate(() => document.querySelector('[data-name="MendUnsure"]').click());
       assert.equal((await entryState(page)).value, '12x+3=27');
+    });
+  });
+
+  describe('the Language control', () => {
+    // Each text of the page's own, by its key, and the finding under the window.
+    const shownTexts = () => page.evaluate(() => {
+      const own = [];
+      for (const element of document.querySelectorAll('*')) {
+        for (const attribute of element.getAttributeNames()) {
+          const key = element.getAttribute(attribute);
+          if (attribute === 'data-text') own.push([key, element.textContent]);
+          else if (attribute.startsWith('data-text-')) own.push([key, element.getAttribute(attribute.slice('data-text-'.length))]);
+        }
+      }
+      const part = (name) => document.querySelector(`#Forklaring [data-name="${name}"]`).textContent;
+      const marks = document.getElementById('Edit1Marks').dataset.marks;
+      return {
+        lang: document.documentElement.lang,
+        chosen: document.querySelector('[data-name="Language"]').value,
+        own,
+        finding: { message: part('Message'), explanation: part('Explanation'), hint: part('Hint'), outcome: part('Outcome'),
+          places: document.getElementById('Edit1Places').textContent, marks },
+      };
+    });
+
+    test('switches every text and the finding under the window at once, by the keyboard; no box opens, the focus stays', async () => {
+      try {
+        await setEntry(page, 'x=1,5');
+        await page.press('Enter');
+        await page.press('Enter');
+        const before = await shownTexts();
+        await page.evaluate(() => {
+          const { checker } = window.Lirn;
+          const setLanguage = checker.setLanguage;
+          window.languagesSet = [];
+          checker.setLanguage = (tag) => {
+            window.languagesSet.push(tag);
+            setLanguage(tag);
+          };
+        });
+        await focus('[data-name="Language"]');
+        // The arrows: letters typed one after the other make one word to look for.
+        for (const [key, language] of [['ArrowDown', 'nn'], ['ArrowDown', 'en'], ['Home', 'nb']]) {
+          await page.press(key);
+          await page.waitFor((l) => document.documentElement.lang === l, language);
+          const found = await shownTexts();
+          assert.deepEqual(found, {
+            lang: language,
+            chosen: language,
+            own: found.own.map(([k]) => [k, say(language, k)]),
+            finding: { message: r4, explanation: say(language, 'R4/explanation/1'), hint: say(language, 'R4/hint/DecimalComma'),
+              outcome: say(language, 'page/Outcome', { message: verdict }),
+              places: `${r4} ${say(language, 'checker/places/One', { places: 4 })}`, marks: '4-4' },
+          }, `in ${language}`);
+          assert.equal(await focusedName(), 'Language');
+        }
+        assert.deepEqual(await shownTexts(), before, 'Bokmål again, as it was');
+        assert.deepEqual(await page.evaluate(() => window.languagesSet), ['nn', 'en', 'nb']);
+        // Nothing read out unasked: the box shut, and no live region on the page.
+        assert.equal(await boxesShown(), 1);
+        assert.equal(await page.evaluate(() =>
+          document.querySelectorAll('[aria-live], [role="status"], [role="alert"], [role="log"], [role="marquee"]').length), 0);
+      } finally {
+        await page.evaluate(() => localStorage.removeItem('lirn-language'));
+      }
     });
   });
 
