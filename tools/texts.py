@@ -4,7 +4,8 @@ context key (R4/hint/DecimalComma, page/Tastatur); po/nn.po and po/en.po transla
 
   texts.py --po-dir po --checker out.h   the checker's tables (keys R<n>/… and checker/…)
   texts.py --po-dir po --app out.cpp     the programs' own texts (cli/…, window/…, qt/…)
-  texts.py --po-dir po --js out.js       the pages' own texts (page/…, klasse/…)
+  texts.py --po-dir po --js out.js       the main page's own texts (page/…)
+  texts.py --po-dir po --klasse-js k.js  the class overview's (klasse/…)
   texts.py --po-dir po --check           every key in every language, with the same placeholders
   texts.py --po-dir po --desktop IN OUT  the desktop entry: each "Key=@key@" line of IN in
                                          English, then as Key[nb], Key[nn] and Key[en]
@@ -159,8 +160,8 @@ def write_app(path, keys, texts):
     write(path, out)
 
 
-def write_js(path, keys, texts):
-    chosen = [k for k in keys if k.startswith(("page/", "klasse/"))]
+def write_js(path, prefix, keys, texts):
+    chosen = [k for k in keys if k.startswith(prefix)]
     table = {lang: {k: texts[lang][k] for k in chosen} for lang in LANGUAGES}
     body = json.dumps(table, ensure_ascii=False, separators=(",", ":"))
     write(path, [
@@ -301,7 +302,8 @@ def main():
     parser.add_argument("--po-dir", required=True)
     parser.add_argument("--checker")
     parser.add_argument("--app")
-    parser.add_argument("--js")
+    parser.add_argument("--js", help="the page/ texts as a script")
+    parser.add_argument("--klasse-js", help="the klasse/ texts as a script: each page loads only its own")
     parser.add_argument("--check", action="store_true")
     parser.add_argument("--desktop", nargs=2, metavar=("IN", "OUT"))
     parser.add_argument("--metainfo", nargs=2, metavar=("IN", "OUT"))
@@ -320,7 +322,9 @@ def main():
     if args.app:
         write_app(args.app, keys, texts)
     if args.js:
-        write_js(args.js, keys, texts)
+        write_js(args.js, "page/", keys, texts)
+    if args.klasse_js:
+        write_js(args.klasse_js, "klasse/", keys, texts)
     if args.desktop:
         write_desktop(*args.desktop, texts)
     if args.metainfo:

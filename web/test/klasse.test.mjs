@@ -296,7 +296,7 @@ for (const name of engineNames) describe(`the class overview in ${name}`, { skip
     // And perhaps its icon, for the tab.
     assert.deepEqual(loaded.map((url) => path.basename(url)).filter((file) => file !== 'icon-192.png').sort(),
       ['checker.js', 'common.js', 'klasse-chart.js', 'klasse-export.js', 'klasse-read.js', 'klasse-table.js',
-        'klasse-tally.js', 'klasse.css', 'klasse.html', 'klasse.js', 'language.js', 'papaparse.min.js', 'texts.js']);
+        'klasse-tally.js', 'klasse-texts.js', 'klasse.css', 'klasse.html', 'klasse.js', 'language.js', 'papaparse.min.js']);
     await fresh.evaluate(() => {
       window.violations = [];
       document.addEventListener('securitypolicyviolation', (event) => window.violations.push(event.violatedDirective));
