@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "char_classes.h"
+#include "fill.h"
 #include "run_table.h"
 
 namespace lirn {
@@ -24,22 +25,16 @@ constexpr std::u16string_view kPlaceholders[] = {
     u"sum", u"letter", u"letters", u"digits", u"fraction", u"word", u"rest", u"open", u"close", u"text",
 };
 
-// Every brace of every template opens a name Fill knows and is closed; the hints of the
+// Every brace of every template opens a name the hints fill and is closed; the hints of the
 // messages, said where nothing can be shown, have none.
 consteval bool TemplatesAreSound() {
     for (const RuleDescriptor& rule : kRules) {
         for (const Language language : kLanguages) {
-        for (std::size_t i = 0; i < rule.hints[language].size(); ++i) {
-            const std::u16string_view hint = rule.hints[language][i];
-            for (std::size_t at = hint.find(u'{'); at != std::u16string_view::npos; at = hint.find(u'{', at + 1)) {
-                if (i < rule.messages.size()) return false;
-                const std::size_t close = hint.find(u'}', at);
-                if (close == std::u16string_view::npos) return false;
-                bool known = false;
-                for (const std::u16string_view name : kPlaceholders) known |= hint.substr(at + 1, close - at - 1) == name;
-                if (!known) return false;
+            for (std::size_t i = 0; i < rule.hints[language].size(); ++i) {
+                const std::u16string_view hint = rule.hints[language][i];
+                if (i < rule.messages.size() && hint.find(u'{') != std::u16string_view::npos) return false;
+                if (!NamesOnly(hint, kPlaceholders)) return false;
             }
-        }
         }
     }
     return true;
@@ -164,26 +159,7 @@ TextView Quote(TextView text, std::size_t first, std::size_t last) {
     return text.substr(first, last - first);
 }
 
-struct Value {
-    std::u16string_view name;
-    TextView text;
-};
-
-// The template with each "{name}" given its value.
-void Fill(std::u16string_view pattern, std::initializer_list<Value> values, std::u16string& hint) {
-    hint.clear();
-    std::size_t from = 0;
-    for (std::size_t open = pattern.find(u'{'); open != std::u16string_view::npos; open = pattern.find(u'{', from)) {
-        const std::size_t close = pattern.find(u'}', open);
-        hint.append(pattern.substr(from, open - from));
-        const std::u16string_view name = pattern.substr(open + 1, close - open - 1);
-        for (const Value& value : values) {
-            if (value.name == name) hint.append(value.text);
-        }
-        from = close + 1;
-    }
-    hint.append(pattern.substr(from));
-}
+using Value = TemplateValue;
 
 // Where a rule's hint is written: one of its templates as it stands, or filled, when every
 // value is there to show.
@@ -200,7 +176,7 @@ struct HintOut {
                 if (!Showable(c)) return false;
             }
         }
-        Fill(templates[which], values, hint);
+        FillTemplate(templates[which], values, hint);
         return true;
     }
 };
@@ -260,7 +236,7 @@ std::size_t GroupStart(TextView t, std::size_t close) {
     return TextView::npos;
 }
 
-// "Venstre" or "Høyre": the side of "=" that index at of the text is on.
+// "Venstre" or "Høyre", in the language: the side of "=" that index at of the text is on.
 TextView SideOf(const Equation& e, std::size_t at, Language language) {
     const auto& sides = text::checker_side[static_cast<std::size_t>(language)];
     return static_cast<Pos>(at) < e.EqualsPos() ? sides[text::checker_side_keys::kLeft] : sides[text::checker_side_keys::kRight];
@@ -818,7 +794,11 @@ void SignsBeforeHint(const Equation& e, const Fault& fault, HintOut& out) {
     if (at + 2 >= t.size() || !IsSign(t[at]) || !IsSign(t[at + 1])) return out.Say(kSignsAny);
     const std::size_t from = at + 2;
     std::size_t end = t[from] == u'(' ? GroupEnd(t, from) : OperandEnd(t, from);
-    const TextView what = t[from] == u'(' ? TextView(u"parentesen") : t[from] == u'x' ? TextView(u"x") : TextView(u"tallet");
+    // x is named as it is written; a number and a group in the language's own words.
+    const auto& words = text::checker_word[static_cast<std::size_t>(out.language)];
+    const TextView what = t[from] == u'(' ? words[text::checker_word_keys::kTheBracket]
+                          : t[from] == u'x' ? TextView(u"x")
+                                            : words[text::checker_word_keys::kTheNumber];
     if (end <= from) return out.Say(kSignsAny);
     const TextView operand = Quote(t, from, end);
     const Piece meant{SignOf(t[at], t[at + 1]), operand};
