@@ -93,7 +93,9 @@ std::u16string PowerNote(TextView text, std::size_t at, Language language) {
     const auto [base, exponent] = OperandsAt(text, at, {u"x", u"4"});
     const auto& notes = text::checker_note[static_cast<std::size_t>(language)];
     const std::u16string exponentRaised = Superscript(exponent);
+    // Room at once for the sentence, which names each operand three times.
     std::u16string note;
+    note.reserve(notes[keys::kPowerRaised].size() + 4 * (base.size() + exponent.size()));
     if (!exponentRaised.empty() && base.size() == 1) {
         const std::u16string raised = std::u16string(base) + exponentRaised;
         FillTemplate(notes[keys::kPowerRaised], {{u"base", base}, {u"exponent", exponent}, {u"raised", raised}}, note);
@@ -107,6 +109,7 @@ std::u16string PowerNote(TextView text, std::size_t at, Language language) {
 std::u16string RootNote(TextView text, std::size_t at, Language language) {
     const auto [base, exponent] = OperandsAt(text, at, {u"8", u"3"});
     std::u16string note;
+    note.reserve(text::checker_note[static_cast<std::size_t>(language)][keys::kRoot].size() + 4 * (base.size() + exponent.size()));
     FillTemplate(text::checker_note[static_cast<std::size_t>(language)][keys::kRoot],
                  {{u"base", base}, {u"exponent", exponent}}, note);
     return note;
