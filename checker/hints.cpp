@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <iterator>
 
 #include "char_classes.h"
 #include "fill.h"
@@ -42,72 +43,80 @@ consteval bool TemplatesAreSound() {
 static_assert(TemplatesAreSound(), "a hint's braces must name a placeholder, and a message's own hint has none");
 
 // The catalogue names the hints the code numbers: a key moved in it would give one fault
-// another's hint.
-static_assert(text::R1_hint_keys::kEqualsNone == kEqualsNone &&
-              text::R1_hint_keys::kEqualsTwice == kEqualsTwice &&
-              text::R1_hint_keys::kEqualsTwiceOne == kEqualsTwiceOne &&
-              text::R1_hint_keys::kEqualsTwiceMany == kEqualsTwiceMany &&
-              text::R1_hint_keys::kEqualsSteps == kEqualsSteps &&
-              text::R1_hint_keys::kEqualsFirstStep == kEqualsFirstStep &&
-              text::R2_hint_keys::kUnknownNone == kUnknownNone &&
-              text::R2_hint_keys::kUnknownCollect == kUnknownCollect &&
-              text::R2_hint_keys::kUnknownCombine == kUnknownCombine &&
-              text::R2_hint_keys::kUnknownCapital == kUnknownCapital &&
-              text::R2_hint_keys::kUnknownLetter == kUnknownLetter &&
-              text::R3_hint_keys::kNumberFraction == kNumberFraction &&
-              text::R3_hint_keys::kNumberLetters == kNumberLetters &&
-              text::R3_hint_keys::kNumberInWords == kNumberInWords &&
-              text::R4_hint_keys::kDecimalComma == kDecimalComma &&
-              text::R4_hint_keys::kTimesLookAlike == kTimesLookAlike &&
-              text::R4_hint_keys::kDivideLookAlike == kDivideLookAlike &&
-              text::R4_hint_keys::kMinusLookAlike == kMinusLookAlike &&
-              text::R4_hint_keys::kInvisible == kInvisible &&
-              text::R4_hint_keys::kCaret == kCaret &&
-              text::R4_hint_keys::kSuperscript == kSuperscript &&
-              text::R4_hint_keys::kBrackets == kBrackets &&
-              text::R4_hint_keys::kCapitalX == kCapitalX &&
-              text::R4_hint_keys::kLetter == kLetter &&
-              text::R4_hint_keys::kCommaShown == kCommaShown &&
-              text::R4_hint_keys::kTimesShown == kTimesShown &&
-              text::R4_hint_keys::kDivideShown == kDivideShown &&
-              text::R4_hint_keys::kMinusSeveral == kMinusSeveral &&
-              text::R4_hint_keys::kInvisibleSeveral == kInvisibleSeveral &&
-              text::R4_hint_keys::kPowerShown == kPowerShown &&
-              text::R4_hint_keys::kBracketsShown == kBracketsShown &&
-              text::R4_hint_keys::kAnyShown == kAnyShown &&
-              text::R4_hint_keys::kFractionShown == kFractionShown &&
-              text::R4_hint_keys::kUnitShown == kUnitShown &&
-              text::R4_hint_keys::kSecondUnknown == kSecondUnknown &&
-              text::R4_hint_keys::kAnswerShown == kAnswerShown &&
-              text::R4_hint_keys::kNumberWord == kNumberWord &&
-              text::R4_hint_keys::kMinusShown == kMinusShown &&
-              text::R5_hint_keys::kParenUnclosed == kParenUnclosed &&
-              text::R5_hint_keys::kParenUnopened == kParenUnopened &&
-              text::R5_hint_keys::kParensUnpartnered == kParensUnpartnered &&
-              text::R7_hint_keys::kCrowdSameTwice == kCrowdSameTwice &&
-              text::R7_hint_keys::kCrowdTwoKinds == kCrowdTwoKinds &&
-              text::R8_hint_keys::kPointShown == kPointShown &&
-              text::R9_hint_keys::kPointShown == kPointShown &&
-              text::R10_hint_keys::kPointShown == kPointShown &&
-              text::R11_hint_keys::kBoundaryShown == kBoundaryShown &&
-              text::R11_hint_keys::kBoundaryQuoted == kBoundaryQuoted &&
-              text::R12_hint_keys::kBoundaryShown == kBoundaryShown &&
-              text::R12_hint_keys::kBoundaryQuoted == kBoundaryQuoted &&
-              text::R13_hint_keys::kSignsShown == kSignsShown &&
-              text::R14_hint_keys::kSignsShown == kSignsShown &&
-              text::R14_hint_keys::kSignsTwoMinus == kSignsTwoMinus &&
-              text::R16_hint_keys::kAfterGroupShown == kAfterGroupShown &&
-              text::R16_hint_keys::kBeforeGroupShown == kBeforeGroupShown &&
-              text::R16_hint_keys::kOpensWithShown == kOpensWithShown &&
-              text::R16_hint_keys::kClosesWithShown == kClosesWithShown &&
-              text::R16_hint_keys::kBetweenGroupsShown == kBetweenGroupsShown &&
-              text::R17_hint_keys::kParenAroundShown == kParenAroundShown &&
-              text::R18_hint_keys::kTimesAfterNumber == kTimesAfterNumber &&
-              text::R18_hint_keys::kTimesBeforeNumber == kTimesBeforeNumber &&
-              text::R18_hint_keys::kTimesAround == kTimesAround &&
-              text::R18_hint_keys::kPointForTimes == kPointForTimes &&
-              text::R21_hint_keys::kMixingGroupShown == kMixingGroupShown &&
-              text::R21_hint_keys::kMixingEitherShown == kMixingEitherShown);
+// another's hint. Each pair as indexes, as gcc warns of a comparison of two enums' values.
+struct SameHint {
+    std::size_t catalogue;
+    std::size_t code;
+};
+constexpr SameHint kSameHints[] = {
+    {text::R1_hint_keys::kEqualsNone, kEqualsNone},
+    {text::R1_hint_keys::kEqualsTwice, kEqualsTwice},
+    {text::R1_hint_keys::kEqualsTwiceOne, kEqualsTwiceOne},
+    {text::R1_hint_keys::kEqualsTwiceMany, kEqualsTwiceMany},
+    {text::R1_hint_keys::kEqualsSteps, kEqualsSteps},
+    {text::R1_hint_keys::kEqualsFirstStep, kEqualsFirstStep},
+    {text::R2_hint_keys::kUnknownNone, kUnknownNone},
+    {text::R2_hint_keys::kUnknownCollect, kUnknownCollect},
+    {text::R2_hint_keys::kUnknownCombine, kUnknownCombine},
+    {text::R2_hint_keys::kUnknownCapital, kUnknownCapital},
+    {text::R2_hint_keys::kUnknownLetter, kUnknownLetter},
+    {text::R3_hint_keys::kNumberFraction, kNumberFraction},
+    {text::R3_hint_keys::kNumberLetters, kNumberLetters},
+    {text::R3_hint_keys::kNumberInWords, kNumberInWords},
+    {text::R4_hint_keys::kDecimalComma, kDecimalComma},
+    {text::R4_hint_keys::kTimesLookAlike, kTimesLookAlike},
+    {text::R4_hint_keys::kDivideLookAlike, kDivideLookAlike},
+    {text::R4_hint_keys::kMinusLookAlike, kMinusLookAlike},
+    {text::R4_hint_keys::kInvisible, kInvisible},
+    {text::R4_hint_keys::kCaret, kCaret},
+    {text::R4_hint_keys::kSuperscript, kSuperscript},
+    {text::R4_hint_keys::kBrackets, kBrackets},
+    {text::R4_hint_keys::kCapitalX, kCapitalX},
+    {text::R4_hint_keys::kLetter, kLetter},
+    {text::R4_hint_keys::kCommaShown, kCommaShown},
+    {text::R4_hint_keys::kTimesShown, kTimesShown},
+    {text::R4_hint_keys::kDivideShown, kDivideShown},
+    {text::R4_hint_keys::kMinusSeveral, kMinusSeveral},
+    {text::R4_hint_keys::kInvisibleSeveral, kInvisibleSeveral},
+    {text::R4_hint_keys::kPowerShown, kPowerShown},
+    {text::R4_hint_keys::kBracketsShown, kBracketsShown},
+    {text::R4_hint_keys::kAnyShown, kAnyShown},
+    {text::R4_hint_keys::kFractionShown, kFractionShown},
+    {text::R4_hint_keys::kUnitShown, kUnitShown},
+    {text::R4_hint_keys::kSecondUnknown, kSecondUnknown},
+    {text::R4_hint_keys::kAnswerShown, kAnswerShown},
+    {text::R4_hint_keys::kNumberWord, kNumberWord},
+    {text::R4_hint_keys::kMinusShown, kMinusShown},
+    {text::R5_hint_keys::kParenUnclosed, kParenUnclosed},
+    {text::R5_hint_keys::kParenUnopened, kParenUnopened},
+    {text::R5_hint_keys::kParensUnpartnered, kParensUnpartnered},
+    {text::R7_hint_keys::kCrowdSameTwice, kCrowdSameTwice},
+    {text::R7_hint_keys::kCrowdTwoKinds, kCrowdTwoKinds},
+    {text::R8_hint_keys::kPointShown, kPointShown},
+    {text::R9_hint_keys::kPointShown, kPointShown},
+    {text::R10_hint_keys::kPointShown, kPointShown},
+    {text::R11_hint_keys::kBoundaryShown, kBoundaryShown},
+    {text::R11_hint_keys::kBoundaryQuoted, kBoundaryQuoted},
+    {text::R12_hint_keys::kBoundaryShown, kBoundaryShown},
+    {text::R12_hint_keys::kBoundaryQuoted, kBoundaryQuoted},
+    {text::R13_hint_keys::kSignsShown, kSignsShown},
+    {text::R14_hint_keys::kSignsShown, kSignsShown},
+    {text::R14_hint_keys::kSignsTwoMinus, kSignsTwoMinus},
+    {text::R16_hint_keys::kAfterGroupShown, kAfterGroupShown},
+    {text::R16_hint_keys::kBeforeGroupShown, kBeforeGroupShown},
+    {text::R16_hint_keys::kOpensWithShown, kOpensWithShown},
+    {text::R16_hint_keys::kClosesWithShown, kClosesWithShown},
+    {text::R16_hint_keys::kBetweenGroupsShown, kBetweenGroupsShown},
+    {text::R17_hint_keys::kParenAroundShown, kParenAroundShown},
+    {text::R18_hint_keys::kTimesAfterNumber, kTimesAfterNumber},
+    {text::R18_hint_keys::kTimesBeforeNumber, kTimesBeforeNumber},
+    {text::R18_hint_keys::kTimesAround, kTimesAround},
+    {text::R18_hint_keys::kPointForTimes, kPointForTimes},
+    {text::R21_hint_keys::kMixingGroupShown, kMixingGroupShown},
+    {text::R21_hint_keys::kMixingEitherShown, kMixingEitherShown},
+};
+static_assert(std::all_of(std::begin(kSameHints), std::end(kSameHints),
+                          [](const SameHint& same) { return same.catalogue == same.code; }));
 
 // A unit a hint can show as it is: a blank, but none that cannot be told from one, no mark
 // that would sit on the quotation mark before it, and no half of a pair.
