@@ -433,6 +433,20 @@ TEST_F(Slips, FindTheSameInEveryLanguageAndSayItInIt) {
     EXPECT_TRUE(foreign.empty());
 }
 
+// Every hint and explanation of the catalogue, those no slip reaches too, as the slips' are.
+TEST(SlipMeasures, TheCatalogueIsInEachLanguage) {
+    for (const Language language : {Language::Nn, Language::En}) {
+        for (const RuleInfo& rule : RuleCatalogue(language)) {
+            if (!Translated(rule.id, language)) continue;
+            for (const auto& texts : {rule.hints, rule.explanations}) {
+                for (const std::u16string_view text : texts) {
+                    EXPECT_TRUE(ForeignWords(text, u"", language).empty()) << TagOf(language) << " " << rule.id << ": " << Utf8(text);
+                }
+            }
+        }
+    }
+}
+
 // The measures on a small table whose outcome is known, so that a fault in them shows here.
 TEST(SlipMeasures, CountReachedHintsAndMeaning) {
     EXPECT_FALSE(HasRuleBookWord(u"I Lirn viser parenteser alltid hva som regnes først."));
