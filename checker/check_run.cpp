@@ -134,7 +134,7 @@ void CheckInto(detail::CheckWorkspace& w, std::u16string_view entryText, Languag
     const Fault fault = RunRules(w, run, entryText);
     finding.marks.clear();
     // Before the mend, whose check takes the equation over.
-    WriteNotes(w.equation, entryText, finding.notes);
+    WriteNotes(w.equation, entryText, language, finding.notes);
     if (!fault) {
         finding.rule = {};
         finding.message = VerdictText;

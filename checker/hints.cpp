@@ -5,8 +5,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <iterator>
 
 #include "char_classes.h"
+#include "fill.h"
 #include "run_table.h"
 
 namespace lirn {
@@ -24,22 +26,16 @@ constexpr std::string_view kPlaceholders[] = {
     "sum", "letter", "letters", "digits", "fraction", "word", "rest", "open", "close", "text",
 };
 
-// Every brace of every template opens a name Fill knows and is closed; the hints of the
+// Every brace of every template opens a name the hints fill and is closed; the hints of the
 // messages, said where nothing can be shown, have none.
 consteval bool TemplatesAreSound() {
     for (const RuleDescriptor& rule : kRules) {
         for (const Language language : kLanguages) {
-        for (std::size_t i = 0; i < rule.hints.Utf8(language).size(); ++i) {
-            const std::string_view hint = rule.hints.Utf8(language)[i];
-            for (std::size_t at = hint.find('{'); at != std::string_view::npos; at = hint.find('{', at + 1)) {
-                if (i < rule.messages.size()) return false;
-                const std::size_t close = hint.find('}', at);
-                if (close == std::string_view::npos) return false;
-                bool known = false;
-                for (const std::string_view name : kPlaceholders) known |= hint.substr(at + 1, close - at - 1) == name;
-                if (!known) return false;
+            for (std::size_t i = 0; i < rule.hints.Utf8(language).size(); ++i) {
+                const std::string_view hint = rule.hints.Utf8(language)[i];
+                if (i < rule.messages.size() && hint.find('{') != std::string_view::npos) return false;
+                if (!NamesOnly(hint, kPlaceholders)) return false;
             }
-        }
         }
     }
     return true;
@@ -47,72 +43,80 @@ consteval bool TemplatesAreSound() {
 static_assert(TemplatesAreSound(), "a hint's braces must name a placeholder, and a message's own hint has none");
 
 // The catalogue names the hints the code numbers: a key moved in it would give one fault
-// another's hint.
-static_assert(text::R1_hint_keys::kEqualsNone == kEqualsNone &&
-              text::R1_hint_keys::kEqualsTwice == kEqualsTwice &&
-              text::R1_hint_keys::kEqualsTwiceOne == kEqualsTwiceOne &&
-              text::R1_hint_keys::kEqualsTwiceMany == kEqualsTwiceMany &&
-              text::R1_hint_keys::kEqualsSteps == kEqualsSteps &&
-              text::R1_hint_keys::kEqualsFirstStep == kEqualsFirstStep &&
-              text::R2_hint_keys::kUnknownNone == kUnknownNone &&
-              text::R2_hint_keys::kUnknownCollect == kUnknownCollect &&
-              text::R2_hint_keys::kUnknownCombine == kUnknownCombine &&
-              text::R2_hint_keys::kUnknownCapital == kUnknownCapital &&
-              text::R2_hint_keys::kUnknownLetter == kUnknownLetter &&
-              text::R3_hint_keys::kNumberFraction == kNumberFraction &&
-              text::R3_hint_keys::kNumberLetters == kNumberLetters &&
-              text::R3_hint_keys::kNumberInWords == kNumberInWords &&
-              text::R4_hint_keys::kDecimalComma == kDecimalComma &&
-              text::R4_hint_keys::kTimesLookAlike == kTimesLookAlike &&
-              text::R4_hint_keys::kDivideLookAlike == kDivideLookAlike &&
-              text::R4_hint_keys::kMinusLookAlike == kMinusLookAlike &&
-              text::R4_hint_keys::kInvisible == kInvisible &&
-              text::R4_hint_keys::kCaret == kCaret &&
-              text::R4_hint_keys::kSuperscript == kSuperscript &&
-              text::R4_hint_keys::kBrackets == kBrackets &&
-              text::R4_hint_keys::kCapitalX == kCapitalX &&
-              text::R4_hint_keys::kLetter == kLetter &&
-              text::R4_hint_keys::kCommaShown == kCommaShown &&
-              text::R4_hint_keys::kTimesShown == kTimesShown &&
-              text::R4_hint_keys::kDivideShown == kDivideShown &&
-              text::R4_hint_keys::kMinusSeveral == kMinusSeveral &&
-              text::R4_hint_keys::kInvisibleSeveral == kInvisibleSeveral &&
-              text::R4_hint_keys::kPowerShown == kPowerShown &&
-              text::R4_hint_keys::kBracketsShown == kBracketsShown &&
-              text::R4_hint_keys::kAnyShown == kAnyShown &&
-              text::R4_hint_keys::kFractionShown == kFractionShown &&
-              text::R4_hint_keys::kUnitShown == kUnitShown &&
-              text::R4_hint_keys::kSecondUnknown == kSecondUnknown &&
-              text::R4_hint_keys::kAnswerShown == kAnswerShown &&
-              text::R4_hint_keys::kNumberWord == kNumberWord &&
-              text::R4_hint_keys::kMinusShown == kMinusShown &&
-              text::R5_hint_keys::kParenUnclosed == kParenUnclosed &&
-              text::R5_hint_keys::kParenUnopened == kParenUnopened &&
-              text::R5_hint_keys::kParensUnpartnered == kParensUnpartnered &&
-              text::R7_hint_keys::kCrowdSameTwice == kCrowdSameTwice &&
-              text::R7_hint_keys::kCrowdTwoKinds == kCrowdTwoKinds &&
-              text::R8_hint_keys::kPointShown == kPointShown &&
-              text::R9_hint_keys::kPointShown == kPointShown &&
-              text::R10_hint_keys::kPointShown == kPointShown &&
-              text::R11_hint_keys::kBoundaryShown == kBoundaryShown &&
-              text::R11_hint_keys::kBoundaryQuoted == kBoundaryQuoted &&
-              text::R12_hint_keys::kBoundaryShown == kBoundaryShown &&
-              text::R12_hint_keys::kBoundaryQuoted == kBoundaryQuoted &&
-              text::R13_hint_keys::kSignsShown == kSignsShown &&
-              text::R14_hint_keys::kSignsShown == kSignsShown &&
-              text::R14_hint_keys::kSignsTwoMinus == kSignsTwoMinus &&
-              text::R16_hint_keys::kAfterGroupShown == kAfterGroupShown &&
-              text::R16_hint_keys::kBeforeGroupShown == kBeforeGroupShown &&
-              text::R16_hint_keys::kOpensWithShown == kOpensWithShown &&
-              text::R16_hint_keys::kClosesWithShown == kClosesWithShown &&
-              text::R16_hint_keys::kBetweenGroupsShown == kBetweenGroupsShown &&
-              text::R17_hint_keys::kParenAroundShown == kParenAroundShown &&
-              text::R18_hint_keys::kTimesAfterNumber == kTimesAfterNumber &&
-              text::R18_hint_keys::kTimesBeforeNumber == kTimesBeforeNumber &&
-              text::R18_hint_keys::kTimesAround == kTimesAround &&
-              text::R18_hint_keys::kPointForTimes == kPointForTimes &&
-              text::R21_hint_keys::kMixingGroupShown == kMixingGroupShown &&
-              text::R21_hint_keys::kMixingEitherShown == kMixingEitherShown);
+// another's hint. Each pair as indexes, as gcc warns of a comparison of two enums' values.
+struct SameHint {
+    std::size_t catalogue;
+    std::size_t code;
+};
+constexpr SameHint kSameHints[] = {
+    {text::R1_hint_keys::kEqualsNone, kEqualsNone},
+    {text::R1_hint_keys::kEqualsTwice, kEqualsTwice},
+    {text::R1_hint_keys::kEqualsTwiceOne, kEqualsTwiceOne},
+    {text::R1_hint_keys::kEqualsTwiceMany, kEqualsTwiceMany},
+    {text::R1_hint_keys::kEqualsSteps, kEqualsSteps},
+    {text::R1_hint_keys::kEqualsFirstStep, kEqualsFirstStep},
+    {text::R2_hint_keys::kUnknownNone, kUnknownNone},
+    {text::R2_hint_keys::kUnknownCollect, kUnknownCollect},
+    {text::R2_hint_keys::kUnknownCombine, kUnknownCombine},
+    {text::R2_hint_keys::kUnknownCapital, kUnknownCapital},
+    {text::R2_hint_keys::kUnknownLetter, kUnknownLetter},
+    {text::R3_hint_keys::kNumberFraction, kNumberFraction},
+    {text::R3_hint_keys::kNumberLetters, kNumberLetters},
+    {text::R3_hint_keys::kNumberInWords, kNumberInWords},
+    {text::R4_hint_keys::kDecimalComma, kDecimalComma},
+    {text::R4_hint_keys::kTimesLookAlike, kTimesLookAlike},
+    {text::R4_hint_keys::kDivideLookAlike, kDivideLookAlike},
+    {text::R4_hint_keys::kMinusLookAlike, kMinusLookAlike},
+    {text::R4_hint_keys::kInvisible, kInvisible},
+    {text::R4_hint_keys::kCaret, kCaret},
+    {text::R4_hint_keys::kSuperscript, kSuperscript},
+    {text::R4_hint_keys::kBrackets, kBrackets},
+    {text::R4_hint_keys::kCapitalX, kCapitalX},
+    {text::R4_hint_keys::kLetter, kLetter},
+    {text::R4_hint_keys::kCommaShown, kCommaShown},
+    {text::R4_hint_keys::kTimesShown, kTimesShown},
+    {text::R4_hint_keys::kDivideShown, kDivideShown},
+    {text::R4_hint_keys::kMinusSeveral, kMinusSeveral},
+    {text::R4_hint_keys::kInvisibleSeveral, kInvisibleSeveral},
+    {text::R4_hint_keys::kPowerShown, kPowerShown},
+    {text::R4_hint_keys::kBracketsShown, kBracketsShown},
+    {text::R4_hint_keys::kAnyShown, kAnyShown},
+    {text::R4_hint_keys::kFractionShown, kFractionShown},
+    {text::R4_hint_keys::kUnitShown, kUnitShown},
+    {text::R4_hint_keys::kSecondUnknown, kSecondUnknown},
+    {text::R4_hint_keys::kAnswerShown, kAnswerShown},
+    {text::R4_hint_keys::kNumberWord, kNumberWord},
+    {text::R4_hint_keys::kMinusShown, kMinusShown},
+    {text::R5_hint_keys::kParenUnclosed, kParenUnclosed},
+    {text::R5_hint_keys::kParenUnopened, kParenUnopened},
+    {text::R5_hint_keys::kParensUnpartnered, kParensUnpartnered},
+    {text::R7_hint_keys::kCrowdSameTwice, kCrowdSameTwice},
+    {text::R7_hint_keys::kCrowdTwoKinds, kCrowdTwoKinds},
+    {text::R8_hint_keys::kPointShown, kPointShown},
+    {text::R9_hint_keys::kPointShown, kPointShown},
+    {text::R10_hint_keys::kPointShown, kPointShown},
+    {text::R11_hint_keys::kBoundaryShown, kBoundaryShown},
+    {text::R11_hint_keys::kBoundaryQuoted, kBoundaryQuoted},
+    {text::R12_hint_keys::kBoundaryShown, kBoundaryShown},
+    {text::R12_hint_keys::kBoundaryQuoted, kBoundaryQuoted},
+    {text::R13_hint_keys::kSignsShown, kSignsShown},
+    {text::R14_hint_keys::kSignsShown, kSignsShown},
+    {text::R14_hint_keys::kSignsTwoMinus, kSignsTwoMinus},
+    {text::R16_hint_keys::kAfterGroupShown, kAfterGroupShown},
+    {text::R16_hint_keys::kBeforeGroupShown, kBeforeGroupShown},
+    {text::R16_hint_keys::kOpensWithShown, kOpensWithShown},
+    {text::R16_hint_keys::kClosesWithShown, kClosesWithShown},
+    {text::R16_hint_keys::kBetweenGroupsShown, kBetweenGroupsShown},
+    {text::R17_hint_keys::kParenAroundShown, kParenAroundShown},
+    {text::R18_hint_keys::kTimesAfterNumber, kTimesAfterNumber},
+    {text::R18_hint_keys::kTimesBeforeNumber, kTimesBeforeNumber},
+    {text::R18_hint_keys::kTimesAround, kTimesAround},
+    {text::R18_hint_keys::kPointForTimes, kPointForTimes},
+    {text::R21_hint_keys::kMixingGroupShown, kMixingGroupShown},
+    {text::R21_hint_keys::kMixingEitherShown, kMixingEitherShown},
+};
+static_assert(std::all_of(std::begin(kSameHints), std::end(kSameHints),
+                          [](const SameHint& same) { return same.catalogue == same.code; }));
 
 // A unit a hint can show as it is: a blank, but none that cannot be told from one, no mark
 // that would sit on the quotation mark before it, and no half of a pair.
@@ -164,26 +168,7 @@ TextView Quote(TextView text, std::size_t first, std::size_t last) {
     return text.substr(first, last - first);
 }
 
-struct Value {
-    std::u16string_view name;
-    TextView text;
-};
-
-// The template with each "{name}" given its value.
-void Fill(std::u16string_view pattern, std::initializer_list<Value> values, std::u16string& hint) {
-    hint.clear();
-    std::size_t from = 0;
-    for (std::size_t open = pattern.find(u'{'); open != std::u16string_view::npos; open = pattern.find(u'{', from)) {
-        const std::size_t close = pattern.find(u'}', open);
-        hint.append(pattern.substr(from, open - from));
-        const std::u16string_view name = pattern.substr(open + 1, close - open - 1);
-        for (const Value& value : values) {
-            if (value.name == name) hint.append(value.text);
-        }
-        from = close + 1;
-    }
-    hint.append(pattern.substr(from));
-}
+using Value = TemplateValue;
 
 // Where a rule's hint is written: one of its templates as it stands, or filled, when every
 // value is there to show.
@@ -200,7 +185,7 @@ struct HintOut {
                 if (!Showable(c)) return false;
             }
         }
-        Fill(templates[which], values, hint);
+        FillTemplate(templates[which], values, hint);
         return true;
     }
 };
@@ -260,7 +245,7 @@ std::size_t GroupStart(TextView t, std::size_t close) {
     return TextView::npos;
 }
 
-// "Venstre" or "Høyre": the side of "=" that index at of the text is on.
+// "Venstre" or "Høyre", in the language: the side of "=" that index at of the text is on.
 TextView SideOf(const Equation& e, std::size_t at, Language language) {
     const auto& sides = text::checker_side[static_cast<std::size_t>(language)];
     return static_cast<Pos>(at) < e.EqualsPos() ? sides[text::checker_side_keys::kLeft] : sides[text::checker_side_keys::kRight];
@@ -818,7 +803,11 @@ void SignsBeforeHint(const Equation& e, const Fault& fault, HintOut& out) {
     if (at + 2 >= t.size() || !IsSign(t[at]) || !IsSign(t[at + 1])) return out.Say(kSignsAny);
     const std::size_t from = at + 2;
     std::size_t end = t[from] == u'(' ? GroupEnd(t, from) : OperandEnd(t, from);
-    const TextView what = t[from] == u'(' ? TextView(u"parentesen") : t[from] == u'x' ? TextView(u"x") : TextView(u"tallet");
+    // x is named as it is written; a number and a group in the language's own words.
+    const auto& words = text::checker_word[static_cast<std::size_t>(out.language)];
+    const TextView what = t[from] == u'(' ? words[text::checker_word_keys::kTheBracket]
+                          : t[from] == u'x' ? TextView(u"x")
+                                            : words[text::checker_word_keys::kTheNumber];
     if (end <= from) return out.Say(kSignsAny);
     const TextView operand = Quote(t, from, end);
     const Piece meant{SignOf(t[at], t[at + 1]), operand};

@@ -3,6 +3,8 @@
 #include <cstddef>
 
 #include "char_classes.h"
+#include "fill.h"
+#include "lirn_texts.h"
 
 namespace lirn {
 namespace {
@@ -73,36 +75,49 @@ Operands OperandsAt(TextView text, std::size_t at, Operands example) {
     return entry.base.empty() || entry.exponent.empty() ? example : entry;
 }
 
-// "I Lirn betyr / opphøying: x/4 er x⁴ …", with the first a/b of the entry where it has one.
-std::u16string PowerNote(TextView text, std::size_t at) {
-    const auto [base, exponent] = OperandsAt(text, at, {u"x", u"4"});
-    std::u16string power(base);
-    power.append(u"/").append(exponent);
-    std::u16string note = u"I Lirn betyr / opphøying, ikke deling: ";
-    note.append(power).append(u" er ").append(base);
-    const std::u16string raised = Superscript(exponent);
-    if (!raised.empty() && base.size() == 1) {
-        note.append(raised).append(u" (").append(base).append(u" opphøyd i ").append(exponent).append(u")");
-    } else {
-        note.append(u" opphøyd i ").append(exponent);
+constexpr std::string_view kNoteNames[] = {"base", "exponent", "raised"};
+consteval bool NotesAreSound() {
+    for (const auto& notes : text::checker_note.utf8) {
+        for (const std::string_view note : notes) {
+            if (!NamesOnly(note, kNoteNames)) return false;
+        }
     }
-    note.append(u". Mente du deling, skriv ").append(base).append(u":").append(exponent).append(u".");
+    return true;
+}
+static_assert(NotesAreSound(), "a note's braces must name its base, exponent or raised form");
+
+namespace keys = text::checker_note_keys;
+
+// "I Lirn betyr / opphøying: x/4 er x⁴ …", with the first a/b of the entry where it has one.
+std::u16string PowerNote(TextView text, std::size_t at, Language language) {
+    const auto [base, exponent] = OperandsAt(text, at, {u"x", u"4"});
+    const auto& notes = text::checker_note[static_cast<std::size_t>(language)];
+    const std::u16string exponentRaised = Superscript(exponent);
+    // Room at once for the sentence, which names each operand three times.
+    std::u16string note;
+    note.reserve(notes[keys::kPowerRaised].size() + 4 * (base.size() + exponent.size()));
+    if (!exponentRaised.empty() && base.size() == 1) {
+        const std::u16string raised = std::u16string(base) + exponentRaised;
+        FillTemplate(notes[keys::kPowerRaised], {{u"base", base}, {u"exponent", exponent}, {u"raised", raised}}, note);
+    } else {
+        FillTemplate(notes[keys::kPower], {{u"base", base}, {u"exponent", exponent}}, note);
+    }
     return note;
 }
 
 // The same for "\", the inverse of raising to a power.
-std::u16string RootNote(TextView text, std::size_t at) {
+std::u16string RootNote(TextView text, std::size_t at, Language language) {
     const auto [base, exponent] = OperandsAt(text, at, {u"8", u"3"});
-    std::u16string note = u"I Lirn betyr \\ omvendt opphøying, ikke deling: ";
-    note.append(base).append(u"\\").append(exponent).append(u" er tallet som opphøyd i ").append(exponent);
-    note.append(u" gir ").append(base).append(u". Mente du deling, skriv ").append(base).append(u":");
-    note.append(exponent).append(u".");
+    std::u16string note;
+    note.reserve(text::checker_note[static_cast<std::size_t>(language)][keys::kRoot].size() + 4 * (base.size() + exponent.size()));
+    FillTemplate(text::checker_note[static_cast<std::size_t>(language)][keys::kRoot],
+                 {{u"base", base}, {u"exponent", exponent}}, note);
     return note;
 }
 
 }  // namespace
 
-void WriteNotes(const Equation& equation, std::u16string_view, std::vector<std::u16string>& notes) {
+void WriteNotes(const Equation& equation, std::u16string_view, Language language, std::vector<std::u16string>& notes) {
     notes.clear();
     // "/" and "\" are among the operations that are not signs; most entries have none,
     // and the planes find the few there are without reading every unit.
@@ -114,10 +129,10 @@ void WriteNotes(const Equation& equation, std::u16string_view, std::vector<std::
          p = p < n ? FirstIn(equation, NonSignOperationChars, p + 1, n) : 0) {
         const auto at = static_cast<std::size_t>(p - 1);
         if (text[at] == u'/' && !power) {
-            notes.push_back(PowerNote(text, at));
+            notes.push_back(PowerNote(text, at, language));
             power = true;
         } else if (text[at] == u'\\' && !root) {
-            notes.push_back(RootNote(text, at));
+            notes.push_back(RootNote(text, at, language));
             root = true;
         }
     }

@@ -7,10 +7,11 @@
 #include <vector>
 
 #include "equation.h"
+#include "lirn/language.h"
 
 namespace lirn {
 
-// The notes for the entry whose equation this is, into notes; none for most entries.
-void WriteNotes(const Equation& equation, std::u16string_view entry, std::vector<std::u16string>& notes);
+// The notes for the entry whose equation this is, in the language, into notes; none for most entries.
+void WriteNotes(const Equation& equation, std::u16string_view entry, Language language, std::vector<std::u16string>& notes);
 
 }  // namespace lirn

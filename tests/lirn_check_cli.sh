@@ -493,7 +493,14 @@ run_args "--lang without a language" 2 "" "lirn-check: ukjent språk «»: velg 
 run_args "--lang after an entry is an entry" 1 "$right$nl$no_x$nl" "" x=2 --lang=en
 run_args "a mistyped --lang" 2 "" "lirn-check: ukjent valg '--lagn=en'; mente du --lang?" --lagn=en x=2
 # The rules' messages, their ids, marks, mends and examples are the same bytes in every language.
-rules_without_texts() { sed 's/"explanations":\[[^]]*\],//; s/"hints":\[[^]]*\],//'; }
+# Read as JSON: a text may hold a "]".
+rules_without_texts() {
+  /usr/bin/python3 -c 'import json, sys
+for line in sys.stdin:
+    rule = json.loads(line)
+    del rule["explanations"], rule["hints"]
+    print(json.dumps(rule, ensure_ascii=False))'
+}
 for language in nn en; do
   check "rules: the same messages in $language" 0 "$("$bin" --rules)" "" 0 "$("$bin" --rules --lang=$language)" ""
   check "rules as JSON: the same but for the hints and explanations in $language" 0 "$("$bin" --rules --format=json | rules_without_texts)" "" 0 \

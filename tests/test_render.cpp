@@ -67,6 +67,26 @@ TEST(InCharacters, StretchesOverPairs) {
     EXPECT_EQ(Utf8(PlacesText(entry, marks)), Utf8(u"Tegn 1–2, 4 og 12–14."));
 }
 
+// The sentence in the other languages: English counts one character or several.
+TEST(InCharacters, PlacesInEachLanguage) {
+    const struct {
+        std::vector<Mark> marks;
+        std::u16string_view nn;
+        std::u16string_view en;
+    } cases[] = {
+        {{{4, 4}}, u"Teikn 4.", u"Character 4."},
+        {{{3, 5}}, u"Teikn 3–5.", u"Characters 3–5."},
+        {{{3, 4}, {8, 9}}, u"Teikn 3–4 og 8–9.", u"Characters 3–4 and 8–9."},
+        {{{4, 4}, {7, 7}, {10, 10}}, u"Teikn 4, 7 og 10.", u"Characters 4, 7 and 10."},
+    };
+    const std::u16string entry = u"2·((x+1))=5";
+    for (const auto& c : cases) {
+        EXPECT_EQ(Utf8(PlacesText(entry, c.marks, Language::Nn)), Utf8(c.nn));
+        EXPECT_EQ(Utf8(PlacesText(entry, c.marks, Language::En)), Utf8(c.en));
+    }
+    EXPECT_EQ(Utf8(PlacesText(entry, {}, Language::En)), "");
+}
+
 struct CaretCase {
     std::u16string entry;
     std::vector<Mark> marks;  // in UTF-16 units, as the checker gives them

@@ -10,6 +10,7 @@
 #include <iostream>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -172,6 +173,57 @@ bool HasRuleBookWord(std::u16string_view text) {
     return false;
 }
 
+// Words that give a text away as written in another language than its own, as whole words
+// in any case: a few of the commonest, which an untranslated sentence is all but sure to hold.
+// Bokmål's, which Nynorsk writes ikkje, kva, kvar, eit, ein, noko, utan, berre, teikn, tal …
+constexpr std::u16string_view kBokmalOnlyWords[] = {
+    u"ikke", u"hva", u"hver", u"hvert", u"et", u"en", u"noe", u"uten", u"bare", u"tegn", u"tegnet", u"tall",
+    u"tallet", u"flere", u"høyre", u"sted", u"kun", u"likningen", u"hverandre"};
+// Norwegian of either written form, which an English text never has; nor æ, ø or å.
+constexpr std::u16string_view kNorwegianWords[] = {
+    u"og", u"ikke", u"ikkje", u"eller", u"skriv", u"tall", u"tal", u"likning", u"likningen", u"likninga",
+    u"tegn", u"teikn", u"er", u"som", u"med", u"bare", u"berre"};
+
+// The words of text in lower case, but those inside «…» or “…”, which quote the entry.
+std::vector<std::u16string> WordsOutsideQuotes(std::u16string_view text) {
+    const auto isLetter = [](char16_t c) {
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7);
+    };
+    const auto lower = [](char16_t c) {
+        return (c >= u'A' && c <= u'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7) ? static_cast<char16_t>(c + 32) : c;
+    };
+    std::vector<std::u16string> words;
+    char16_t closing = 0;  // of the quote we are in
+    std::u16string word;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        const char16_t c = i < text.size() ? text[i] : u' ';
+        if (closing == 0 && isLetter(c)) {
+            word.push_back(lower(c));
+            continue;
+        }
+        if (!word.empty()) words.push_back(std::move(word));
+        word.clear();
+        if (closing == 0 && (c == u'«' || c == u'“')) closing = c == u'«' ? u'»' : u'”';
+        else if (c == closing) closing = 0;
+    }
+    return words;
+}
+
+// The words of text that are not of the language: none of the entry's own, which a hint
+// may show unquoted, counts.
+std::vector<std::u16string> ForeignWords(std::u16string_view text, std::u16string_view entry, Language language) {
+    const std::vector<std::u16string> entryWords = WordsOutsideQuotes(entry);
+    std::vector<std::u16string> foreign;
+    for (const std::u16string& word : WordsOutsideQuotes(text)) {
+        if (std::find(entryWords.begin(), entryWords.end(), word) != entryWords.end()) continue;
+        const auto among = [&](const auto& list) { return std::find(std::begin(list), std::end(list), word) != std::end(list); };
+        const bool wrong = language == Language::Nn ? among(kBokmalOnlyWords)
+                                                    : among(kNorwegianWords) || word.find_first_of(u"æøå") != std::u16string::npos;
+        if (wrong) foreign.push_back(word);
+    }
+    return foreign;
+}
+
 // A slip whose mends do what they may not, and the line that shows how.
 struct Fault {
     std::u16string entry;
@@ -314,6 +366,66 @@ TEST_F(Slips, HintsShowTheEntrysOwnCharacters) {
     EXPECT_GE(share, kConcrete);
 }
 
+// Each slip, and each entry its mends lead to, in Nynorsk and English: what the check finds is
+// the same as in Bokmål, its messages fixed in every language, and what Lirn adds to them, the
+// hint, the explanation and the notes, is in the language.
+TEST_F(Slips, FindTheSameInEveryLanguageAndSayItInIt) {
+    Checker nb;
+    Checker other;
+    std::vector<std::string> foreign;
+    int texts = 0;
+    for (const Slip& slip : *slips_) {
+        const Chain chain = FollowMends(nb, slip.entry);
+        for (std::size_t i = 0; i < chain.entries.size(); ++i) {
+            const std::u16string& entry = chain.entries[i];
+            const Finding& said = chain.findings[i];
+            for (const Language language : {Language::Nn, Language::En}) {
+                other.SetLanguage(language);
+                const Finding finding = other.Check(entry);
+                const std::string where = std::string(TagOf(language)) + ": " + Utf8(entry);
+                EXPECT_EQ(finding.rule, said.rule) << where;
+                EXPECT_EQ(Utf8(finding.message), Utf8(said.message)) << where;
+                EXPECT_TRUE(finding.marks == said.marks) << where;
+                EXPECT_EQ(Utf8(finding.example.failing), Utf8(said.example.failing)) << where;
+                EXPECT_EQ(Utf8(finding.example.passing), Utf8(said.example.passing)) << where;
+                ASSERT_EQ(finding.mend.has_value(), said.mend.has_value()) << where;
+                if (finding.mend) {
+                    EXPECT_EQ(Utf8(finding.mend->entry), Utf8(said.mend->entry)) << where;
+                    EXPECT_TRUE(finding.mend->changed == said.mend->changed) << where;
+                    EXPECT_TRUE(finding.mend->outcome == said.mend->outcome) << where;
+                    EXPECT_EQ(finding.mend->applicability, said.mend->applicability) << where;
+                }
+                ASSERT_EQ(finding.notes.size(), said.notes.size()) << where;
+                std::vector<std::u16string_view> added(finding.notes.begin(), finding.notes.end());
+                added.push_back(finding.hint);
+                added.push_back(finding.explanation);
+                for (const std::u16string_view text : added) {
+                    ++texts;
+                    std::string words;
+                    for (const std::u16string& word : ForeignWords(text, entry, language)) words += " " + Utf8(word);
+                    if (!words.empty()) foreign.push_back(where + "   " + Utf8(text) + "   (" + words.substr(1) + ")");
+                }
+            }
+        }
+    }
+    Print("Words of another language", foreign);
+    std::cout << "Read " << texts << " texts in Nynorsk and English\n";
+    EXPECT_TRUE(foreign.empty());
+}
+
+// Every hint and explanation of the catalogue, those no slip reaches too, as the slips' are.
+TEST(SlipMeasures, TheCatalogueIsInEachLanguage) {
+    for (const Language language : {Language::Nn, Language::En}) {
+        for (const RuleInfo& rule : RuleCatalogue(language)) {
+            for (const auto& texts : {rule.hints, rule.explanations}) {
+                for (const std::u16string_view text : texts) {
+                    EXPECT_TRUE(ForeignWords(text, u"", language).empty()) << TagOf(language) << " " << rule.id << ": " << Utf8(text);
+                }
+            }
+        }
+    }
+}
+
 // The measures on a small table whose outcome is known, so that a fault in them shows here.
 TEST(SlipMeasures, CountReachedHintsAndMeaning) {
     EXPECT_FALSE(HasRuleBookWord(u"I Lirn viser parenteser alltid hva som regnes først."));
@@ -336,6 +448,23 @@ TEST(SlipMeasures, CountReachedHintsAndMeaning) {
     EXPECT_TRUE(ShowsEntry(u"x==4", finding));
     finding.hint = std::u16string(RuleCatalogue().front().hints.front());
     EXPECT_FALSE(ShowsEntry(u"x==4", finding));
+
+    // The words of another language, but those quoted or of the entry.
+    const struct {
+        std::u16string_view text;
+        std::u16string_view entry;
+        Language language;
+        std::vector<std::u16string> foreign;
+    } worded[] = {
+        {u"Skriv bare ett tall, ikkje to.", u"x=", Language::Nn, {u"bare", u"tall"}},
+        {u"Skriv berre «en» som 1: ikkje En.", u"x=", Language::Nn, {u"en"}},  // quoted once, not twice
+        {u"Skriv talet med siffer: 1, ikkje en.", u"x=en", Language::Nn, {}},
+        {u"Write the number in digits: 5, ikkje fem.", u"x=fem", Language::En, {u"ikkje"}},
+        {u"Skriv brøken som deling.", u"x=½", Language::En, {u"skriv", u"brøken", u"som"}},
+        {u"Lirn does not use units: write 5, not 5 øre.", u"x=5 øre", Language::En, {}},
+        {u"Write only the equation, without “Svar:” in front: x=4.", u"Svar: x=4", Language::En, {}},
+    };
+    for (const auto& w : worded) EXPECT_EQ(ForeignWords(w.text, w.entry, w.language), w.foreign) << Utf8(w.text);
 
     Checker checker;
     Figures f;
