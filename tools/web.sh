@@ -133,12 +133,13 @@ for file in "$tests"/*; do
   [ -n "${wanted[${file##*/}]:-}" ] || rm -rf "$file"
 done
 
-# What opening the main page loads stays under 230 KB; the whole site, with the class
-# overview, the app's icons and the worker, under 312 KB. The hints made for each entry
-# brought their templates into the wasm, in UTF-16, some 36 KB of it (62 KB gzipped for
-# checker.js, 47 KB before). Three languages took the site from 295 KB to 304,114 bytes in
-# the checker alone, and the page's own texts, texts.js and language.js, which it now loads
-# too, took the main page from 218,415 to 228,478 bytes and the site to 310,446.
+# What opening the main page loads stays under 264 KB; the whole site, with the class
+# overview, the app's icons and the worker, under 364 KB. The hints made for each entry
+# brought their templates into the wasm. Three languages took the main page from 212,579
+# bytes to 255,665 and the site from 294,516 to 354,444: the checker's texts in Nynorsk and
+# English, kept in UTF-8 (half of UTF-16), took checker.js from 174,739 bytes to 202,123
+# (79 KB gzipped), and each page's own texts, texts.js and klasse-texts.js, and
+# language.js, which picks one, the rest.
 # Sizes by stat, one process for them all: under load each process costs the no-op run more
 # than its work.
 files=("$site"/*)
@@ -147,8 +148,8 @@ read -r bytes page < <(stat -c '%s %n' "${files[@]}" | awk '
   $2 ~ /\/(index\.html|lirn\.css|texts\.js|language\.js|checker\.js|common\.js|finding\.js|keypad\.js|message\.js|marks\.js|panel\.js|about\.js|lirn\.js)$/ { page += $1 }
   END { print bytes, page }')
 echo "$site: ${#files[@]} files, $bytes bytes; the main page loads $page of them"
-if [ "$page" -ge 230000 ] || [ "$bytes" -ge 312000 ]; then
-  echo "tools/web.sh: the main page must stay under 230 KB, the site under 312 KB" >&2
+if [ "$page" -ge 264000 ] || [ "$bytes" -ge 364000 ]; then
+  echo "tools/web.sh: the main page must stay under 264 KB, the site under 364 KB" >&2
   exit 1
 fi
 

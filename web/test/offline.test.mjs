@@ -64,11 +64,11 @@ function offlineReady(page) {
 
 if (withChromium) describe('the site', () => {
   // tools/web.sh's limits, and why they are what they are.
-  test('is the files web/site-files.txt names, the main page\'s under 230 KB, all under 312 KB; the icons are the sizes named', () => {
+  test('is the files web/site-files.txt names, the main page\'s under 264 KB, all under 364 KB; the icons are the sizes named', () => {
     assert.deepEqual(fs.readdirSync(siteDir).sort(), files);
     const size = (list) => list.reduce((sum, file) => sum + fs.statSync(path.join(siteDir, file)).size, 0);
-    assert.ok(size(mainPageFiles) < 230000, `the main page: ${size(mainPageFiles)} bytes`);
-    assert.ok(size(files) < 312000, `the site: ${size(files)} bytes`);
+    assert.ok(size(mainPageFiles) < 264000, `the main page: ${size(mainPageFiles)} bytes`);
+    assert.ok(size(files) < 364000, `the site: ${size(files)} bytes`);
     const manifest = JSON.parse(fs.readFileSync(path.join(siteDir, 'manifest.webmanifest'), 'utf8'));
     assert.deepEqual(
       manifest.icons.map((icon) => [icon.src, icon.sizes, icon.purpose]),
