@@ -20,24 +20,13 @@
 #include "Unit1.h"
 #include "lirn/check_run.h"
 #include "marked_line_edit.h"
+#include "form_access.h"
 #include "window_test_support.h"
 
 using lirn::MarkedLineEdit;
 using lirn::TForm1;
 
 namespace {
-
-MarkedLineEdit* Entry(TForm1& form) {
-    return dynamic_cast<MarkedLineEdit*>(form.findChild<QLineEdit*>(QStringLiteral("Edit1")));
-}
-
-std::u16string_view ToView(const QString& text) {
-    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
-}
-
-QString Description(QWidget* widget) {
-    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
-}
 
 // Checks what the form's entry line holds, as a click on the check button does; one box.
 bool CheckEntry(TForm1& form) {

@@ -21,6 +21,7 @@
 #include "marked_line_edit.h"
 #include "qt_translation.h"
 #include "start_language.h"
+#include "form_access.h"
 #include "window_test_support.h"
 
 using lirn::Language;
@@ -30,18 +31,6 @@ using lirn::TForm1;
 Q_DECLARE_METATYPE(lirn::Language)
 
 namespace {
-
-MarkedLineEdit* Entry(TForm1& form) {
-    return dynamic_cast<MarkedLineEdit*>(form.findChild<QLineEdit*>(QStringLiteral("Edit1")));
-}
-
-std::u16string_view ToView(const QString& text) {
-    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
-}
-
-QString Description(QWidget* widget) {
-    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
-}
 
 // Checks the entry as a click on the check button does, and returns what the one box showed.
 std::optional<SeenBox> CheckEntry(TForm1& form, QStringList* buttonTexts = nullptr) {
