@@ -15,9 +15,13 @@
   const nameHeaders = [...new Set(['navn', 'namn', 'name', 'elev', 'student', 'pupil', ...inEveryLanguage('klasse/column/Name')])];
   const delimiterKeys = { ',': 'klasse/delimiter/Comma', ';': 'klasse/delimiter/Semicolon', '\t': 'klasse/delimiter/Tab' };
 
-  // UTF-8 if the bytes are, else Windows-1252, which is what a spreadsheet on a Norwegian
-  // Windows saves; TextDecoder drops a UTF-8 byte-order mark.
-  function decode(bytes) {
+  // UTF-16 where a byte-order mark says so, as Excel's "Unicode text" is saved; else UTF-8
+  // if the bytes are, else Windows-1252, which is what a spreadsheet on a Norwegian Windows
+  // saves. TextDecoder drops the byte-order mark.
+  function decode(buffer) {
+    const bytes = new Uint8Array(buffer);
+    if (bytes[0] === 0xff && bytes[1] === 0xfe) return { text: new TextDecoder('utf-16le').decode(bytes), encoding: 'UTF-16' };
+    if (bytes[0] === 0xfe && bytes[1] === 0xff) return { text: new TextDecoder('utf-16be').decode(bytes), encoding: 'UTF-16' };
     try {
       return { text: new TextDecoder('utf-8', { fatal: true }).decode(bytes), encoding: 'UTF-8' };
     } catch {

@@ -160,6 +160,18 @@ for (const name of engineNames) describe(`the class overview in ${name}`, { skip
     assert.deepEqual(rows.map((r) => [r.name, r.answer, r.message]), [['Søren', '2·x=4', right], ['Bjørn Ø', 'x=(5)', r17]]);
   });
 
+  test('Excel\'s "Unicode text", UTF-16 with a byte-order mark, little- or big-endian, is read as the table it is', async () => {
+    const table = '\ufeffElev\tLikning\r\nSøren\t2·x=4\r\nBjørn Ø\tx=(5)\r\n';
+    const little = Buffer.from(table, 'utf16le');
+    const big = Buffer.from(little).swap16();
+    for (const [name, bytes] of [['unicode-le.txt', little], ['unicode-be.txt', big]]) {
+      await upload(page, file(name, bytes));
+      assert.equal(await text(page, '#Source'), `${name}: en tabell med 2 kolonner, skilt med tabulator, og 2 svar.`);
+      const rows = await tableRows(page);
+      assert.deepEqual(rows.map((r) => [r.name, r.answer, r.message]), [['Søren', '2·x=4', right], ['Bjørn Ø', 'x=(5)', r17]], name);
+    }
+  });
+
   test('a plain text file: one answer a line, an empty one not given, counted as lirn-check --summary counts them', async () => {
     const lines = 'x=(5)\r\n2x=4\n\n2·((x+1))=5\nx=(3)\nx=2,5\n12x+3=27\n';
     await upload(page, file('svar.txt', lines));
