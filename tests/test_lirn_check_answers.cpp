@@ -125,12 +125,12 @@ TEST(FindingWriter, ExplainsInEachLanguageWithItsOwnLabels) {
 
 // The catalogue's texts with their places filled, as many as there are, and a name
 // with no value left as it was.
-TEST(Filled, PutsEachValueInItsPlace) {
-    EXPECT_EQ(Filled("{where}: ikke gyldig UTF-8", {{"where", "linje 3"}}), "linje 3: ikke gyldig UTF-8");
-    EXPECT_EQ(Filled("ukjent valg '{arg}'; som i: lirn-check -- '{arg}'", {{"arg", "--x=2"}}),
+TEST(FillText, PutsEachValueInItsPlace) {
+    EXPECT_EQ(lirn::FillText("{where}: ikke gyldig UTF-8", {{"where", "linje 3"}}), "linje 3: ikke gyldig UTF-8");
+    EXPECT_EQ(lirn::FillText("ukjent valg '{arg}'; som i: lirn-check -- '{arg}'", {{"arg", "--x=2"}}),
               "ukjent valg '--x=2'; som i: lirn-check -- '--x=2'");
-    EXPECT_EQ(Filled("{lines} og {more} til", {{"more", "1"}, {"lines", "1, 4"}}), "1, 4 og 1 til");
-    EXPECT_EQ(Filled("{count} {other} {", {{"count", "2"}}), "2 {other} {");
+    EXPECT_EQ(lirn::FillText("{lines} og {more} til", {{"more", "1"}, {"lines", "1, 4"}}), "1, 4 og 1 til");
+    EXPECT_EQ(lirn::FillText("{count} {other} {", {{"count", "2"}}), "2 {other} {");
 }
 
 // A hint that quotes the entry's own escape character must not turn the terminal's colours.

@@ -52,7 +52,7 @@ QString NoDisplayHint(const char* argv0, lirn::Language language) {
     const char* launcher = std::getenv("LIRN_LAUNCHER");
     const char* command = launcher && *launcher ? launcher : argv0 && *argv0 ? argv0 : "lirn";
     const char* key = OnPath("xvfb-run") ? "window/error/NoDisplayOrXvfb" : "window/error/NoDisplay";
-    return lirn::Filled(lirn::WindowText(key, language), {{u"command", QString::fromUtf8(command)}});
+    return lirn::WindowText(key, language, {{"command", QString::fromUtf8(command)}});
 }
 
 void PrintLine(const QString& line) { std::fputs((line + u'\n').toUtf8().constData(), stderr); }
@@ -62,8 +62,8 @@ void PrintLine(const QString& line) { std::fputs((line + u'\n').toUtf8().constDa
 int main(int argc, char** argv) {
     const lirn::StartLanguage start = lirn::ChooseStartLanguage(argc, argv);
     if (start.unknown) {
-        PrintLine(lirn::Filled(lirn::WindowText("window/error/UnknownLanguage", start.language),
-                               {{u"lang", QString::fromUtf8(start.unknown->c_str())}}));
+        PrintLine(lirn::WindowText("window/error/UnknownLanguage", start.language,
+                                   {{"lang", QString::fromUtf8(start.unknown->c_str())}}));
         return 2;
     }
     if (NoDisplay(argc, argv)) {

@@ -172,12 +172,10 @@ void MarkedLineEdit::ShowFinding(const QString& markedText, const Finding& findi
         const QString shown = fontMetrics().elidedText(suggestion_, Qt::ElideMiddle, kSuggestionWidth);
         const QString key = mendAction_->shortcut().toString(QKeySequence::NativeText);
         // An unsure mend is the likely meaning, not the certain one: the student looks before it goes in.
-        mendAction_->setText(Filled(WindowText("window/menu/Apply", language_), {{u"suggestion", MenuText(shown)}}));
-        unsureMendAction_->setText(
-            Filled(WindowText("window/menu/ApplyUnsure", language_), {{u"suggestion", MenuText(shown)}}));
-        help.append(Filled(WindowText(suggestionUnsure_ ? "window/help/SuggestionUnsure" : "window/help/Suggestion",
-                                      language_),
-                           {{u"suggestion", shown}, {u"key", key}}));
+        mendAction_->setText(WindowText("window/menu/Apply", language_, {{"suggestion", MenuText(shown)}}));
+        unsureMendAction_->setText(WindowText("window/menu/ApplyUnsure", language_, {{"suggestion", MenuText(shown)}}));
+        help.append(WindowText(suggestionUnsure_ ? "window/help/SuggestionUnsure" : "window/help/Suggestion", language_,
+                               {{"suggestion", shown}, {"key", key}}));
     }
     helpShown_ = true;
     setToolTip((QStringList{message} + help).join(u'\n'));

@@ -1,6 +1,7 @@
 #include "window_texts.h"
 
-#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "lirn/app_texts.h"
 
@@ -11,21 +12,16 @@ QString WindowText(std::string_view key, Language language) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString Filled(QStringView pattern, std::initializer_list<std::pair<QStringView, QString>> values) {
-    QString filled;
-    qsizetype at = 0;
-    while (at < pattern.size()) {
-        const qsizetype open = pattern.indexOf(u'{', at);
-        const qsizetype close = open < 0 ? -1 : pattern.indexOf(u'}', open);
-        if (close < 0) break;
-        filled += pattern.mid(at, open - at);
-        const QStringView name = pattern.mid(open + 1, close - open - 1);
-        const auto* value = std::find_if(values.begin(), values.end(), [&](const auto& v) { return v.first == name; });
-        filled += value != values.end() ? value->second : pattern.mid(open, close - open + 1).toString();
-        at = close + 1;
-    }
-    filled += pattern.mid(at);
-    return filled;
+QString WindowText(std::string_view key, Language language,
+                   std::initializer_list<std::pair<std::string_view, QString>> values) {
+    // The library fills UTF-8: the values go there and back, a few short texts at a time.
+    std::vector<std::string> utf8;
+    utf8.reserve(values.size());
+    for (const auto& value : values) utf8.push_back(value.second.toStdString());
+    std::vector<std::pair<std::string_view, std::string_view>> named;
+    named.reserve(values.size());
+    for (std::size_t i = 0; i < utf8.size(); ++i) named.emplace_back(values.begin()[i].first, utf8[i]);
+    return QString::fromStdString(FillText(AppText(key, language), named));
 }
 
 }  // namespace lirn

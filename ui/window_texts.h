@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringView>
 
 #include <initializer_list>
 #include <string_view>
@@ -14,7 +13,8 @@ namespace lirn {
 
 QString WindowText(std::string_view key, Language language);
 
-// The text with each "{name}" given its value, in one pass: a value is never read for names.
-QString Filled(QStringView pattern, std::initializer_list<std::pair<QStringView, QString>> values);
+// The same with each "{name}" given its value, as FillText gives them.
+QString WindowText(std::string_view key, Language language,
+                   std::initializer_list<std::pair<std::string_view, QString>> values);
 
 }  // namespace lirn

@@ -322,6 +322,18 @@ def checker_message(lirn_check, entry):
     return json.loads(answer.stdout)["message"]
 
 
+def check_and_close(session, message):
+    """Enter checks; the box, its one text the message, is closed with Enter; the entry line again."""
+    session.keys("Return")
+    session.wait_focus("push button", "OK")
+    box = wait_for("the message box", lambda: session.window("alert", "Feilmelding"))
+    expect("texts in the box", [message], [n.name for n in box.walk() if n.role == "label" and n.name])
+    session.keys("Return")
+    wait_for("the message box to go", lambda: not any(w.role == "alert" for w in session.windows()))
+    entry, _ = session.wait_focus("text", "Likning")
+    return entry
+
+
 def run(session, message, verdict):
     # The window and its controls, with the keyboard in the entry line from the start. Lirn
     # is on the bus while its window is still being built: the keyboard in the entry line
@@ -371,13 +383,7 @@ def run(session, message, verdict):
     session.keys("ctrl+a")
     session.type(NOTED)
     session.wait_entry(NOTED)
-    session.keys("Return")
-    session.wait_focus("push button", "OK")
-    box = wait_for("the message box", lambda: session.window("alert", "Feilmelding"))
-    expect("texts in the box", [verdict], [n.name for n in box.walk() if n.role == "label" and n.name])
-    session.keys("Return")
-    wait_for("the message box to go", lambda: not any(w.role == "alert" for w in session.windows()))
-    entry, _ = session.wait_focus("text", "Likning")
+    entry = check_and_close(session, verdict)
     expect(f"entry line description after {NOTED}", f"{verdict} {NOTE}", entry.description)
 
     # Shift+Tab to "Om", Space: a dialog "Om" with its three texts, the keyboard on "Lukk".
@@ -410,13 +416,7 @@ def run_nynorsk(session, message):
     session.wait_entry(NYNORSK_ENTRY)
 
     # The box as in Bokmål; the description the message, the help and the suggestion in Nynorsk.
-    session.keys("Return")
-    session.wait_focus("push button", "OK")
-    box = wait_for("the message box", lambda: session.window("alert", "Feilmelding"))
-    expect("texts in the box", [message], [n.name for n in box.walk() if n.role == "label" and n.name])
-    session.keys("Return")
-    wait_for("the message box to go", lambda: not any(w.role == "alert" for w in session.windows()))
-    entry, _ = session.wait_focus("text", "Likning")
+    entry = check_and_close(session, message)
     # The checker's words between them are its own tests' to check.
     if not entry.description.startswith(f"{message} ") or not entry.description.endswith(f" {NYNORSK_SUGGESTION}"):
         raise Failure(f"entry line description in Nynorsk: got {entry.description!r}, want {message!r} first "

@@ -64,27 +64,6 @@ std::size_t Columns(std::string_view utf8) {
 void SetLanguage(lirn::Language chosen) { language = chosen; }
 lirn::Language OwnLanguage() { return language; }
 
-std::string Filled(std::string_view text,
-                   std::initializer_list<std::pair<std::string_view, std::string_view>> values) {
-    std::string out;
-    out.reserve(text.size());
-    while (!text.empty()) {
-        const std::size_t open = text.find('{');
-        const std::size_t close = open == std::string_view::npos ? open : text.find('}', open);
-        if (close == std::string_view::npos) break;
-        out.append(text.substr(0, open));
-        const std::string_view name = text.substr(open + 1, close - open - 1);
-        const auto* value = std::find_if(values.begin(), values.end(), [&](const auto& v) { return v.first == name; });
-        if (value != values.end()) {
-            out.append(value->second);
-        } else {
-            out.append(text.substr(open, close - open + 1));
-        }
-        text.remove_prefix(close + 1);
-    }
-    return out.append(text);
-}
-
 std::string Where(Source source, unsigned long long number) {
     return Text(source == Source::Lines ? "cli/where/Line" : "cli/where/Argument", {{"number", std::to_string(number)}});
 }

@@ -30,14 +30,10 @@ inline constexpr int kUsageOrInput = 2;
 void SetLanguage(lirn::Language language);
 lirn::Language OwnLanguage();
 
-// The text with each "{name}" given a value filled in; the others stay as they are.
-std::string Filled(std::string_view text,
-                   std::initializer_list<std::pair<std::string_view, std::string_view>> values);
-
 // The catalogue's text under key in lirn-check's language, filled in.
 inline std::string Text(std::string_view key,
                         std::initializer_list<std::pair<std::string_view, std::string_view>> values = {}) {
-    return Filled(lirn::AppText(key, OwnLanguage()), values);
+    return lirn::FillText(lirn::AppText(key, OwnLanguage()), values);
 }
 
 // Where the entries come from, which names an entry in an explanation and an error.
